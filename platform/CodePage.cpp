@@ -132,6 +132,24 @@ std::u16string Utf8ToUtf16(std::string_view s) {
                 len = 4;
             }
         }
+        if (cpt == 0xFFFD && len == 1 && c >= 0xC2 && c <= 0xF4) {
+            // An incomplete sequence counts once (its maximal valid prefix), as the Unicode standard
+            // recommends: a name cut inside a character reads back with a single '?'.
+            size_t need = c <= 0xDF ? 1 : c <= 0xEF ? 2 : 3;
+            unsigned char lo = 0x80, hi = 0xBF;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+            size_t k = 0;
+            while (k < need && i + 1 + k < s.size()) {
+                unsigned char b = static_cast<unsigned char>(s[i + 1 + k]);
+                if (b < (k == 0 ? lo : 0x80) || b > (k == 0 ? hi : 0xBF))
+                    break;
+                ++k;
+            }
+            len = 1 + k;
+        }
         if (cpt >= 0x10000) {
             cpt -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (cpt >> 10)));
