@@ -41,6 +41,11 @@ struct LittleEndian {
         set(value);
         return *this;
     }
+    // Arithmetic wraps like the stored integer type.
+    constexpr LittleEndian& operator+=(T n) { return *this = static_cast<T>(get() + n); }
+    constexpr LittleEndian& operator-=(T n) { return *this = static_cast<T>(get() - n); }
+    constexpr LittleEndian& operator++() { return *this += T{1}; }
+    constexpr LittleEndian& operator--() { return *this -= T{1}; }
 };
 
 using le16 = LittleEndian<std::uint16_t>;

@@ -75,6 +75,7 @@ const NumericCase kNumericFields[] = {
     FIELD("ADSysUserSet.nfc", 0, 0, sysUserSet.nfc),
     FIELD("ADSysUserSet.recordingFormat", 0, 0, sysUserSet.recordingFormat),
     FIELD("ADSysUserSet.txAdmit", 0, 0, sysUserSet.txAdmit),
+    FIELD("ADSysUserSet.kept86", 0, 0, sysUserSet.kept86),
     FIELD("ADSysUserSet.programPasswordOn", 0, 0, sysUserSet.programPasswordOn),
     FIELD("ADSysUserSet.batterySave", 0, 0, sysUserSet.batterySave),
     FIELD("ADSysUserSet.saveYear", 0, 0, sysUserSet.saveYear),
@@ -114,6 +115,7 @@ const NumericCase kNumericFields[] = {
     FIELD("ADAnalogChannel.rxTone", 5, 0, analogChannels[5].rxTone),
     FIELD("ADAnalogChannel.txTone", 5, 0, analogChannels[5].txTone),
     FIELD("ADAnalogChannel.flags", 5, 0, analogChannels[5].flags),
+    FIELD("ADAnalogChannel.kept2d", 5, 0, analogChannels[5].kept2d),
     FIELD("ADAnalogChannel.tailRevert", 5, 0, analogChannels[5].tailRevert),
     FIELD("ADAnalogChannel.scanList", 511, 0, analogChannels[511].scanList),
 
@@ -142,6 +144,7 @@ const NumericCase kNumericFields[] = {
     FIELD("ADShortMsgHead.outboxCount", 0, 0, shortMsgHead.outboxCount),
     FIELD("ADShortMsgHead.draftCount", 0, 0, shortMsgHead.draftCount),
     FIELD("ADShortMsgContent.type", 50, 0, shortMsgs[50].type),
+    FIELD("ADShortMsgContent.kept01", 50, 0, shortMsgs[50].kept01),
     FIELD("ADShortMsgContent.receiverType", 74, 0, shortMsgs[74].receiverType),
 
     FIELD("ADCallRecordHead.groupCount", 0, 0, callRecordHead.groupCount),
@@ -157,6 +160,7 @@ const NumericCase kNumericFields[] = {
     FIELD("ADCallRecord.second", 39, 0, callRecords[39].second),
 
     FIELD("DBScan.listsWithMembers", 0, 0, scan.listsWithMembers),
+    FIELD("ADScanList.kept00", 0, 0, scan.lists[0].kept00),
     FIELD("ADScanList.memberCount", 0, 0, scan.lists[0].memberCount),
     FIELD("ADScanList.stayTime", 1, 0, scan.lists[1].stayTime),
     FIELD("ADScanList.talkBack", 2, 0, scan.lists[2].talkBack),
@@ -167,6 +171,7 @@ const NumericCase kNumericFields[] = {
     FIELD("ADRoamListHead.listsWithMembers", 0, 0, roamList.head.listsWithMembers),
     FIELD("ADRoamListHead.beaconInterval", 0, 0, roamList.head.beaconInterval),
     FIELD("ADRoamListHead.activeSiteRoam", 0, 0, roamList.head.activeSiteRoam),
+    FIELD("ADRoamListItem.kept00", 0, 0, roamList.items[0].kept00),
     FIELD("ADRoamListItem.memberCount", 0, 0, roamList.items[0].memberCount),
     FIELD("ADRoamListItem.rssiThreshold", 1, 0, roamList.items[1].rssiThreshold),
     FIELD("ADRoamListItem.memberKept", 2, 0, roamList.items[2].members[0].kept),
@@ -244,6 +249,20 @@ const TextCase kTextFields[] = {
     TEXTI("ADShortMsgContent.text", 74, shortMsgs[74].text, ADShortMsgContent, text),
     TEXTI("ADScanList.name", 2, scan.lists[2].name, ADScanList, name),
     TEXTI("ADRoamListItem.name", 3, roamList.items[3].name, ADRoamListItem, name),
+    // Bytes that are carried through untouched.
+    TEXTI("ADSysUserSet.kept03", 0, sysUserSet.kept03, ADSysUserSet, kept03),
+    TEXTI("ADSysUserSet.kept70", 0, sysUserSet.kept70, ADSysUserSet, kept70),
+    TEXTI("ADSysUserSet.kept7c", 0, sysUserSet.kept7c, ADSysUserSet, kept7c),
+    TEXTI("ADSysUserSet.kept99", 0, sysUserSet.kept99, ADSysUserSet, kept99),
+    TEXTI("ADPocSetting.kept", 0, pocSetting.kept, ADPocSetting, kept),
+    TEXTI("ADDigitalChannel.kept36", 511, digitalChannels[511].kept36, ADDigitalChannel, kept36),
+    TEXTI("ADPhoneCallRecord.kept", 19, phoneCallRecords[19].kept, ADPhoneCallRecord, kept),
+    TEXTI("ADShortcutKey.kept", 0, shortcutKey.kept, ADShortcutKey, kept),
+    TEXTI("ADScanList.kept4c", 3, scan.lists[3].kept4c, ADScanList, kept4c),
+    TEXTI("ADRoamListHead.kept05", 0, roamList.head.kept05, ADRoamListHead, kept05),
+    TEXTI("ADRoamListItem.kept24", 2, roamList.items[2].kept24, ADRoamListItem, kept24),
+    TEXTI("ADExtraSetting.kept10", 0, extraSetting.kept10, ADExtraSetting, kept10),
+    TEXTI("ADExtraSetting.kept36", 0, extraSetting.kept36, ADExtraSetting, kept36),
 };
 
 #undef TEXTI

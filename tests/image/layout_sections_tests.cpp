@@ -164,6 +164,19 @@ TEST(LittleEndianField, StoresLeastSignificantByteFirst) {
     EXPECT_EQ(top.get(), 0x80000000u);
 }
 
+TEST(LittleEndianField, CountArithmeticWrapsInTheFieldWidth) {
+    le16 count{};
+    --count;
+    EXPECT_EQ(count.get(), 0xFFFF);
+    ++count;
+    EXPECT_EQ(count.get(), 0);
+    count += 513;
+    EXPECT_EQ(count.bytes[0], 0x01);
+    EXPECT_EQ(count.bytes[1], 0x02);
+    count -= 2;
+    EXPECT_EQ(count.get(), 511);
+}
+
 TEST(LittleEndianField, EveryWordRoundTrips) {
     for (std::uint32_t v = 0; v <= 0xFFFF; ++v) {
         le16 h{};

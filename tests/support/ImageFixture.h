@@ -10,7 +10,7 @@
 //   fx.SetText("ADContact.name", 512, "Private 001");
 //   fx.data().sysUserSet.tot                                     // the same bytes through the structs
 //
-// Field names are "<record>.<field>". Element fields (zone, scan and roam members, Rx group members,
+// Field names are "<record>.<field>"; the bytes nobody reads or writes are fields named kept*. Element fields (zone, scan and roam members, Rx group members,
 // encryption key bytes, key functions) take an element index after the record index.
 #pragma once
 
@@ -133,6 +133,13 @@ inline constexpr FieldSpec kFields[] = {
     {"ADSysUserSet.saveMinute", 0x96, 1, 0, 1},
     {"ADSysUserSet.saveSecond", 0x97, 1, 0, 1},
     {"ADSysUserSet.saveWeekday", 0x98, 1, 0, 1},
+    {"ADSysUserSet.kept03", 0x03, 42, 0, 1},
+    {"ADSysUserSet.kept70", 0x70, 4, 0, 1},
+    {"ADSysUserSet.kept7c", 0x7c, 4, 0, 1},
+    {"ADSysUserSet.kept86", 0x86, 1, 0, 1},
+    {"ADSysUserSet.kept99", 0x99, 4, 0, 1},
+
+    {"ADPocSetting.kept", 0, 65, 0, 1},
 
     {"ADEncryptKey.mode", 0, 4, 0, 1},
     {"ADEncryptKey.key", 4, 32, 0, 1},
@@ -155,6 +162,7 @@ inline constexpr FieldSpec kFields[] = {
     {"ADDigitalChannel.ipSiteConnect", 0x33, 1, 0, 1},
     {"ADDigitalChannel.dualCapacityDirectMode", 0x34, 1, 0, 1},
     {"ADDigitalChannel.txPower", 0x35, 1, 0, 1},
+    {"ADDigitalChannel.kept36", 0x36, 6, 0, 1},
 
     {"ADAnalogChannelHead.tag", 0, 2, 0, 1},
     {"ADAnalogChannelHead.count", 2, 2, 0, 1},
@@ -165,6 +173,7 @@ inline constexpr FieldSpec kFields[] = {
     {"ADAnalogChannel.txTone", 0x2a, 2, 0, 1},
     {"ADAnalogChannel.flags", 0x2c, 1, 0, 1},
     {"ADAnalogChannel.tailRevert", 0x2e, 1, 0, 1},
+    {"ADAnalogChannel.kept2d", 0x2d, 1, 0, 1},
     {"ADAnalogChannel.scanList", 0x2f, 1, 0, 1},
 
     {"ADZoneHead.zoneCount", 0, 2, 0, 1},
@@ -192,6 +201,7 @@ inline constexpr FieldSpec kFields[] = {
     {"ADShortMsgHead.outboxCount", 2, 1, 0, 1},
     {"ADShortMsgHead.draftCount", 3, 1, 0, 1},
     {"ADShortMsgContent.type", 0x00, 1, 0, 1},
+    {"ADShortMsgContent.kept01", 0x01, 1, 0, 1},
     {"ADShortMsgContent.sender", 0x02, 12, 0, 1},
     {"ADShortMsgContent.receiverType", 0x0e, 1, 0, 1},
     {"ADShortMsgContent.receiverId", 0x0f, 12, 0, 1},
@@ -210,22 +220,29 @@ inline constexpr FieldSpec kFields[] = {
     {"ADCallRecord.hour", 9, 1, 0, 1},
     {"ADCallRecord.minute", 10, 1, 0, 1},
     {"ADCallRecord.second", 11, 1, 0, 1},
+    {"ADPhoneCallRecord.kept", 0, 28, 0, 1},
+    {"ADShortcutKey.kept", 0, 49, 0, 1},
 
     {"DBScan.listsWithMembers", 0, 4, 0, 1},
+    {"ADScanList.kept00", 0x00, 1, 0, 1},
     {"ADScanList.name", 0x01, 32, 0, 1},
     {"ADScanList.memberCount", 0x21, 1, 0, 1},
     {"ADScanList.stayTime", 0x22, 1, 0, 1},
     {"ADScanList.talkBack", 0x23, 1, 0, 1},
     {"ADScanList.memberType", 0x24, 2, 4, 10},
     {"ADScanList.memberIndex", 0x26, 2, 4, 10},
+    {"ADScanList.kept4c", 0x4c, 4, 0, 1},
 
     {"ADRoamListHead.roaming", 0, 1, 0, 1},
     {"ADRoamListHead.listsWithMembers", 1, 1, 0, 1},
     {"ADRoamListHead.beaconInterval", 2, 2, 0, 1},
     {"ADRoamListHead.activeSiteRoam", 4, 1, 0, 1},
+    {"ADRoamListHead.kept05", 5, 3, 0, 1},
+    {"ADRoamListItem.kept00", 0x00, 1, 0, 1},
     {"ADRoamListItem.name", 0x01, 32, 0, 1},
     {"ADRoamListItem.memberCount", 0x21, 1, 0, 1},
     {"ADRoamListItem.rssiThreshold", 0x22, 2, 0, 1},
+    {"ADRoamListItem.kept24", 0x24, 4, 0, 1},
     {"ADRoamListItem.memberKept", 0x28, 2, 4, 10},
     {"ADRoamListItem.memberIndex", 0x2a, 2, 4, 10},
 
@@ -235,7 +252,9 @@ inline constexpr FieldSpec kFields[] = {
     {"ADExtraSetting.remoteRx", 4, 1, 0, 1},
     {"ADExtraSetting.remoteTx", 5, 1, 0, 1},
     {"ADExtraSetting.keyFunction", 6, 1, 1, 10},
+    {"ADExtraSetting.kept10", 16, 37, 0, 1},
     {"ADExtraSetting.longPressTime", 0x35, 1, 0, 1},
+    {"ADExtraSetting.kept36", 54, 52, 0, 1},
 };
 
 inline const RecordSpec* FindRecord(std::string_view name) {
