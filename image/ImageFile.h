@@ -1,0 +1,84 @@
+// Whole-image files: a configuration file is the image byte for byte, 104,957 bytes, nothing more.
+//
+// Saving never damages the file it replaces: the bytes go to a new file in the target's folder,
+// every write, the flush to disk and the close are checked, and only then is the new file renamed
+// over the target. Loading reads into a scratch buffer and replaces the image only when all of its
+// bytes arrived. Paths are native (UTF-8 on Linux) and never pass through the ANSI code page.
+// The callers add the messages; these functions only report what happened.
+#pragma once
+
+#include "image/ADData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <sys/types.h>
+
+enum class SaveImageResult {
+    Ok,
+    CannotCreate,    // no file could be made at the path (folder missing or not writable, path a folder)
+    NotWrittenWhole, // a write, the flush or the close failed; the old file is untouched
+};
+
+enum class LoadImageResult {
+    Ok,
+    CannotOpen, // the file is missing or unreadable; the image is untouched
+    Short,      // fewer than 104,957 bytes could be read; the image is untouched
+};
+
+// The file calls a save makes. The defaults are the POSIX calls; a test derives from this class and
+// overrides one call to fail a save at a chosen point (a write half-way, the flush, the rename).
+// Each returns what its POSIX namesake returns and leaves errno set on failure.
+class ImageFileOps {
+public:
+    virtual ~ImageFileOps() = default;
+    // Creates a new file (it must not exist yet) for writing, with the given permission bits.
+    virtual int CreateNew(const std::string& path, mode_t mode);
+    virtual ssize_t Write(int fd, const void* data, std::size_t size);
+    virtual int Sync(int fd);
+    virtual int Close(int fd);
+    virtual int Rename(const std::string& from, const std::string& to);
+    virtual int Remove(const std::string& path);
+};
+
+// The POSIX calls; shared and stateless.
+ImageFileOps& DefaultImageFileOps();
+
+// Writes the bytes as the whole content of the file at `path` (see the top of this file). On any
+// failure the temporary file is removed and a file already at `path` keeps its old content.
+SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint8_t> bytes,
+                              ImageFileOps& ops = DefaultImageFileOps());
+
+// Writes the image as it stands (the caller stamps the header and commits the pages first).
+SaveImageResult SaveImageFile(const std::string& path, const ADData& image,
+                              ImageFileOps& ops = DefaultImageFileOps());
+
+// Reads the first 104,957 bytes of the file into the image; a longer file is accepted and its tail
+// ignored. On failure the image keeps every byte it had.
+LoadImageResult LoadImageFile(const std::string& path, ADData& image);
+
+// ---- Frequency band of an image -----------------------------------------------------------------
+
+inline constexpr int kBand136To174 = 0;
+inline constexpr int kBand350To400 = 1;
+inline constexpr int kBand400To470 = 2;
+
+struct FreqBand {
+    int band;       // 0 136-174 MHz, 1 350-400 MHz, 2 400-470 MHz
+    double lowMHz;
+    double highMHz;
+};
+
+// The limits of a band index; an index other than 0 and 1 is band 2.
+FreqBand FreqBandLimits(int band);
+
+// The band a frequency word falls in, read the way a loaded file is read: the word printed in
+// lower-case hexadecimal, its first three characters, a '.', the next six, taken as a decimal
+// number (no leading number gives 0). 136..174 gives band 0, 350..400 band 1, anything else
+// (0 included) band 2.
+FreqBand FreqBandOfWord(std::uint32_t word);
+
+// The band of a loaded image: from the RX frequency word of analog record 0, whatever the analog
+// channel count.
+FreqBand DeriveFreqBand(const ADData& image);
