@@ -1,0 +1,34 @@
+// QString <-> ANSI (GBK) at the control boundary.
+//
+// Every text that crosses into or out of a Qt widget passes here. A character the user typed that
+// has no GBK form comes back as '?'; invalid GBK bytes show as U+FFFD. GBK covers only the Basic
+// Multilingual Plane, so one GBK character (one or two bytes) is exactly one QChar: character
+// positions in an ANSI string equal QString positions.
+#pragma once
+
+#include "platform/CodePage.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+inline QString AnsiToQString(std::string_view ansi) {
+    const std::u16string u = cp::AnsiToUtf16(ansi);
+    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
+}
+
+inline std::string QStringToAnsi(const QString& text) {
+    return cp::Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())));
+}
+
+// For UTF-8 source literals and native paths (which never pass through GBK).
+inline QString Utf8ToQString(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
+
+// Number of GBK bytes the text takes: the unit of the edit limits. Exact (a character without a GBK
+// form counts as its '?').
+inline int AnsiByteCount(const QString& text) { return static_cast<int>(QStringToAnsi(text).size()); }
+
+} // namespace plat

@@ -1,0 +1,156 @@
+// CWnd: a window of the framework's kind wrapping a QWidget.
+//
+// A CWnd is a thin handle: it holds a guarded pointer to its widget and keeps no control state of its
+// own (texts, item data and states live in the widget), so several wrappers may refer to one control
+// and every call on a wrapper whose widget is gone (or was never attached) does nothing and returns
+// the empty/zero/false value. Texts at this boundary are ANSI (GBK) bytes.
+//
+// Notifications reach the nearest dialog that contains the control (see platform/Dialog.h) through
+// the virtual handlers below, synchronously, with the framework's codes (platform/WinDef.h).
+#pragma once
+
+#include "platform/WinDef.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+
+namespace plat {
+
+class CDialog;
+class TimerHost;
+
+class CWnd {
+public:
+    CWnd();
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // ---- the widget ---------------------------------------------------------------------------
+    QWidget* GetSafeHwnd() const { return m_widget.data(); }
+    QWidget* widget() const { return m_widget.data(); }
+    // Refers this wrapper to a widget (no ownership). Returns false when it already has one.
+    bool Attach(QWidget* w);
+    QWidget* Detach();
+    // The wrapper that stands for a widget: the wrapper that subclassed or was bound to it last
+    // (DDX_Control, SubclassDlgItem), else the layer's own; for a widget that is no control, the
+    // wrapper of its nearest ancestor that has one. Null when none.
+    static CWnd* FromHandle(QWidget* w);
+
+    // Subclasses control `id` of `parent`: from now on this wrapper stands for the control, gets its
+    // key hooks (CEdit::OnChar and the others) and is what GetDlgItem/GetFocus return. The binding
+    // ends when this wrapper is destroyed. False when there is no such control.
+    bool SubclassDlgItem(UINT id, CWnd* parent);
+
+    // ---- identity and text --------------------------------------------------------------------
+    int GetDlgCtrlID() const; // 0 when the widget carries no id
+    // The dialog that owns this control (the nearest dialog above the widget); for a page, the
+    // dialog it was created in; null at the top.
+    CWnd* GetParent() const;
+    // Reparents the widget under `parent`'s widget, keeping its position.
+    CWnd* SetParent(CWnd* parent);
+
+    // Window text in ANSI. An edit raises EN_CHANGE for every call, also when the text is unchanged;
+    // edit limits never cut text set here. A static's new text also renames the control it labels.
+    // For a dialog this is the window title; for a rich edit see CRichEditCtrl.
+    void SetWindowText(const std::string& ansi);
+    std::string GetWindowText() const;
+    void GetWindowText(std::string& out) const { out = GetWindowText(); }
+    int GetWindowTextLength() const; // bytes
+
+    DWORD GetStyle() const; // template style, with WS_VISIBLE and WS_DISABLED as they stand now
+
+    // ---- state ----------------------------------------------------------------------------------
+    // EnableWindow and ShowWindow never raise focus notifications: when the change takes the focus
+    // from a control, the focus is cleared silently (no kill-focus now and none later), rather than
+    // moved on to the next control as Qt would.
+    bool EnableWindow(bool enable = true); // returns true when the window was disabled before
+    bool IsWindowEnabled() const;
+    // SW_HIDE hides; SW_SHOW, SW_SHOWNORMAL, SW_SHOWNA, SW_SHOWNOACTIVATE show. Returns true when the
+    // window was visible (its own flag) before.
+    bool ShowWindow(int nCmdShow);
+    // Visible on screen: its own flag and every ancestor's (as the framework's IsWindowVisible).
+    bool IsWindowVisible() const;
+
+    // Focus moves made here raise EN_KILLFOCUS/EN_SETFOCUS like the user's. Returns the wrapper that
+    // had the focus before.
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+
+    // ---- geometry (pixels) ----------------------------------------------------------------------
+    // Position relative to the parent widget's client area.
+    void MoveWindow(int x, int y, int cx, int cy, bool repaint = true);
+    void MoveWindow(const CRect& r, bool repaint = true) { MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
+    void GetClientRect(CRect* r) const; // (0, 0, width, height)
+    void GetWindowRect(CRect* r) const; // screen coordinates
+    void ScreenToClient(CPoint* p) const;
+    void ScreenToClient(CRect* r) const;
+    void ClientToScreen(CPoint* p) const;
+    void ClientToScreen(CRect* r) const;
+    void BringWindowToTop(); // above its siblings
+
+    void Invalidate(bool erase = true); // update()
+    void UpdateWindow();                // update()
+    void RedrawWindow() { Invalidate(); }
+
+    // ---- timers -----------------------------------------------------------------------------------
+    // Arms timer `id` on this window; OnTimer(id) runs every `ms` milliseconds, inside modal loops as
+    // well. Arming an id that runs restarts it (never a second one). Returns id (0 when id is 0).
+    UINT_PTR SetTimer(UINT_PTR id, UINT ms);
+    bool KillTimer(UINT_PTR id); // false when it was not running
+    bool IsTimerRunning(UINT_PTR id) const;
+    int TimerInterval(UINT_PTR id) const; // ms, -1 when not running
+    // Test hook: delivers OnTimer(id) now, as if timer id had fired (whether it runs or not).
+    void FireTimer(UINT_PTR id);
+
+    // Destroys the window: OnDestroy first (children still exist), then the widget. The destructor
+    // of an owning wrapper deletes the widget without calling OnDestroy (no virtual calls there).
+    void DestroyWindow();
+
+    // ---- handlers (the message map) ---------------------------------------------------------------
+    // WM_COMMAND from a child control or a menu: BN_CLICKED, EN_CHANGE, EN_SETFOCUS, EN_KILLFOCUS,
+    // CBN_SELCHANGE, CBN_DROPDOWN, ... CDialog's version maps IDOK/IDCANCEL clicks to OnOK/OnCancel.
+    virtual void OnCommand(int id, int code);
+    // WM_NOTIFY from a child control; payload points at a structure that starts with NMHDR.
+    virtual LRESULT OnNotify(int id, int code, void* payload);
+    virtual void OnTimer(UINT_PTR id);
+    // The widget was resized (client size in pixels).
+    virtual void OnSize(int cx, int cy);
+    // A spin control moved: code SB_THUMBPOSITION with the new position, SB_ENDSCROLL when released.
+    virtual void OnVScroll(UINT code, UINT pos, CWnd* scrollBar);
+    virtual void OnHScroll(UINT code, UINT pos, CWnd* scrollBar);
+    virtual void OnDestroy();
+
+protected:
+    // The layer's own wrappers own their widget only when they created a top-level or page widget.
+    void SetOwnsWidget(bool owns) { m_ownsWidget = owns; }
+
+private:
+    friend class CDialog;
+    QPointer<QWidget> m_widget;
+    bool m_ownsWidget = false;
+    std::unique_ptr<TimerHost> m_timers;
+};
+
+// The cursor position in screen coordinates: the position of the mouse or help event being handled,
+// when there is one, else the pointer's position.
+void GetCursorPos(CPoint* p);
+
+// For custom controls (the grid) and anything else that is not built by the layer: send a
+// notification from `control` to the dialog that contains it, with the control's id. Synchronous;
+// returns the handler's result (0 when no dialog contains the control).
+LRESULT SendNotifyToParent(QWidget* control, int code, void* payload);
+void SendCommandToParent(QWidget* control, int code);
+// Queued WM_COMMAND: delivered from the event loop after the current event.
+void PostCommandToParent(QWidget* control, int code);
+
+// The id a control carries (0 when none) and setting it on a widget that the layer did not build
+// (object name, accessible description "id N").
+int ControlId(const QWidget* w);
+void SetControlId(QWidget* w, int id);
+
+} // namespace plat
