@@ -9,8 +9,9 @@ QV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
 )
-# clang brings libFuzzer for the fuzz targets; optional, the tests do not need it.
-QV_OPTIONAL_PACKAGES=(clang)
+# clang and its runtimes (libFuzzer, the sanitizers: libclang-rt-dev, only recommended by clang) for the
+# fuzz targets; optional, the tests do not need them.
+QV_OPTIONAL_PACKAGES=(clang libclang-rt-dev)
 
 qv_missing_packages() {
   local p
