@@ -1,0 +1,133 @@
+// Small file helpers for the tests of the settings file, paths and the log.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testfiles {
+
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// UTF-16LE bytes of a text, as the log file holds it.
+inline std::string Utf16Le(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text) {
+        out.push_back(static_cast<char>(c & 0xFF));
+        out.push_back(static_cast<char>(c >> 8));
+    }
+    return out;
+}
+
+// A scratch folder that goes away with the object. `path()` has no trailing '/'.
+class ScratchDir {
+public:
+    ScratchDir() : m_dir(QDir::tempPath() + "/qv-base-XXXXXX") {}
+    std::string path() const { return m_dir.path().toStdString(); }
+    std::string file(const std::string& name) const { return path() + "/" + name; }
+    bool valid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// An existing folder in which no file can be created. A folder without write permission serves,
+// except for a user whom permissions do not stop (root); then a folder of the process file system.
+class UnwritableDir {
+public:
+    UnwritableDir() {
+        m_path = m_scratch.file("readonly");
+        ::mkdir(m_path.c_str(), 0555);
+        ::chmod(m_path.c_str(), 0555);
+        std::string probe = m_path + "/probe";
+        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            m_path = "/proc";
+        }
+    }
+    ~UnwritableDir() {
+        if (m_path != "/proc")
+            ::chmod(m_path.c_str(), 0755);
+    }
+    UnwritableDir(const UnwritableDir&) = delete;
+    UnwritableDir& operator=(const UnwritableDir&) = delete;
+    const std::string& path() const { return m_path; }
+
+private:
+    ScratchDir m_scratch;
+    std::string m_path;
+};
+
+// A folder that already holds `files` (name, bytes) and cannot be written to. Where permissions do not
+// bind (root), each name in `mustFail` is made a directory instead, so that opening it for writing
+// fails all the same.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(const std::vector<std::pair<std::string, std::string>>& files,
+                   const std::vector<std::string>& mustFail) {
+        m_path = m_scratch.file("readonly");
+        ::mkdir(m_path.c_str(), 0755);
+        for (const auto& [name, bytes] : files)
+            WriteBytes(m_path + "/" + name, bytes);
+        ::chmod(m_path.c_str(), 0555);
+        std::string probe = m_path + "/probe";
+        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            for (const std::string& name : mustFail)
+                ::mkdir((m_path + "/" + name).c_str(), 0755);
+        }
+    }
+    ~ReadOnlyFolder() { ::chmod(m_path.c_str(), 0755); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    const std::string& path() const { return m_path; }
+
+private:
+    ScratchDir m_scratch;
+    std::string m_path;
+};
+
+// Changes the current directory for the life of a scope.
+class ScopedCwd {
+public:
+    explicit ScopedCwd(const std::string& dir) {
+        char buf[4096];
+        m_old = ::getcwd(buf, sizeof buf) ? buf : "/";
+        m_ok = ::chdir(dir.c_str()) == 0;
+    }
+    ~ScopedCwd() { (void)!::chdir(m_old.c_str()); }
+    ScopedCwd(const ScopedCwd&) = delete;
+    ScopedCwd& operator=(const ScopedCwd&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    std::string m_old;
+    bool m_ok = false;
+};
+
+} // namespace testfiles
