@@ -100,11 +100,16 @@ SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint
     const std::string target = ResolveTarget(path);
     const std::string dir = DirectoryOf(target);
 
-    // The new file gets the permissions of the one it replaces, or the usual ones (umask applies).
+    // The new file gets the permissions and owner of the one it replaces, or the usual ones (umask
+    // applies). A file the user may not write stays as it is, as a plain overwrite would fail there.
     mode_t mode = 0666;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    const bool replacing = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (replacing) {
+        if (::access(target.c_str(), W_OK) != 0)
+            return SaveImageResult::CannotCreate;
         mode = st.st_mode & 07777;
+    }
 
     std::string temp;
     int fd = -1;
@@ -116,8 +121,10 @@ SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint
     }
     if (fd < 0)
         return SaveImageResult::CannotCreate;
-    if (mode != 0666)
+    if (replacing) {
+        (void)::fchown(fd, st.st_uid, st.st_gid); // succeeds only where the user may do it; no matter
         (void)::fchmod(fd, mode);
+    }
 
     bool whole = true;
     const std::uint8_t* p = bytes.data();

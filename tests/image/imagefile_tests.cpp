@@ -137,6 +137,12 @@ TEST_F(ImageFileTest, SaveReportsAPlaceWhereNoFileCanBeMade) {
         fs::create_directory(ro);
         fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_EQ(SaveImageFile((ro / "a.bin").string(), *image), SaveImageResult::CannotCreate);
+        // A file the user may not write is not replaced behind its back.
+        fs::path locked = dir / "locked.bin";
+        WriteAll(locked, {1, 2, 3});
+        ::chmod(locked.c_str(), 0444);
+        EXPECT_EQ(SaveImageFile(locked.string(), *image), SaveImageResult::CannotCreate);
+        EXPECT_EQ(ReadAll(locked), (std::vector<std::uint8_t>{1, 2, 3}));
     }
 }
 
