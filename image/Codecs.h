@@ -62,6 +62,8 @@ enum MessageCodecError : int {
     kMsgErrTooLong = -6,       // the converted form needs more than 50 bytes
     kMsgErrCountMismatch = -7, // the conversion produced another count than measured
 };
+// The code-page conversions of this program are deterministic, so -7 does not arise; it is kept so
+// that callers handle the whole set of results.
 
 // Converts len ANSI bytes to UTF-16LE into the 50-byte field: the field is zero-filled and the units
 // copied to its start; returns 2 x units. Checks in this order: src null -1, len < 1 -2, field null

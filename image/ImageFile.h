@@ -17,7 +17,8 @@
 
 enum class SaveImageResult {
     Ok,
-    CannotCreate,    // no file could be made at the path (folder missing or not writable, path a folder)
+    CannotCreate,    // no file could be made at the path (folder missing or not writable, path a
+                     // folder, an existing file the user may not write); nothing changed on disk
     NotWrittenWhole, // a write, the flush or the close failed; the old file is untouched
 };
 
