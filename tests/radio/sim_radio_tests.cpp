@@ -441,17 +441,17 @@ TEST_F(SimRadioTest, ReplyFaults) {
         f.garbageGapMs = 50;
         Use({}, f);
         Client client(3);
+        const auto start = Clock::now();
         client.Send("SN 4e0b19cf 1\r\n");
         EXPECT_EQ(S(client.ReadN(f.garbage.size())), f.garbage);
-        const auto gapStart = Clock::now();
         EXPECT_EQ(client.ReadReply(), reply1);
-        EXPECT_GE(Clock::now() - gapStart, 40ms);
+        EXPECT_GE(Clock::now() - start, 50ms);
     }
     {
         SCOPED_TRACE("in pieces");
         simradio::Faults f;
         f.pieceSize = 4;
-        f.pieceGapMs = 15;
+        f.pieceGapMs = 60; // long enough that no scheduling delay hides a gap
         Use({}, f);
         Client client(3);
         const auto start = Clock::now();
@@ -459,12 +459,13 @@ TEST_F(SimRadioTest, ReplyFaults) {
         EXPECT_EQ(S(client.ReadN(4)), reply1.substr(0, 4));
         EXPECT_EQ(client.port.BytesAvailable(), 0u); // the rest is still on its way
         EXPECT_EQ(client.ReadReply(), reply1.substr(4));
-        EXPECT_GE(Clock::now() - start, 15ms * 4); // 21 bytes: 6 pieces, 5 gaps
+        EXPECT_GE(Clock::now() - start, 60ms * 4); // 20 bytes: 5 pieces, 4 gaps
     }
     {
         SCOPED_TRACE("prompt split");
         simradio::Faults f;
         f.splitPrompt = true;
+        f.pieceGapMs = 200;
         Use({}, f);
         Client client(3);
         client.Send("SN 4e0b19cf 1\r\n");
