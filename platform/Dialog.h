@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -115,6 +116,7 @@ private:
     int m_result = 0;
     bool m_keyFilter = true;
     std::map<int, std::unique_ptr<CWnd>> m_controls; // the layer's own wrapper per id
+    std::vector<std::unique_ptr<CWnd>> m_extra;      // wrappers of repeated ids (labels)
 };
 
 // ---- modal runner -------------------------------------------------------------------------------

@@ -1,0 +1,604 @@
+#include "platform/LayerPrivate.h"
+#include "platform/QtText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <unordered_map>
+
+namespace plat {
+
+using namespace detail;
+
+namespace {
+
+ModalResponder& Responder() {
+    static ModalResponder r;
+    return r;
+}
+
+std::unordered_map<std::string, ControlFactory>& Factories() {
+    static std::unordered_map<std::string, ControlFactory> f;
+    return f;
+}
+
+// ---- root widgets -------------------------------------------------------------------------------
+
+class PageWidget : public QWidget {
+public:
+    explicit PageWidget(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (CDialog* d = DialogOfRoot(this))
+            d->OnSize(e->size().width(), e->size().height());
+    }
+};
+
+class ModalWidget : public QDialog {
+public:
+    explicit ModalWidget(QWidget* owner) : QDialog(owner) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    }
+    // Accept and reject come from Qt's own keys (the About box keeps them) and are routed through the
+    // dialog's OnOK / OnCancel like the framework's IDOK / IDCANCEL.
+    void accept() override {
+        if (CDialog* d = DialogOfRoot(this))
+            d->OnOK();
+        else
+            QDialog::accept();
+    }
+    void reject() override {
+        if (CDialog* d = DialogOfRoot(this))
+            d->OnCancel();
+        else
+            QDialog::reject();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        CDialog* d = DialogOfRoot(this);
+        if (!d || property("_qv_ended").toBool()) {
+            e->accept();
+            return;
+        }
+        d->OnCancel(); // the close box cancels
+        if (property("_qv_ended").toBool())
+            e->accept();
+        else
+            e->ignore();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        CDialog* d = DialogOfRoot(this);
+        const int k = e->key();
+        if (d && d->GetKeyFilter() && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)) {
+            e->accept();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QDialog::resizeEvent(e);
+        if (CDialog* d = DialogOfRoot(this))
+            d->OnSize(e->size().width(), e->size().height());
+    }
+};
+
+// ---- Enter / Esc filter -------------------------------------------------------------------------
+
+class KeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
+            return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape)
+            return false;
+        // The nearest dialog inside the same window decides; message boxes, file dialogs and popup
+        // lists are windows of their own and keep their keys.
+        for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+            if (CDialog* d = DialogOfRoot(w))
+                return d->GetKeyFilter();
+            if (w->isWindow())
+                break;
+        }
+        return false;
+    }
+};
+
+void EnsureKeyFilter() {
+    static QPointer<KeyFilter> filter;
+    if (!filter && qApp) {
+        filter = new KeyFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+// ---- buttons with the framework's click behaviour -----------------------------------------------
+
+class CheckWidget : public QCheckBox {
+public:
+    CheckWidget(QWidget* parent, DWORD style) : QCheckBox(parent), m_style(style & BS_TYPEMASK) {
+        setTristate(m_style == BS_3STATE || m_style == BS_AUTO3STATE);
+    }
+
+protected:
+    void nextCheckState() override {
+        // Non-automatic boxes leave the state to their owner; a three-state box goes checked,
+        // indeterminate, unchecked.
+        if (m_style == BS_CHECKBOX || m_style == BS_3STATE)
+            return;
+        if (m_style == BS_AUTO3STATE) {
+            setCheckState(checkState() == Qt::Unchecked ? Qt::Checked
+                          : checkState() == Qt::Checked ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
+            return;
+        }
+        QCheckBox::nextCheckState();
+    }
+
+private:
+    DWORD m_style;
+};
+
+class RadioWidget : public QRadioButton {
+public:
+    RadioWidget(QWidget* parent, DWORD style, int group)
+        : QRadioButton(parent), m_auto((style & BS_TYPEMASK) == BS_AUTORADIOBUTTON), m_group(group) {
+        setAutoExclusive(false);
+    }
+    int group() const { return m_group; }
+
+protected:
+    void nextCheckState() override {
+        if (!m_auto)
+            return;
+        setChecked(true);
+        if (QWidget* p = parentWidget())
+            for (QObject* o : p->children())
+                if (auto* r = dynamic_cast<RadioWidget*>(o); r && r != this && r->m_group == m_group)
+                    r->setChecked(false);
+    }
+
+private:
+    bool m_auto;
+    int m_group;
+};
+
+bool TakesLabel(ControlKind k) {
+    switch (k) {
+    case ControlKind::Edit:
+    case ControlKind::ComboBox:
+    case ControlKind::ListView:
+    case ControlKind::TreeView:
+    case ControlKind::RichEdit:
+    case ControlKind::Progress:
+    case ControlKind::Spin:
+    case ControlKind::Custom: return true;
+    default: return false;
+    }
+}
+
+template <class T>
+T& NullWrapper() {
+    static T dummy;
+    return dummy;
+}
+
+} // namespace
+
+// ---- builder ------------------------------------------------------------------------------------
+
+class DialogBuilder {
+public:
+    static QWidget* MakeControl(const ControlTemplate& ct, QWidget* root, int radioGroup, std::unique_ptr<CWnd>& wrapper) {
+        const DWORD s = ct.style;
+        const QString caption = Utf8ToQString(ct.caption);
+        const Qt::FocusPolicy focus = (s & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+        QWidget* w = nullptr;
+        switch (ct.kind) {
+        case ControlKind::Static: {
+            auto* l = new QLabel(root);
+            l->setTextFormat(Qt::PlainText);
+            l->setProperty("_qv_text", caption);
+            l->setText((s & SS_NOPREFIX) ? caption : StripMnemonic(caption));
+            const DWORD type = s & 0x1F;
+            Qt::Alignment h = Qt::AlignLeft;
+            if (type == SS_CENTER)
+                h = Qt::AlignHCenter;
+            else if (type == SS_RIGHT)
+                h = Qt::AlignRight;
+            l->setAlignment(h | ((s & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+            l->setWordWrap(type != SS_LEFTNOWORDWRAP && type != SS_SIMPLE);
+            if (s & SS_SUNKEN)
+                l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            w = l;
+            wrapper = std::make_unique<CStatic>();
+            break;
+        }
+        case ControlKind::GroupBox: {
+            auto* g = new QGroupBox(caption, root);
+            g->setAttribute(Qt::WA_TransparentForMouseEvents);
+            g->setFocusPolicy(Qt::NoFocus);
+            w = g;
+            wrapper = std::make_unique<CButton>();
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* e = new EditWidget(root, s);
+            e->setFocusPolicy(focus);
+            w = e;
+            wrapper = std::make_unique<CEdit>();
+            break;
+        }
+        case ControlKind::Button: {
+            auto* b = new QPushButton(caption, root);
+            b->setAutoDefault(false);
+            b->setDefault(false);
+            b->setFocusPolicy(focus);
+            w = b;
+            wrapper = std::make_unique<CButton>();
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* c = new CheckWidget(root, s);
+            c->setText(caption);
+            c->setFocusPolicy(focus);
+            w = c;
+            wrapper = std::make_unique<CButton>();
+            break;
+        }
+        case ControlKind::RadioButton: {
+            auto* r = new RadioWidget(root, s, radioGroup);
+            r->setText(caption);
+            r->setFocusPolicy(focus);
+            w = r;
+            wrapper = std::make_unique<CButton>();
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* c = new ComboWidget(root);
+            c->setFocusPolicy(focus);
+            w = c;
+            wrapper = std::make_unique<CComboBox>();
+            break;
+        }
+        case ControlKind::ListView: {
+            auto* l = new ListWidget(root, s);
+            l->setFocusPolicy(focus);
+            w = l;
+            wrapper = std::make_unique<CListCtrl>();
+            break;
+        }
+        case ControlKind::TreeView: {
+            auto* t = new TreeWidget(root, s);
+            t->setFocusPolicy(focus);
+            w = t;
+            wrapper = std::make_unique<CTreeCtrl>();
+            break;
+        }
+        case ControlKind::RichEdit: {
+            auto* r = new RichEditWidget(root);
+            r->setReadOnly(s & ES_READONLY);
+            r->setFocusPolicy(focus);
+            w = r;
+            wrapper = std::make_unique<CRichEditCtrl>();
+            break;
+        }
+        case ControlKind::Progress: {
+            w = new ProgressWidget(root);
+            wrapper = std::make_unique<CProgressCtrl>();
+            break;
+        }
+        case ControlKind::Spin: {
+            w = new SpinWidget(root, s);
+            wrapper = std::make_unique<CSpinButtonCtrl>();
+            break;
+        }
+        case ControlKind::Custom: {
+            auto it = ct.className ? Factories().find(ct.className) : Factories().end();
+            if (it != Factories().end() && it->second)
+                w = it->second(root);
+            if (!w) {
+                w = new QWidget(root);
+                w->setFocusPolicy(focus);
+            } else if (w->parentWidget() != root) {
+                w->setParent(root);
+            }
+            wrapper = std::make_unique<CWnd>();
+            break;
+        }
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            QObject::connect(b, &QAbstractButton::clicked, b, [b] { SendCommandToParent(b, BN_CLICKED); });
+        w->setProperty("_qv_style", static_cast<uint>(s));
+        SetControlId(w, ct.id);
+        const CRect r = MapDialogRect(ct.x, ct.y, ct.cx, ct.cy);
+        int height = r.Height();
+        // A drop-down list's template height covers its open list; closed it is as high as the style
+        // makes it.
+        if (ct.kind == ControlKind::ComboBox)
+            height = w->sizeHint().height();
+        w->setGeometry(r.left, r.top, r.Width(), height);
+        if (ct.kind == ControlKind::Static || ct.kind == ControlKind::GroupBox || ct.kind == ControlKind::Button ||
+            ct.kind == ControlKind::CheckBox || ct.kind == ControlKind::RadioButton)
+            w->setAccessibleName(StripMnemonic(caption));
+        w->setEnabled(!(s & WS_DISABLED));
+        w->setVisible(s & WS_VISIBLE);
+        return w;
+    }
+};
+
+bool CDialog::Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal) {
+    if (m_widget)
+        return false;
+    EnsureKeyFilter();
+    m_template = &tpl;
+    m_modal = modal;
+    m_ended = false;
+    m_result = 0;
+    QWidget* root = modal ? static_cast<QWidget*>(new ModalWidget(parentWidget)) : new PageWidget(parentWidget);
+    SetPtrProperty(root, "_qv_dialog", this);
+    SetPtrProperty(root, "_qv_wnd", this);
+    root->setObjectName(QStringLiteral("dlg%1").arg(tpl.id));
+    root->setAccessibleName(Utf8ToQString(tpl.caption));
+    m_widget = root;
+    m_ownsWidget = true;
+    const QSize size(DluToPixelsX(tpl.cx), DluToPixelsY(tpl.cy));
+    root->resize(size);
+    if (modal) {
+        root->setWindowTitle(Utf8ToQString(tpl.caption));
+        root->setFixedSize(size);
+    } else {
+        root->hide();
+    }
+
+    int radioGroup = 0;
+    const ControlTemplate* previous = nullptr;
+    QWidget* previousWidget = nullptr;
+    for (const ControlTemplate& ct : tpl.controls) {
+        if (ct.style & WS_GROUP)
+            ++radioGroup;
+        std::unique_ptr<CWnd> wrapper;
+        QWidget* w = DialogBuilder::MakeControl(ct, root, radioGroup, wrapper);
+        if (previous && previous->kind == ControlKind::Static && TakesLabel(ct.kind) && previous->caption &&
+            *previous->caption) {
+            SetPtrProperty(w, "_qv_label", previousWidget);
+            w->setAccessibleName(StripMnemonic(Utf8ToQString(previous->caption)));
+        }
+        if (ct.kind == ControlKind::Spin && (ct.style & UDS_AUTOBUDDY) && previousWidget)
+            static_cast<SpinWidget*>(w)->SetBuddy(previousWidget);
+        wrapper->Attach(w);
+        SetPtrProperty(w, "_qv_wnd_default", wrapper.get());
+        if (!m_controls.count(ct.id))
+            m_controls[ct.id] = std::move(wrapper);
+        else
+            m_extra.push_back(std::move(wrapper)); // a repeated id (labels): reachable as a widget only
+        previous = &ct;
+        previousWidget = w;
+    }
+    // Group boxes are frames drawn behind the controls they surround.
+    for (QObject* o : root->children())
+        if (auto* g = qobject_cast<QGroupBox*>(o))
+            g->lower();
+    ApplyKeyFilterToButtons();
+
+    CDataExchange dx;
+    dx.m_pDlgWnd = this;
+    DoDataExchange(&dx);
+    OnInitDialog();
+    return true;
+}
+
+CDialog::~CDialog() {
+    // Controls may still report focus changes while the widgets go away: they must not reach a
+    // dialog that is half destroyed.
+    if (QWidget* w = m_widget.data()) {
+        SetPtrProperty(w, "_qv_dialog", nullptr);
+        SetPtrProperty(w, "_qv_wnd", nullptr);
+    }
+}
+
+bool CDialog::Create(const DialogTemplate& tpl, CWnd* parent) {
+    m_parent = parent;
+    return Create(tpl, parent ? parent->widget() : nullptr);
+}
+
+bool CDialog::Create(const DialogTemplate& tpl, QWidget* parent) { return Build(tpl, parent, false); }
+
+int CDialog::DoModal() {
+    if (!m_template || m_widget)
+        return -1;
+    QWidget* owner = m_parent ? m_parent->widget() : QApplication::activeWindow();
+    if (!Build(*m_template, owner, true))
+        return -1;
+    int result = IDCANCEL;
+    if (const ModalResponder& responder = Responder()) {
+        const int answer = responder(*this);
+        result = m_ended ? m_result : answer;
+    } else if (m_ended) {
+        result = m_result;
+    } else {
+        auto* dlg = static_cast<QDialog*>(m_widget.data());
+        QPointer<QDialog> alive(dlg);
+        dlg->exec();
+        result = m_ended ? m_result : IDCANCEL;
+    }
+    // The window goes away with the modal run; wrappers bound to its controls become empty.
+    m_controls.clear();
+    m_extra.clear();
+    if (QWidget* w = m_widget.data()) {
+        SetPtrProperty(w, "_qv_dialog", nullptr);
+        SetPtrProperty(w, "_qv_wnd", nullptr);
+        m_widget = nullptr;
+        m_ownsWidget = false;
+        delete w;
+    }
+    return result;
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    QWidget* w = m_widget.data();
+    if (!w)
+        return;
+    if (m_modal) {
+        w->setProperty("_qv_ended", true);
+        if (auto* dlg = qobject_cast<QDialog*>(w); dlg && dlg->isVisible())
+            dlg->done(result);
+    } else {
+        FocusSilencer silence;
+        ClearFocusInside(w);
+        w->hide();
+    }
+}
+
+void CDialog::SetKeyFilter(bool swallowEnterAndEsc) {
+    m_keyFilter = swallowEnterAndEsc;
+    ApplyKeyFilterToButtons();
+}
+
+void CDialog::ApplyKeyFilterToButtons() {
+    QWidget* root = m_widget.data();
+    if (!root)
+        return;
+    // With the filter on no button is a default button; without it (About box) the template's
+    // default push button answers Enter.
+    for (QObject* o : root->children())
+        if (auto* b = qobject_cast<QPushButton*>(o))
+            b->setDefault(!m_keyFilter && (StyleOf(b) & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+}
+
+CWnd* CDialog::GetDlgItem(int id) const {
+    auto it = m_controls.find(id);
+    if (it == m_controls.end() || !it->second->widget())
+        return nullptr;
+    if (CWnd* bound = static_cast<CWnd*>(PtrProperty(it->second->widget(), "_qv_wnd")))
+        return bound;
+    return it->second.get();
+}
+
+namespace {
+template <class T>
+T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, int id, const char* kind) {
+    auto it = controls.find(id);
+    if (it != controls.end() && it->second->widget()) {
+        if (auto* bound = dynamic_cast<T*>(static_cast<CWnd*>(PtrProperty(it->second->widget(), "_qv_wnd"))))
+            return *bound;
+        if (auto* own = dynamic_cast<T*>(it->second.get()))
+            return *own;
+    }
+    qWarning("dialog has no %s control with id %d", kind, id);
+    return NullWrapper<T>();
+}
+} // namespace
+
+CEdit& CDialog::Edit(int id) { return Typed<CEdit>(m_controls, id, "edit"); }
+CComboBox& CDialog::Combo(int id) { return Typed<CComboBox>(m_controls, id, "combo box"); }
+CButton& CDialog::Button(int id) { return Typed<CButton>(m_controls, id, "button"); }
+CStatic& CDialog::Static(int id) { return Typed<CStatic>(m_controls, id, "static"); }
+CListCtrl& CDialog::List(int id) { return Typed<CListCtrl>(m_controls, id, "list"); }
+CTreeCtrl& CDialog::Tree(int id) { return Typed<CTreeCtrl>(m_controls, id, "tree"); }
+CRichEditCtrl& CDialog::RichEdit(int id) { return Typed<CRichEditCtrl>(m_controls, id, "rich edit"); }
+CProgressCtrl& CDialog::Progress(int id) { return Typed<CProgressCtrl>(m_controls, id, "progress"); }
+CSpinButtonCtrl& CDialog::Spin(int id) { return Typed<CSpinButtonCtrl>(m_controls, id, "spin"); }
+
+void CDialog::SetDlgItemText(int id, const std::string& ansi) {
+    if (CWnd* w = GetDlgItem(id))
+        w->SetWindowText(ansi);
+}
+
+std::string CDialog::GetDlgItemText(int id) const {
+    CWnd* w = GetDlgItem(id);
+    return w ? w->GetWindowText() : std::string();
+}
+
+void CDialog::CheckDlgButton(int id, int state) { Button(id).SetCheck(state); }
+int CDialog::IsDlgButtonChecked(int id) const {
+    CWnd* w = GetDlgItem(id);
+    CButton probe;
+    if (w && w->widget())
+        probe.Attach(w->widget());
+    return probe.GetCheck();
+}
+
+bool CDialog::ReplaceDlgItem(int id, QWidget* replacement) {
+    auto it = m_controls.find(id);
+    if (it == m_controls.end() || !replacement || !m_widget)
+        return false;
+    QWidget* old = it->second->widget();
+    if (!old)
+        return false;
+    QWidget* root = m_widget.data();
+    if (replacement->parentWidget() != root)
+        replacement->setParent(root);
+    replacement->setGeometry(old->geometry());
+    replacement->setProperty("_qv_style", old->property("_qv_style"));
+    SetControlId(replacement, id);
+    replacement->setAccessibleName(old->accessibleName());
+    SetPtrProperty(replacement, "_qv_label", PtrProperty(old, "_qv_label"));
+    replacement->setEnabled(!old->testAttribute(Qt::WA_ForceDisabled));
+    replacement->stackUnder(old);
+    replacement->setVisible(!old->isHidden());
+    CWnd* bound = static_cast<CWnd*>(PtrProperty(old, "_qv_wnd"));
+    it->second->Detach();
+    it->second->Attach(replacement);
+    SetPtrProperty(replacement, "_qv_wnd_default", it->second.get());
+    if (bound) {
+        bound->Detach();
+        bound->Attach(replacement);
+        SetPtrProperty(replacement, "_qv_wnd", bound);
+    }
+    {
+        FocusSilencer silence;
+        ClearFocusInside(old);
+        delete old;
+    }
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+bool CDialog::OnInitDialog() { return true; }
+void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnCommand(int id, int code) {
+    if (code != BN_CLICKED)
+        return;
+    if (id == IDOK)
+        OnOK();
+    else if (id == IDCANCEL)
+        OnCancel();
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& member) {
+    if (!pDX || !pDX->m_pDlgWnd)
+        return;
+    member.SubclassDlgItem(static_cast<UINT>(id), pDX->m_pDlgWnd);
+}
+
+ModalResponder SetModalResponder(ModalResponder responder) {
+    ModalResponder old = std::move(Responder());
+    Responder() = std::move(responder);
+    return old;
+}
+
+void RegisterControlClass(const char* className, ControlFactory factory) {
+    if (className)
+        Factories()[className] = std::move(factory);
+}
+
+} // namespace plat

@@ -1,0 +1,318 @@
+// Notifications with the framework's rules: what code raises, what only the user raises, and order.
+#include "ui_fixture.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace uitest {
+namespace {
+
+constexpr UINT kSel = LVIS_SELECTED, kFoc = LVIS_FOCUSED;
+
+using NotifyTest = PageFixture;
+
+TEST_F(NotifyTest, EditSetFromCodeRaisesChangeEvenForTheSameText) {
+    page.Edit(kName).SetWindowText("abc");
+    page.Edit(kName).SetWindowText("abc");
+    page.Edit(kName).SetWindowText("");
+    page.Edit(kName).SetWindowText("");
+    EXPECT_EQ(page.Commands(EN_CHANGE).size(), 4u);
+    for (const Event& e : page.Commands(EN_CHANGE))
+        EXPECT_EQ(e.id, kName);
+}
+
+TEST_F(NotifyTest, AChangeHandlerThatRewritesItsEditRunsAgainOnItsOwnText) {
+    // The name-width limiter's way of working: each pass drops one byte and relies on the
+    // notification of its own SetWindowText for the next pass.
+    int passes = 0;
+    page.onCommand = [&](int id, int code) {
+        if (id != kName || code != EN_CHANGE)
+            return;
+        ++passes;
+        std::string t = page.Edit(kName).GetWindowText();
+        if (t.size() > 4) {
+            t.pop_back();
+            page.Edit(kName).SetWindowText(t);
+        }
+    };
+    page.Edit(kName).SetWindowText("abcdefg");
+    EXPECT_EQ(page.Edit(kName).GetWindowText(), "abcd");
+    EXPECT_EQ(passes, 4);
+}
+
+TEST_F(NotifyTest, TypingRaisesChangePerCharacter) {
+    page.Edit(kName).SetFocus();
+    page.events.clear();
+    QTest::keyClicks(W(kName), "ab");
+    EXPECT_EQ(page.Commands(EN_CHANGE).size(), 2u);
+}
+
+TEST_F(NotifyTest, ComboAndCheckBoxSetFromCodeAreSilent) {
+    CComboBox& mode = page.Combo(kMode);
+    mode.AddString("one");
+    mode.AddString("two");
+    mode.SetCurSel(1);
+    mode.SetCurSel(0);
+    mode.ResetContent();
+    page.Button(kEnable).SetCheck(BST_CHECKED);
+    page.Button(kEnable).SetCheck(BST_UNCHECKED);
+    EXPECT_TRUE(page.Commands(CBN_SELCHANGE).empty());
+    EXPECT_TRUE(page.Commands(BN_CLICKED).empty());
+}
+
+TEST_F(NotifyTest, UserSelectionInComboAndClickOnCheckBoxNotify) {
+    CComboBox& mode = page.Combo(kMode);
+    mode.AddString("one");
+    mode.AddString("two");
+    mode.SetCurSel(0);
+    W(kMode)->setFocus();
+    page.events.clear();
+    QTest::keyClick(W(kMode), Qt::Key_Down);
+    EXPECT_EQ(mode.GetCurSel(), 1);
+    ASSERT_EQ(page.Commands(CBN_SELCHANGE).size(), 1u);
+    EXPECT_EQ(page.Commands(CBN_SELCHANGE)[0].id, kMode);
+
+    Click(kEnable);
+    EXPECT_EQ(page.Button(kEnable).GetCheck(), BST_CHECKED);
+    ASSERT_EQ(page.Commands(BN_CLICKED).size(), 1u);
+    EXPECT_EQ(page.Commands(BN_CLICKED)[0].id, kEnable);
+}
+
+TEST_F(NotifyTest, DropDownIsReportedBeforeTheListShows) {
+    CComboBox& mode = page.Combo(kMode);
+    mode.AddString("one");
+    bool listVisibleAtNotification = true;
+    page.onCommand = [&](int id, int code) {
+        if (id == kMode && code == CBN_DROPDOWN)
+            listVisibleAtNotification = Q<QComboBox>(kMode)->view()->isVisible();
+    };
+    Q<QComboBox>(kMode)->showPopup();
+    ASSERT_EQ(page.Commands(CBN_DROPDOWN).size(), 1u);
+    EXPECT_FALSE(listVisibleAtNotification);
+    EXPECT_TRUE(mode.GetDroppedState());
+    Q<QComboBox>(kMode)->hidePopup();
+}
+
+TEST_F(NotifyTest, ComboEdgeCases) {
+    CComboBox& mode = page.Combo(kMode);
+    EXPECT_EQ(mode.GetCurSel(), CB_ERR);
+    EXPECT_EQ(mode.GetLBText(-1), ""); // asked for with a stored slot 0 minus one
+    EXPECT_EQ(mode.GetLBText(0), "");
+    mode.AddString(cp::A("数字"));
+    mode.AddString("b");
+    EXPECT_EQ(mode.InsertString(1, "mid"), 1);
+    EXPECT_EQ(mode.InsertString(9, "x"), CB_ERR);
+    EXPECT_EQ(mode.GetLBText(0), cp::A("数字"));
+    EXPECT_EQ(mode.GetLBText(3), "");
+    EXPECT_EQ(mode.SetItemData(2, 77), 0);
+    EXPECT_EQ(mode.GetItemData(2), 77u);
+    EXPECT_EQ(mode.GetItemData(5), DWORD_PTR(-1));
+    EXPECT_EQ(mode.FindStringExact(-1, "B"), 2);
+    EXPECT_EQ(mode.SetCurSel(1), 1);
+    EXPECT_EQ(mode.SetCurSel(7), CB_ERR); // out of range clears the selection
+    EXPECT_EQ(mode.GetCurSel(), CB_ERR);
+    EXPECT_EQ(mode.DeleteString(0), 2);
+    EXPECT_EQ(mode.DeleteString(5), CB_ERR);
+}
+
+TEST_F(NotifyTest, DisplayOverrideLastsUntilTheNextSelectionChange) {
+    CComboBox& mode = page.Combo(kMode);
+    mode.AddString("Off");
+    mode.AddString("On");
+    mode.SetCurSel(1);
+    mode.SetDisplayOverride("Encrypted");
+    EXPECT_EQ(mode.GetDisplayOverride(), "Encrypted");
+    EXPECT_EQ(mode.GetCurSel(), 1); // the selection stays as set
+    QPixmap shown = W(kMode)->grab();
+    EXPECT_FALSE(shown.isNull());
+    mode.SetCurSel(0);
+    EXPECT_EQ(mode.GetDisplayOverride(), "");
+}
+
+// ---- list view ----------------------------------------------------------------------------------
+
+class ListTest : public PageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        CListCtrl& list = page.List(kList);
+        list.InsertColumn(0, "No.", LVCFMT_LEFT, 40);
+        list.InsertColumn(1, "Name", LVCFMT_LEFT, 80);
+        for (int i = 0; i < 4; ++i) {
+            list.InsertItem(i, std::to_string(i + 1));
+            list.SetItemText(i, 1, "row" + std::to_string(i));
+        }
+        page.events.clear();
+    }
+    CListCtrl& list() { return page.List(kList); }
+    QTreeWidget* view() { return Q<QTreeWidget>(kList); }
+    void ClickRow(int row, Qt::MouseButton b = Qt::LeftButton) {
+        const QRect r = view()->visualItemRect(view()->topLevelItem(row));
+        QTest::mouseClick(view()->viewport(), b, {}, r.center());
+    }
+    std::vector<Event> Changes() { return page.Notifies(LVN_ITEMCHANGED); }
+};
+
+TEST_F(ListTest, UserClickReportsOldRowDeselectBeforeNewRowSelect) {
+    ClickRow(0);
+    ClickRow(2);
+    const std::vector<Event> expected = {
+        {"notify", kList, LVN_ITEMCHANGED, 0, 0, kSel | kFoc},
+        {"notify", kList, LVN_ITEMCHANGED, 0, kSel | kFoc, 0},
+        {"notify", kList, LVN_ITEMCHANGED, 2, 0, kSel | kFoc},
+    };
+    EXPECT_EQ(Changes(), expected);
+    // While the old row's deselect is handled, no row is reported selected yet, so a handler that
+    // looks for the first selected row does nothing then and shows the new row next.
+    EXPECT_EQ(Changes()[1].selectedAtTime, -1);
+    EXPECT_EQ(Changes()[2].selectedAtTime, 2);
+}
+
+TEST_F(ListTest, SelectionFromCodeIsReportedInTheSameOrder) {
+    list().SetItemState(1, kSel | kFoc, kSel | kFoc);
+    page.events.clear();
+    // The way a page moves to a new row: clear the old row's state, then select and focus the new.
+    list().SetItemState(1, 0, kSel | kFoc);
+    list().SetItemState(3, kSel | kFoc, kSel | kFoc);
+    const std::vector<Event> expected = {
+        {"notify", kList, LVN_ITEMCHANGED, 1, kSel | kFoc, 0},
+        {"notify", kList, LVN_ITEMCHANGED, 3, 0, kSel | kFoc},
+    };
+    EXPECT_EQ(Changes(), expected);
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 3);
+
+    // In a single-selection list, selecting another row deselects the old one first.
+    page.events.clear();
+    list().SetItemState(0, kSel, kSel);
+    const std::vector<Event> single = {
+        {"notify", kList, LVN_ITEMCHANGED, 3, kSel | kFoc, kFoc},
+        {"notify", kList, LVN_ITEMCHANGED, 0, 0, kSel},
+    };
+    EXPECT_EQ(Changes(), single);
+}
+
+TEST_F(ListTest, RowMinusOneMeansEveryRow) {
+    list().SetItemState(2, kSel | kFoc, kSel | kFoc);
+    page.events.clear();
+    EXPECT_TRUE(list().SetItemState(-1, 0, kSel | kFoc));
+    ASSERT_EQ(Changes().size(), 1u);
+    EXPECT_EQ(Changes()[0].item, 2);
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_EQ(list().GetSelectedCount(), 0u);
+    // On an empty list it is harmless.
+    list().DeleteAllItems();
+    EXPECT_TRUE(list().SetItemState(-1, 0, kSel));
+    EXPECT_FALSE(list().SetItemState(5, kSel, kSel));
+}
+
+TEST_F(ListTest, NoItemChangedForTextDataCurrentRowOrDeletion) {
+    list().SetItemState(1, kSel | kFoc, kSel | kFoc);
+    page.events.clear();
+    list().SetItemText(1, 1, "renamed");
+    list().SetItemData(1, 5);
+    EXPECT_EQ(list().GetItemData(1), 5u);
+    // Qt gives a list a current row when it takes the focus; that is no state change.
+    list().DeleteAllItems();
+    for (int i = 0; i < 3; ++i)
+        list().InsertItem(i, "r");
+    page.events.clear();
+    list().SetFocus();
+    QTest::qWait(1);
+    list().SetItemState(1, kSel, kSel);
+    page.events.clear();
+    EXPECT_TRUE(list().DeleteItem(1));
+    EXPECT_TRUE(Changes().empty());
+    // Qt would move the selection to the next row; the framework leaves none.
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_TRUE(view()->selectedItems().isEmpty());
+    list().DeleteAllItems();
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_EQ(list().GetItemCount(), 0);
+}
+
+TEST_F(ListTest, AHandlerThatSelectsFromCodeInsideTheNotificationIsSafe) {
+    // A handler may change states while it is told about a change (the add steps do).
+    page.onNotify = [&](int, int code, void* p) -> LRESULT {
+        auto* nm = static_cast<NMLISTVIEW*>(p);
+        if (code == LVN_ITEMCHANGED && nm->iItem == 0 && (nm->uNewState & kSel))
+            list().SetItemState(3, kSel | kFoc, kSel | kFoc);
+        return 0;
+    };
+    ClickRow(0);
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 3);
+    EXPECT_EQ(list().GetItemState(0, kSel | kFoc), 0u);
+}
+
+TEST_F(ListTest, MouseNotificationsCarryTheRowUnderTheCursor) {
+    ClickRow(1, Qt::RightButton);
+    ASSERT_EQ(page.Notifies(NM_RCLICK).size(), 1u);
+    EXPECT_EQ(page.Notifies(NM_RCLICK)[0].item, 1);
+    QTest::mouseClick(view()->viewport(), Qt::RightButton, {}, QPoint(5, view()->viewport()->height() - 3));
+    ASSERT_EQ(page.Notifies(NM_RCLICK).size(), 2u);
+    EXPECT_EQ(page.Notifies(NM_RCLICK)[1].item, -1);
+    const QPoint p = view()->visualItemRect(view()->topLevelItem(2)).center();
+    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, p);
+    ASSERT_EQ(page.Notifies(NM_DBLCLK).size(), 1u);
+    EXPECT_EQ(page.Notifies(NM_DBLCLK)[0].item, 2);
+    EXPECT_EQ(list().HitTest(CPoint(view()->viewport()->mapTo(view(), p).x(), view()->viewport()->mapTo(view(), p).y())), 2);
+}
+
+TEST_F(ListTest, ColumnsInsertDeleteAndWidths) {
+    EXPECT_EQ(list().GetColumnCount(), 2);
+    EXPECT_EQ(list().InsertColumn(1, "Mid", LVCFMT_RIGHT, 30), 1);
+    EXPECT_EQ(list().GetItemText(0, 2), "row0"); // later columns moved right with their texts
+    EXPECT_EQ(list().GetColumnWidth(1), 30);
+    EXPECT_EQ(list().GetColumnWidth(2), 80);
+    EXPECT_EQ(list().InsertColumn(3, "Hidden", LVCFMT_LEFT, 0), 3);
+    EXPECT_EQ(list().GetColumnWidth(3), 0); // zero-width columns stay zero
+    int deleted = 0;
+    while (list().DeleteColumn(0))
+        ++deleted;
+    EXPECT_EQ(deleted, 4);
+    EXPECT_EQ(list().GetItemText(0, 0), "");
+    EXPECT_EQ(list().GetItemText(9, 0), "");
+}
+
+TEST_F(ListTest, RefusedDividerDragKeepsTheColumnWidth) {
+    list().InsertColumn(2, "Fixed", LVCFMT_LEFT, 50);
+    page.onNotify = [](int, int code, void* p) -> LRESULT {
+        return code == HDN_BEGINTRACK && static_cast<NMHEADER*>(p)->iItem == 1 ? 1 : 0;
+    };
+    QHeaderView* h = view()->header();
+    auto drag = [&](int section) {
+        const int edge = h->sectionViewportPosition(section) + h->sectionSize(section) - 1;
+        QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(edge, h->height() / 2));
+        QTest::mouseMove(h->viewport(), QPoint(edge + 30, h->height() / 2));
+        QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(edge + 30, h->height() / 2));
+    };
+    drag(1);
+    EXPECT_EQ(list().GetColumnWidth(1), 80);
+    ASSERT_FALSE(page.Notifies(HDN_BEGINTRACK).empty());
+    EXPECT_EQ(page.Notifies(HDN_BEGINTRACK)[0].id, kList);
+    drag(0);
+    EXPECT_GT(list().GetColumnWidth(0), 40);
+    list().SetColumnFixedWidth(2);
+    page.events.clear();
+    drag(2);
+    EXPECT_EQ(list().GetColumnWidth(2), 50);
+    EXPECT_TRUE(page.Notifies(HDN_BEGINTRACK).empty());
+}
+
+TEST_F(ListTest, MultiSelectionListKeepsSeveralRows) {
+    CListCtrl& multi = page.List(kMulti);
+    multi.InsertColumn(0, "A", LVCFMT_LEFT, 40);
+    for (int i = 0; i < 3; ++i)
+        multi.InsertItem(i, "m");
+    multi.SetItemState(0, kSel, kSel);
+    multi.SetItemState(2, kSel, kSel);
+    EXPECT_EQ(multi.GetSelectedCount(), 2u);
+    EXPECT_EQ(multi.GetNextItem(0, LVNI_SELECTED), 2);
+}
+
+} // namespace
+} // namespace uitest
