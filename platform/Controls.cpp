@@ -307,8 +307,10 @@ void ComboWidget::showPopup() {
 
 void ComboWidget::hidePopup() {
     QPointer<ComboWidget> alive(this);
+    // Qt also calls this when the box is hidden with its list closed: no close-up then.
+    const bool wasOpen = view() && view()->isVisible();
     QComboBox::hidePopup();
-    if (alive)
+    if (alive && wasOpen)
         SendCommandToParent(this, CBN_CLOSEUP);
 }
 

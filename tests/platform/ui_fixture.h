@@ -92,6 +92,19 @@ inline std::ostream& operator<<(std::ostream& os, const Event& e) {
               << e.newState << ")";
 }
 
+// Types text as key presses, non-ASCII characters included (QTest::keyClicks takes ASCII only).
+inline void TypeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, c.toLatin1());
+        } else {
+            const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, w, key, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, key, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 // Records every notification; tests hook behaviour in through the std::function members.
 class RecordingDialog : public CDialog {
 public:
@@ -116,7 +129,8 @@ public:
     }
     LRESULT OnNotify(int id, int code, void* payload) override {
         Event e{"notify", id, code};
-        if (code == LVN_ITEMCHANGED || code == NM_CLICK || code == NM_RCLICK || code == NM_DBLCLK) {
+        const bool fromList = dynamic_cast<CListCtrl*>(GetDlgItem(id)) != nullptr;
+        if (fromList && (code == LVN_ITEMCHANGED || code == NM_CLICK || code == NM_RCLICK || code == NM_DBLCLK)) {
             auto* nm = static_cast<NMLISTVIEW*>(payload);
             e.item = nm->iItem;
             e.oldState = nm->uOldState;

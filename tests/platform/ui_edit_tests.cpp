@@ -1,0 +1,204 @@
+// Edit boxes: limits in GBK bytes for typing and pasting only, styles, and the subclassing hooks.
+#include "ui_fixture.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+
+namespace uitest {
+namespace {
+
+class EditTest : public PageFixture {
+protected:
+    QLineEdit* Line(int id) { return Q<QLineEdit>(id); }
+    void Type(int id, const QString& text) {
+        page.Edit(id).SetFocus();
+        TypeText(W(id), text);
+    }
+    void Paste(int id, const QString& clip) {
+        QGuiApplication::clipboard()->setText(clip);
+        page.Edit(id).SetFocus();
+        QTest::keyClick(W(id), Qt::Key_V, Qt::ControlModifier);
+    }
+    std::string Text(int id) { return page.Edit(id).GetWindowText(); }
+};
+
+TEST_F(EditTest, LimitCountsGbkBytesOfTypedText) {
+    struct Case {
+        int limit;
+        const char* start; // UTF-8, set from code
+        const char* typed; // UTF-8
+        const char* result;
+    } cases[] = {
+        {4, "", "abcdef", "abcd"},
+        {5, "abc", "你好", "abc你"},   // a double-byte character needs two free bytes
+        {4, "", "你好吗", "你好"},
+        {20, "", "Digital 001", "Digital 001"},
+        {0, "", "no limit at all", "no limit at all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        page.Edit(kName).LimitText(c.limit);
+        page.Edit(kName).SetWindowText(cp::Utf8ToAnsi(c.start));
+        page.Edit(kName).SetFocus();
+        Line(kName)->end(false);
+        TypeText(W(kName), QString::fromUtf8(c.typed));
+        EXPECT_EQ(Text(kName), cp::Utf8ToAnsi(c.result));
+    }
+}
+
+TEST_F(EditTest, LimitNeverCutsTextSetFromCodeButStillLetsItShrink) {
+    page.Edit(kName).LimitText(7);
+    page.Edit(kName).SetWindowText("12345678"); // 8 stored digits in a 7-digit edit
+    EXPECT_EQ(Text(kName), "12345678");
+    page.Edit(kName).SetFocus();
+    Line(kName)->end(false);
+    QTest::keyClick(W(kName), Qt::Key_9);
+    EXPECT_EQ(Text(kName), "12345678"); // typing is refused
+    QTest::keyClick(W(kName), Qt::Key_Backspace);
+    EXPECT_EQ(Text(kName), "1234567"); // deleting is not
+    QTest::keyClick(W(kName), Qt::Key_9);
+    EXPECT_EQ(Text(kName), "1234567");
+    page.Edit(kName).SetSel(0, -1);
+    page.Edit(kName).ReplaceSel(cp::A("一二三四五"));
+    EXPECT_EQ(Text(kName), cp::A("一二三四五")); // ReplaceSel is code, not typing
+}
+
+TEST_F(EditTest, RefusedKeystrokesRaiseNoChange) {
+    page.Edit(kName).LimitText(2);
+    page.Edit(kName).SetWindowText("ab");
+    page.Edit(kName).SetFocus();
+    page.events.clear();
+    QTest::keyClicks(W(kName), "cd");
+    EXPECT_TRUE(page.Commands(EN_CHANGE).empty());
+}
+
+TEST_F(EditTest, PastedTextIsCutToWholeCharactersThatFit) {
+    page.Edit(kName).LimitText(5);
+    page.Edit(kName).SetWindowText("");
+    page.events.clear();
+    Paste(kName, QString::fromUtf8("你好吗"));
+    EXPECT_EQ(Text(kName), cp::A("你好"));
+    EXPECT_EQ(page.Commands(EN_CHANGE).size(), 1u);
+    // Only the first line of a multi-line clipboard reaches a single-line edit.
+    page.Edit(kName).LimitText(0);
+    page.Edit(kName).SetWindowText("");
+    Paste(kName, QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(Text(kName), "one");
+}
+
+TEST_F(EditTest, NumberStyleFiltersTypingButNotPasting) {
+    Type(kNumber, QStringLiteral("1a-2 3"));
+    EXPECT_EQ(Text(kNumber), "123");
+    page.Edit(kNumber).SetWindowText("");
+    Paste(kNumber, QStringLiteral("x9"));
+    EXPECT_EQ(Text(kNumber), "x9");
+}
+
+TEST_F(EditTest, UpperCaseStyleConvertsWhatTheUserEnters) {
+    Type(kUpper, QStringLiteral("ab1f"));
+    EXPECT_EQ(Text(kUpper), "AB1F");
+    page.Edit(kUpper).SetWindowText("");
+    Paste(kUpper, QStringLiteral("cd"));
+    EXPECT_EQ(Text(kUpper), "CD");
+    page.Edit(kUpper).SetWindowText("lower from code");
+    EXPECT_EQ(Text(kUpper), "lower from code");
+}
+
+TEST_F(EditTest, PasswordStyleEchoesStars) {
+    page.Edit(kPassword).SetWindowText("1234");
+    EXPECT_EQ(Line(kPassword)->displayText(), QStringLiteral("****"));
+    EXPECT_EQ(page.Edit(kPassword).GetPasswordChar(), '*');
+    EXPECT_EQ(Text(kPassword), "1234");
+    page.Edit(kPassword).SetPasswordChar(0);
+    EXPECT_EQ(Line(kPassword)->displayText(), QStringLiteral("1234"));
+}
+
+TEST_F(EditTest, SelectionAndCaret) {
+    CEdit& e = page.Edit(kName);
+    e.SetWindowText(cp::A("ab中文"));
+    e.SetSel(1, 3);
+    int s = 0, t = 0;
+    e.GetSel(s, t);
+    EXPECT_EQ(s, 1);
+    EXPECT_EQ(t, 3); // positions count characters: 中 is one
+    e.SetSel(2, 2);
+    e.GetSel(s, t);
+    EXPECT_EQ(s, 2);
+    EXPECT_EQ(t, 2);
+    e.SetSel(0, -1);
+    e.GetSel(s, t);
+    EXPECT_EQ(t, 4);
+    e.SetSel(3, 99);
+    e.GetSel(s, t);
+    EXPECT_EQ(t, 4);
+    e.SetReadOnly(true);
+    EXPECT_TRUE(Line(kName)->isReadOnly());
+}
+
+// A subclassing edit in the manner of the numeric and hex edits.
+class FilterEdit : public CEdit {
+public:
+    std::vector<UINT> chars, keyUps;
+    bool OnChar(UINT nChar, UINT, UINT) override {
+        chars.push_back(nChar);
+        return (nChar >= '0' && nChar <= '9') || nChar == '.' || nChar == 8 || nChar == 3 || nChar == 22;
+    }
+    void OnKeyUp(UINT vk, UINT, UINT) override {
+        keyUps.push_back(vk);
+        // The numeric edit's leading-point rule runs when the point key is released.
+        const std::string t = GetWindowText();
+        if ((vk == VK_OEM_PERIOD || vk == VK_DECIMAL) && !t.empty() && t[0] == '.')
+            SetWindowText(t.substr(1));
+    }
+    bool OnPaste(std::string& text) override {
+        std::string kept;
+        for (char c : text)
+            if (c >= '0' && c <= '9')
+                kept += c;
+        text = kept;
+        return true;
+    }
+};
+
+TEST_F(EditTest, SubclassHooksSeeCharactersKeysAndPastes) {
+    FilterEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(kOther, &page));
+    EXPECT_EQ(page.GetDlgItem(kOther), &edit);
+    Type(kOther, QStringLiteral("1a2"));
+    EXPECT_EQ(Text(kOther), "12");
+    EXPECT_EQ(edit.chars, (std::vector<UINT>{'1', 'a', '2'}));
+
+    // Control characters reach OnChar with the framework's codes; keys without one do not.
+    edit.chars.clear();
+    QTest::keyClick(W(kOther), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(W(kOther), Qt::Key_Backspace);
+    QTest::keyClick(W(kOther), Qt::Key_Delete);
+    QTest::keyClick(W(kOther), Qt::Key_Left);
+    EXPECT_EQ(edit.chars, (std::vector<UINT>{24, 8}));
+
+    // A point typed at the start stands until its key is released.
+    page.Edit(kOther).SetWindowText("12");
+    Line(kOther)->home(false);
+    QTest::keyPress(W(kOther), Qt::Key_Period, Qt::NoModifier);
+    EXPECT_EQ(Text(kOther), ".12");
+    QTest::keyRelease(W(kOther), Qt::Key_Period, Qt::NoModifier);
+    EXPECT_EQ(Text(kOther), "12");
+    EXPECT_EQ(edit.keyUps.back(), UINT(VK_OEM_PERIOD));
+
+    page.Edit(kOther).SetWindowText("");
+    Paste(kOther, QStringLiteral("a1b2"));
+    EXPECT_EQ(Text(kOther), "12");
+}
+
+TEST_F(EditTest, TheHooksEndWithTheSubclassingObject) {
+    {
+        FilterEdit edit;
+        ASSERT_TRUE(edit.SubclassDlgItem(kOther, &page));
+    }
+    EXPECT_NE(page.GetDlgItem(kOther), nullptr);
+    Type(kOther, QStringLiteral("a"));
+    EXPECT_EQ(Text(kOther), "a");
+}
+
+} // namespace
+} // namespace uitest
