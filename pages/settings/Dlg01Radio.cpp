@@ -1,0 +1,182 @@
+// The system settings page's band choice and its adaptation to the radio's replies.
+#include "pages/settings/Dlg01.h"
+
+#include "app/core/App.h"
+#include "app/core/DlgMainBase.h"
+#include "pages/channels/Dlg04.h"
+#include "pages/channels/Dlg05.h"
+#include "pages/settings/SettingsText.h"
+#include "platform/CodePage.h"
+
+using namespace plat;
+using settings_text::Trimmed;
+
+namespace {
+
+struct RadioLanguage {
+    const char* code;
+    const char* en;
+    const char* zh;
+};
+
+// The fixed order of the radio-language list.
+constexpr RadioLanguage kRadioLanguages[] = {
+    {"zh-CN", "Chinese", "中文"}, {"EN", "English", "英语"}, {"TR", "Turkish", "土耳其语"},
+    {"RU", "Russian", "俄语"},    {"ID", "Indonesian", "印尼语"},
+};
+
+bool Contains(const std::string& text, const char* token) { return text.find(token) != std::string::npos; }
+
+const std::string& ItemText(const RadioLanguage& l, bool english) { return cp::A(english ? l.en : l.zh); }
+
+} // namespace
+
+int CDlg01::GetFreqRangeSel() const { return m_cmbFreqRange.GetCurSel(); }
+
+void CDlg01::SelectFreqRange(int nIndex) { m_cmbFreqRange.SetCurSel(nIndex); }
+
+void CDlg01::OnCbnSelchangeFreqRange() {
+    const int band = m_cmbFreqRange.GetCurSel();
+    switch (band) {
+    case 0:
+        theApp.m_dBandLow = 136.0;
+        theApp.m_dBandHigh = 174.0;
+        break;
+    case 1:
+        theApp.m_dBandLow = 350.0;
+        theApp.m_dBandHigh = 400.0;
+        break;
+    default:
+        theApp.m_dBandLow = 400.0;
+        theApp.m_dBandHigh = 470.0;
+        break;
+    }
+    if (!m_pMainDlg)
+        return;
+    if (m_pMainDlg->m_nFreqBand != band) {
+        // Channels of another band cannot be kept: both tables are emptied without a question. The
+        // records stay in the image; only the counts go to 0.
+        theApp.ADData.digitalHead.count = 0;
+        if (m_pMainDlg->m_pDlg04)
+            m_pMainDlg->m_pDlg04->RefreshChannelList();
+        theApp.ADData.analogHead.count = 0;
+        if (m_pMainDlg->m_pDlg05)
+            m_pMainDlg->m_pDlg05->RefreshChannelList();
+    }
+    m_pMainDlg->m_nFreqBand = band;
+    theApp.m_nFreqRangeType = band;
+}
+
+void CDlg01::SetFreqRange(int nBandType) {
+    if (nBandType < 0 || nBandType >= m_cmbFreqRange.GetCount())
+        return;
+    m_cmbFreqRange.SetCurSel(nBandType);
+    OnCbnSelchangeFreqRange();
+}
+
+void CDlg01::ApplyRadioFeatures(std::string strFeatures) {
+    m_strRadioFeatures = strFeatures;
+    ADSysUserSet& s = theApp.ADData.sysUserSet;
+
+    if (Contains(strFeatures, "BT")) {
+        m_cmbBluetooth.EnableWindow(true);
+    } else {
+        m_cmbBluetooth.EnableWindow(false);
+        m_cmbBluetooth.SetCurSel(0);
+        ForgetStoredValue(m_cmbBluetooth.GetDlgCtrlID());
+        s.bluetooth = 0;
+    }
+
+    if (Contains(strFeatures, "GPS")) {
+        m_chkGps.EnableWindow(true);
+    } else {
+        m_chkGps.EnableWindow(false);
+        m_chkGps.SetCheck(BST_UNCHECKED);
+        m_chkReportVoice.EnableWindow(false);
+        m_chkReportData.EnableWindow(false);
+        m_cmbReportCycle.EnableWindow(false);
+        m_chkReportVoice.SetCheck(BST_UNCHECKED);
+        m_chkReportData.SetCheck(BST_UNCHECKED);
+        s.gpsBits = static_cast<std::uint8_t>(s.gpsBits & ~(kGpsOn | kGpsReportVoice | kGpsReportData));
+    }
+
+    if (Contains(strFeatures, "REC")) {
+        m_cmbRecord.EnableWindow(true);
+    } else {
+        m_cmbRecord.EnableWindow(false);
+        m_cmbRecord.SetCurSel(0);
+        ForgetStoredValue(m_cmbRecord.GetDlgCtrlID());
+        s.record = 0;
+    }
+}
+
+bool CDlg01::SetRadioLanguages(std::string strLanguages, bool bWarn) {
+    const bool english = IsEnglish();
+    m_strRadioLanguages = Trimmed(strLanguages);
+
+    // The language chosen so far, by its text in either UI language.
+    std::string remembered;
+    if (const int sel = m_cmbRadioLanguage.GetCurSel(); sel >= 0)
+        remembered = m_cmbRadioLanguage.GetLBText(sel);
+    bool known = false;
+    for (const RadioLanguage& l : kRadioLanguages)
+        known = known || remembered == cp::A(l.en) || remembered == cp::A(l.zh);
+    if (!known)
+        remembered = theApp.m_strLanguageType == "0" ? cp::A("中文") : std::string("English");
+
+    m_cmbRadioLanguage.ResetContent();
+    if (m_strRadioLanguages.empty()) {
+        // Before a radio has answered, only the UI language's own language is offered.
+        const std::string only = theApp.m_strLanguageType == "0" ? cp::A("中文")
+                                 : english                       ? std::string("English")
+                                                                 : cp::A("英语");
+        m_cmbRadioLanguage.AddString(only);
+        m_cmbRadioLanguage.SetCurSel(0);
+        return true;
+    }
+
+    for (const RadioLanguage& l : kRadioLanguages) {
+        if (Contains(m_strRadioLanguages, l.code))
+            m_cmbRadioLanguage.AddString(ItemText(l, english));
+    }
+    m_cmbRadioLanguage.SetCurSel(m_cmbRadioLanguage.FindStringExact(-1, remembered));
+    return CheckRadioLanguage(bWarn ? 2 : 1);
+}
+
+bool CDlg01::CheckRadioLanguage(int nMode) {
+    const bool english = IsEnglish();
+    const char* code = theApp.m_strLanguageType == "0" ? "zh-CN" : "EN";
+    if (const int sel = m_cmbRadioLanguage.GetCurSel(); sel >= 0) {
+        const std::string text = m_cmbRadioLanguage.GetLBText(sel);
+        for (const RadioLanguage& l : kRadioLanguages) {
+            if (text == cp::A(l.en) || text == cp::A(l.zh)) {
+                code = l.code;
+                break;
+            }
+        }
+    }
+    if (Contains(m_strRadioLanguages, code))
+        return true;
+
+    if (nMode == 0 || nMode == 2) {
+        MessageBox(GetSafeHwnd(),
+                   english ? std::string("Languages not supported by the radio !") : cp::A("主机不支持的语言"), nullptr,
+                   MB_OK);
+        return false;
+    }
+
+    // Without a word to the user: fall back to a language the radio has.
+    const RadioLanguage* fallback = nullptr;
+    if (Contains(m_strRadioLanguages, "EN"))
+        fallback = &kRadioLanguages[1];
+    else if (Contains(m_strRadioLanguages, "zh-CN"))
+        fallback = &kRadioLanguages[0];
+    m_cmbRadioLanguage.SetCurSel(fallback ? m_cmbRadioLanguage.FindStringExact(-1, ItemText(*fallback, english)) : -1);
+    ForgetStoredValue(m_cmbRadioLanguage.GetDlgCtrlID());
+    return true;
+}
+
+void CDlg01::OnCbnSelchangeRadioLanguage() {
+    if (!m_strRadioLanguages.empty())
+        CheckRadioLanguage(0);
+}

@@ -1,0 +1,64 @@
+#include "pages/settings/SettingsText.h"
+
+#include "platform/CString.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
+
+namespace settings_text {
+
+std::string Trimmed(std::string_view text) {
+    plat::CString s(text);
+    s.Trim();
+    return s.str();
+}
+
+std::string CutAnsi(std::string_view text, std::size_t maxBytes) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t width = static_cast<unsigned char>(text[end]) >= 0x80 ? 2 : 1;
+        const std::size_t next = std::min(end + width, text.size());
+        if (next > maxBytes)
+            break;
+        end = next;
+    }
+    return std::string(text.substr(0, end));
+}
+
+std::string FirstAnsiChar(std::string_view text) {
+    if (text.empty())
+        return {};
+    const std::size_t width = static_cast<unsigned char>(text[0]) >= 0x80 ? 2 : 1;
+    return std::string(text.substr(0, std::min(width, text.size())));
+}
+
+long LeadingNumber(std::string_view text) { return plat::AtoL(text); }
+
+unsigned LeadingHexWord(std::string_view text) {
+    std::size_t i = 0;
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        i = 2;
+    unsigned value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            break;
+        // Only the low 16 bits are kept, so wrapping here gives exactly those of the whole number.
+        value = ((value << 4) | digit) & 0xFFFFu;
+    }
+    return value;
+}
+
+const std::string& Pick(bool english, const char* en, const char* zhUtf8) {
+    return cp::A(english ? en : zhUtf8);
+}
+
+} // namespace settings_text

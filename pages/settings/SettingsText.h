@@ -1,0 +1,32 @@
+// Small text rules shared by the settings pages. Texts are ANSI (GBK) bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace settings_text {
+
+// Without ASCII white space at either end (byte by byte: safe for GBK, whose trail bytes are never
+// white space).
+std::string Trimmed(std::string_view text);
+
+// The longest front of `text` of at most `maxBytes` bytes that ends on a whole character. Scanning
+// from the first byte, a byte of 0x80 or above starts a two-byte character, any other byte is a
+// character by itself (a lead byte at the very end counts as a character of its own).
+std::string CutAnsi(std::string_view text, std::size_t maxBytes);
+
+// The first character of `text` (one or two bytes by the rule above); empty for an empty text.
+std::string FirstAnsiChar(std::string_view text);
+
+// The value of a leading decimal number (blanks, an optional sign, digits), saturating at the
+// limits of long; 0 when there are no digits.
+long LeadingNumber(std::string_view text);
+
+// The low 16 bits of a leading unsigned hexadecimal number, after an optional "0x" / "0X";
+// 0 when the text does not start with a hexadecimal digit.
+unsigned LeadingHexWord(std::string_view text);
+
+// UTF-8 source literal in the ANSI code page, or the English text: `english ? en : cp::A(zh)`.
+const std::string& Pick(bool english, const char* en, const char* zhUtf8);
+
+} // namespace settings_text

@@ -1,0 +1,265 @@
+// The system settings page's band choice and its adaptation to what the radio reports.
+#include "settings_fixture.h"
+
+#include "pages/channels/Dlg04.h"
+#include "pages/channels/Dlg05.h"
+
+using namespace settings_test;
+using namespace plat;
+
+namespace {
+
+class Dlg01RadioTest : public SettingsPageTest {
+protected:
+    void SetUp() override {
+        SettingsPageTest::SetUp();
+        InitAndRefresh();
+    }
+    void SetCounts(std::uint16_t digital, std::uint16_t analog) {
+        theApp.ADData.digitalHead.count = digital;
+        theApp.ADData.analogHead.count = analog;
+    }
+};
+
+} // namespace
+
+TEST_F(Dlg01RadioTest, UserChangesTheBand) {
+    // The channel pages exist: the band change refills their lists.
+    CDlg04 digital;
+    CDlg05 analog;
+    main.m_pDlg04 = &digital;
+    main.m_pDlg05 = &analog;
+
+    ASSERT_EQ(page->GetFreqRangeSel(), 2);
+    ASSERT_EQ(main.m_nFreqBand, 2);
+    SetCounts(10, 20);
+    theApp.ADData.digitalChannels[0].name[0] = 'X';
+
+    UserSelect(page->m_cmbFreqRange, 0);
+    EXPECT_EQ(theApp.m_dBandLow, 136.0);
+    EXPECT_EQ(theApp.m_dBandHigh, 174.0);
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+    EXPECT_EQ(theApp.ADData.analogHead.count.get(), 0);
+    EXPECT_EQ(theApp.ADData.digitalChannels[0].name[0], 'X'); // only the counts go
+    EXPECT_EQ(main.m_nFreqBand, 0);
+    EXPECT_EQ(theApp.m_nFreqRangeType, 0);
+
+    // The band already chosen empties nothing.
+    SetCounts(10, 20);
+    UserSelect(page->m_cmbFreqRange, 0);
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 10);
+    EXPECT_EQ(theApp.ADData.analogHead.count.get(), 20);
+
+    UserSelect(page->m_cmbFreqRange, 1);
+    EXPECT_EQ(theApp.m_dBandLow, 350.0);
+    EXPECT_EQ(theApp.m_dBandHigh, 400.0);
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+    main.m_pDlg04 = nullptr;
+    main.m_pDlg05 = nullptr;
+}
+
+TEST_F(Dlg01RadioTest, BandFromTheRadio) {
+    SetCounts(3, 4);
+    for (int type : {-1, 3, 99}) {
+        SCOPED_TRACE(type);
+        page->SetFreqRange(type);
+        EXPECT_EQ(page->GetFreqRangeSel(), 2);
+        EXPECT_EQ(main.m_nFreqBand, 2);
+        EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 3);
+    }
+    page->SetFreqRange(1);
+    EXPECT_EQ(page->GetFreqRangeSel(), 1);
+    EXPECT_EQ(main.m_nFreqBand, 1);
+    EXPECT_EQ(theApp.m_nFreqRangeType, 1);
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+    EXPECT_EQ(theApp.ADData.analogHead.count.get(), 0);
+}
+
+TEST_F(Dlg01RadioTest, CaptionPassSetsTheBandWithoutEmptying) {
+    for (auto [stored, item, low, high] : {std::tuple{0, 0, 136.0, 174.0}, {1, 1, 350.0, 400.0}, {5, 2, 400.0, 470.0}}) {
+        SCOPED_TRACE(stored);
+        SetCounts(7, 8);
+        theApp.m_nFreqRangeType = stored;
+        page->InitSystemPage();
+        EXPECT_EQ(page->GetFreqRangeSel(), item);
+        EXPECT_EQ(main.m_nFreqBand, item);
+        EXPECT_EQ(theApp.m_dBandLow, low);
+        EXPECT_EQ(theApp.m_dBandHigh, high);
+        EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 7);
+    }
+
+    // Before the main form owns the page, its band is left alone.
+    page->m_pMainDlg = nullptr;
+    main.m_nFreqBand = 1;
+    theApp.m_nFreqRangeType = 0;
+    page->InitSystemPage();
+    EXPECT_EQ(main.m_nFreqBand, 1);
+}
+
+TEST_F(Dlg01RadioTest, FeatureTokens) {
+    struct Case {
+        const char* features;
+        bool bt, gps, rec;
+    };
+    const Case cases[] = {
+        {"BT GPS", true, true, false}, {"", false, false, false}, {"REC,BT", true, false, true},
+        {"bt gps rec", false, false, false}, {"GPSBTREC", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.features);
+        // Everything on, in the controls and in the image.
+        Sys().bluetooth = 1;
+        Sys().record = 1;
+        Sys().gpsBits = 0xFF;
+        page->RefreshData();
+        page->ApplyRadioFeatures("BT GPS REC");
+        page->ApplyRadioFeatures(c.features);
+
+        EXPECT_EQ(page->m_strRadioFeatures, c.features);
+        EXPECT_EQ(page->m_cmbBluetooth.IsWindowEnabled(), c.bt);
+        EXPECT_EQ(page->m_cmbBluetooth.GetCurSel(), c.bt ? 1 : 0);
+        EXPECT_EQ(Sys().bluetooth, c.bt ? 1 : 0);
+        EXPECT_EQ(page->m_cmbRecord.IsWindowEnabled(), c.rec);
+        EXPECT_EQ(page->m_cmbRecord.GetCurSel(), c.rec ? 1 : 0);
+        EXPECT_EQ(Sys().record, c.rec ? 1 : 0);
+        EXPECT_EQ(page->m_chkGps.IsWindowEnabled(), c.gps);
+        EXPECT_EQ(page->m_chkGps.GetCheck(), c.gps ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(page->m_chkReportVoice.GetCheck(), c.gps ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(page->m_chkReportData.GetCheck(), c.gps ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(page->m_cmbReportCycle.IsWindowEnabled(), c.gps);
+        // Only bits 0 to 2 of the GPS byte belong to the feature.
+        EXPECT_EQ(Sys().gpsBits, c.gps ? 0xFF : 0xF8);
+
+        // The next save writes what the controls now show.
+        page->SaveData();
+        EXPECT_EQ(Sys().bluetooth, c.bt ? 1 : 0);
+        EXPECT_EQ(Sys().record, c.rec ? 1 : 0);
+    }
+
+    // GPS coming back enables the check box only; the report controls stay as they were.
+    page->ApplyRadioFeatures("");
+    page->ApplyRadioFeatures("GPS");
+    EXPECT_TRUE(page->m_chkGps.IsWindowEnabled());
+    EXPECT_FALSE(page->m_chkReportVoice.IsWindowEnabled());
+    EXPECT_FALSE(page->m_cmbReportCycle.IsWindowEnabled());
+}
+
+// A Bluetooth value the list cannot show gives way when the radio lacks Bluetooth.
+TEST_F(Dlg01RadioTest, MissingFeatureOverridesAKeptValue) {
+    Sys().bluetooth = 9;
+    page->RefreshData();
+    page->ApplyRadioFeatures("GPS REC");
+    EXPECT_EQ(Sys().bluetooth, 0);
+    page->SaveData();
+    EXPECT_EQ(Sys().bluetooth, 0);
+}
+
+TEST_F(Dlg01RadioTest, RadioLanguageLists) {
+    struct Case {
+        const char* what;
+        const char* ui;         // UI language code
+        const char* before;     // UTF-8 text selected before, null for no selection
+        const char* list;       // the radio's reply
+        bool warn;
+        std::vector<const char*> items; // UTF-8
+        const char* selected;   // UTF-8, null for no selection
+        bool result;
+        bool message;
+    };
+    const Case cases[] = {
+        {"no list, Chinese UI", "0", nullptr, "", false, {"中文"}, "中文", true, false},
+        {"no list, English UI", "1", nullptr, "  ", true, {"English"}, "English", true, false},
+        {"no list, Turkish code", "2", nullptr, "", false, {"英语"}, "英语", true, false},
+        {"three languages keep the choice", "1", "Russian", "RU zh-CN EN", false,
+         {"Chinese", "English", "Russian"}, "Russian", true, false},
+        {"all five in the fixed order", "1", "Indonesian", "ID,RU,TR,EN,zh-CN", false,
+         {"Chinese", "English", "Turkish", "Russian", "Indonesian"}, "Indonesian", true, false},
+        {"read: Chinese missing falls back to English", "0", "中文", "EN RU", false, {"英语", "俄语"}, "英语", true,
+         false},
+        {"write: Chinese missing stops the write", "0", "中文", "EN RU", true, {"英语", "俄语"}, nullptr, false, true},
+        {"English UI: no selection counts as English (read)", "1", "Chinese", "EN RU", false, {"English", "Russian"},
+         nullptr, true, false},
+        {"English UI: no selection counts as English (write)", "1", "Chinese", "EN RU", true, {"English", "Russian"},
+         nullptr, true, false},
+        {"read: neither English nor Chinese", "0", "中文", "RU", false, {"俄语"}, nullptr, true, false},
+        {"read: Chinese is the fallback without English", "1", "Turkish", "zh-CN RU", false, {"Chinese", "Russian"},
+         "Chinese", true, false},
+        {"codes are case-sensitive", "1", nullptr, "en ru", false, {}, nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageSink boxes;
+        theApp.m_strLanguageType = c.ui;
+        // Put the earlier choice in place from a list that offers everything.
+        page->SetRadioLanguages("zh-CN EN TR RU ID", false);
+        page->m_cmbRadioLanguage.SetCurSel(c.before ? page->m_cmbRadioLanguage.FindStringExact(-1, A(c.before)) : -1);
+        ASSERT_EQ(page->m_cmbRadioLanguage.GetCurSel() >= 0, c.before != nullptr);
+
+        EXPECT_EQ(page->SetRadioLanguages(c.list, c.warn), c.result);
+        std::vector<std::string> expected;
+        for (const char* item : c.items)
+            expected.push_back(A(item));
+        EXPECT_EQ(Items(page->m_cmbRadioLanguage), expected);
+        if (c.selected)
+            EXPECT_EQ(SelectedText(page->m_cmbRadioLanguage), A(c.selected));
+        else
+            EXPECT_EQ(page->m_cmbRadioLanguage.GetCurSel(), -1);
+        EXPECT_EQ(page->m_strRadioLanguages, std::string(c.list) == "  " ? "" : c.list); // trimmed
+        if (c.message) {
+            ASSERT_EQ(boxes.calls.size(), 1u);
+            EXPECT_EQ(boxes.calls[0].text, c.ui == std::string("1") ? std::string("Languages not supported by the radio !")
+                                                                    : A("主机不支持的语言"));
+            EXPECT_EQ(boxes.calls[0].caption, kAppTitle);
+        } else {
+            EXPECT_TRUE(boxes.calls.empty());
+        }
+    }
+}
+
+TEST_F(Dlg01RadioTest, UserChoosesARadioLanguage) {
+    MessageSink boxes;
+    theApp.m_strLanguageType = "1";
+    page->SetRadioLanguages("EN RU", false);
+    UserSelect(page->m_cmbRadioLanguage, 1);
+    EXPECT_TRUE(boxes.calls.empty());
+
+    // A choice the radio lacks (possible only with a stale list): warned, kept.
+    page->m_strRadioLanguages = "EN";
+    UserSelect(page->m_cmbRadioLanguage, 1);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Languages not supported by the radio !");
+    EXPECT_EQ(SelectedText(page->m_cmbRadioLanguage), "Russian");
+
+    // Before any radio has answered there is nothing to check against.
+    boxes.calls.clear();
+    page->SetRadioLanguages("", false);
+    UserSelect(page->m_cmbRadioLanguage, 0);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// The caption pass refills the list in the new UI language; the refresh that follows it selects
+// the stored language again.
+TEST_F(Dlg01RadioTest, LanguageToggleRefillsFromTheRadiosList) {
+    page->SetRadioLanguages("zh-CN EN RU", false);
+    Sys().radioLanguage = 2;
+    theApp.m_strLanguageType = "0";
+    page->InitSystemPage();
+    EXPECT_EQ(Items(page->m_cmbRadioLanguage), (std::vector<std::string>{A("中文"), A("英语"), A("俄语")}));
+    page->RefreshData();
+    EXPECT_EQ(SelectedText(page->m_cmbRadioLanguage), A("俄语"));
+}
+
+TEST_F(Dlg01RadioTest, StoredRadioLanguageTheListLacksIsKept) {
+    Sys().radioLanguage = 3;
+    page->RefreshData(); // one item only: index 3 cannot be shown
+    page->SaveData();
+    EXPECT_EQ(Sys().radioLanguage, 3);
+    EXPECT_EQ(Sys().radioLanguage1, 3);
+    EXPECT_EQ(Sys().radioLanguageFlag, 1);
+
+    // Once the user picks a language, the pick is stored.
+    UserSelect(page->m_cmbRadioLanguage, 0);
+    page->SaveData();
+    EXPECT_EQ(Sys().radioLanguage, 0);
+    EXPECT_EQ(Sys().radioLanguageFlag, 0);
+}

@@ -1,0 +1,150 @@
+// Shared set-up of the settings page tests: a main form that records what the pages ask of it, a
+// message-box sink, a fixed clock, and the pages built from their templates.
+#pragma once
+
+#include "app/core/App.h"
+#include "app/core/DlgMainBase.h"
+#include "image/ADData.h"
+#include "pages/settings/Dlg01.h"
+#include "pages/settings/DlgMachineInfo.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/MessageBox.h"
+#include "platform/QtText.h"
+#include "res/dialogs/SettingsDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace settings_test {
+
+struct HelpCall {
+    std::string title, line1, line2, line3, line4;
+};
+
+class FakeMain : public CDlgMainBase {
+public:
+    FakeMain() { m_nFreqBand = 2; }
+    void ShowHelpText(std::string title, std::string line1, std::string line2, std::string line3,
+                      std::string line4) override {
+        help.push_back({title, line1, line2, line3, line4});
+    }
+    int LimitEditWidth(plat::CEdit*) override { return 0; }
+    void ShowPage(int index) override { pagesShown.push_back(index); }
+    bool QueryRadioInfo() override {
+        ++queries;
+        writeModeAtQuery = m_bWriteMode;
+        return false;
+    }
+    std::string GetDealerPassword() const override { return password; }
+    void SetDealerPassword(const std::string& p) override {
+        password = p;
+        ++passwordSets;
+    }
+
+    std::vector<HelpCall> help;
+    std::vector<int> pagesShown;
+    int queries = 0;
+    int writeModeAtQuery = -1;
+    std::string password = kDefaultDealerPassword;
+    int passwordSets = 0;
+};
+
+// Records every message box and answers OK.
+class MessageSink {
+public:
+    MessageSink() {
+        m_previous = plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
+            calls.push_back(call);
+            return plat::IDOK;
+        });
+    }
+    ~MessageSink() { plat::SetMessageBoxResponder(m_previous); }
+    MessageSink(const MessageSink&) = delete;
+    MessageSink& operator=(const MessageSink&) = delete;
+
+    std::vector<plat::MessageBoxCall> calls;
+
+private:
+    plat::MessageBoxResponder m_previous;
+};
+
+inline const std::string& A(const char* utf8) { return cp::A(utf8); }
+
+template <typename W>
+W* As(plat::CWnd& wnd) {
+    return qobject_cast<W*>(wnd.GetSafeHwnd());
+}
+
+// The user picks item `index` of a drop-down list (what the mouse or the keys end with).
+inline void UserSelect(plat::CComboBox& combo, int index) {
+    QComboBox* box = As<QComboBox>(combo);
+    ASSERT_NE(box, nullptr);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+inline std::vector<std::string> Items(const plat::CComboBox& combo) {
+    std::vector<std::string> out;
+    for (int i = 0; i < combo.GetCount(); ++i)
+        out.push_back(combo.GetLBText(i));
+    return out;
+}
+
+inline std::string SelectedText(const plat::CComboBox& combo) { return combo.GetLBText(combo.GetCurSel()); }
+
+// A host window with the system settings page in it, shown and active so focus events arrive; the
+// application object holds a zero image in the UI language given.
+class SettingsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        theApp.m_strLanguageType = "1";
+        theApp.m_nFreqRangeType = 2;
+        theApp.ADData = ADData{};
+        host = std::make_unique<QWidget>();
+        host->resize(1100, 650);
+        page = std::make_unique<CDlg01>();
+        ASSERT_TRUE(page->Create(res::SystemSettingsTemplate(), host.get()));
+        page->m_pMainDlg = &main;
+        main.m_pDlg01 = page.get();
+        page->ShowWindow(plat::SW_SHOW);
+    }
+    void TearDown() override {
+        page.reset();
+        host.reset();
+    }
+
+    // Shows the page in an active window: needed for focus notifications under the offscreen platform.
+    void Activate() {
+        host->show();
+        host->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    }
+
+    // Runs the caption pass and a refresh from the current image, as the main form does at start.
+    void InitAndRefresh(const std::string& language = "1") {
+        theApp.m_strLanguageType = language;
+        page->InitSystemPage();
+        page->RefreshData();
+    }
+
+    ADSysUserSet& Sys() { return theApp.ADData.sysUserSet; }
+    ADExtraSetting& Extra() { return theApp.ADData.extraSetting; }
+
+    plat::ManualClock clock{2024, 3, 9, 8, 5, 7};
+    plat::ScopedClock scopedClock{&clock};
+    FakeMain main;
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<CDlg01> page;
+};
+
+} // namespace settings_test
