@@ -111,8 +111,10 @@ TEST_F(FocusTest, AKillFocusHandlerThatMovesTheFocusDoesNotCascade) {
         boxes.push_back(c);
         return IDOK;
     });
+    int handlerRuns = 0;
     page.onCommand = [&](int id, int code) {
-        if (code != EN_KILLFOCUS || (id != kName && id != kOther))
+        // Without the guard the two handlers would call each other without end; stop at ten.
+        if (code != EN_KILLFOCUS || (id != kName && id != kOther) || ++handlerRuns > 10)
             return;
         MessageBox(page.widget(), "The channel name cannot be repeated!");
         page.Edit(id).SetFocus();
