@@ -86,7 +86,9 @@ void Fill(CComboBox& combo, bool english, std::initializer_list<Item> items) {
     combo.SetCurSel(-1);
 }
 
-void FillOffOn(CComboBox& combo, bool english) { Fill(combo, english, {kOffOn[0], kOffOn[1]}); }
+void FillOffOn(CComboBox& combo, bool english) {
+    Fill(combo, english, {kOffOn[0], kOffOn[1]});
+}
 
 // "Level %d" / "%d级" for each level.
 void FillLevels(CComboBox& combo, bool english, int first, int last) {
@@ -117,22 +119,26 @@ constexpr Hint kHints[] = {
     {1016, EN_SETFOCUS, "按键背光持续时间", "Keypad backlight delay time", "单位为秒，最小1s，最大255s",
      "/s, Min. 1s, Max.255s"},
     {1015, CBN_DROPDOWN, "屏幕背光时间", "Backlight time", "请选择屏幕背光时间", "Select Backlight time"},
-    {1019, CBN_DROPDOWN, "屏幕背光亮度", "Backlight brightness", "请选择屏幕背光亮度", "Select Backlight brightness"},
+    {1019, CBN_DROPDOWN, "屏幕背光亮度", "Backlight brightness", "请选择屏幕背光亮度",
+     "Select Backlight brightness"},
     {1023, CBN_DROPDOWN, "键盘锁", "Keypad lock", "请选择键盘锁", "Select Keypad lock"},
     {1027, CBN_DROPDOWN, "倒放", "Mandown", "请选择倒放", "Select Mandown"},
-    {1033, EN_SETFOCUS, "倒放触发时间", "Mandown trigger time", "单位为秒，最小1s，最大255s", "/s, Min. 1s, Max.255s"},
+    {1033, EN_SETFOCUS, "倒放触发时间", "Mandown trigger time", "单位为秒，最小1s，最大255s",
+     "/s, Min. 1s, Max.255s"},
     {1036, CBN_DROPDOWN, "单独工作", "Work alone", "请选择单独工作", "Select Work alone"},
     {1045, EN_SETFOCUS, "单独工作触发时间", "Work alone trigger time", "单位为分钟，最小1分钟，最大255分钟",
      "/minute, Min. 1 minute, Max. 255 minute"},
     {1052, EN_SETFOCUS, "数字-本机ID", "Radio ID", "范围是1 - 16776415，或者16777215",
      "Range from 1-16776415, or 16777215"},
     // The Chinese line is "终端命名，限定%d个汉字或者%d个字母" with 8 and 16 filled in.
-    {1060, EN_SETFOCUS, "终端名字-专网", "Device name-DMR", "终端命名，限定8个汉字或者16个字母", "Max. 16 letters"},
+    {1060, EN_SETFOCUS, "终端名字-专网", "Device name-DMR", "终端命名，限定8个汉字或者16个字母",
+     "Max. 16 letters"},
     {1069, CBN_DROPDOWN, "发射时限", "TOT", "请选择发射时限", "Select TOT"},
     {1210, CBN_DROPDOWN, "写频加密", "Cps encrypt", "请选择写频加密", "Select Cps encrypt"},
     {1077, EN_SETFOCUS, "读写频密码", "Cps password", "请设置读写频密码(1-7位数字)",
      "Please setup cps password(1-7 digit numbers)"},
-    {1085, EN_SETFOCUS, "再次输入读写频密码", "Cps password", "请再次输入读写频密码", "Please input cps password again"},
+    {1085, EN_SETFOCUS, "再次输入读写频密码", "Cps password", "请再次输入读写频密码",
+     "Please input cps password again"},
     {1097, CBN_DROPDOWN, "VOX开关", "VOX", "请选择VOX开关", "Select VOX"},
     {1103, CBN_DROPDOWN, "蓝牙开关", "Bluetooth", "请选择蓝牙开关", "Select Bluetooth"},
     {1110, CBN_DROPDOWN, "扫描开关", "Scan", "请选择扫描开关", "Select Scan"},
@@ -161,7 +167,9 @@ CDlg01::CDlg01() : CDialog(res::SystemSettingsTemplate()) {}
 
 CDlg01::~CDlg01() = default;
 
-bool CDlg01::IsEnglish() const { return theApp.m_strLanguageType == "1"; }
+bool CDlg01::IsEnglish() const {
+    return theApp.m_strLanguageType == "1";
+}
 
 void CDlg01::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -243,8 +251,12 @@ void CDlg01::InitSystemPage() {
 
     SetCaptions(english);
 
-    Fill(m_cmbReportCycle, english, {{"10s", nullptr}, {"20s", nullptr}, {"30s", nullptr}, {"45s", nullptr},
-                                     {"Not set locally", "本地不设置"}});
+    Fill(m_cmbReportCycle, english,
+         {{"10s", nullptr},
+          {"20s", nullptr},
+          {"30s", nullptr},
+          {"45s", nullptr},
+          {"Not set locally", "本地不设置"}});
     m_cmbReportCycle.SetCurSel(0);
     Fill(m_cmbHeadphoneVolume, english,
          {{"Minimum", "最小"}, {"Second level", "第二级"}, {"Third level", "第三级"}, {"Maximum", "最大"}});
@@ -254,8 +266,13 @@ void CDlg01::InitSystemPage() {
     m_edtMandownTime.EnableWindow(false);
     m_edtWorkAloneTime.EnableWindow(false);
 
-    Fill(m_cmbBacklightTime, english, {{"10s", nullptr}, {"20s", nullptr}, {"30s", nullptr}, {"60s", nullptr},
-                                       {"120s", nullptr}, {"Always On", "常开"}});
+    Fill(m_cmbBacklightTime, english,
+         {{"10s", nullptr},
+          {"20s", nullptr},
+          {"30s", nullptr},
+          {"60s", nullptr},
+          {"120s", nullptr},
+          {"Always On", "常开"}});
     FillLevels(m_cmbBrightness, english, 1, 8);
     Fill(m_cmbKeypadBacklight, english, {{"OFF", "关闭"}, {"ON", "开启"}, {"Always On", "常亮"}});
     FillOffOn(m_cmbKeypadLock, english);
@@ -265,7 +282,8 @@ void CDlg01::InitSystemPage() {
     FillLevels(m_cmbVolume, english, 0, 8);
     m_cmbVolume.SetCurSel(5);
     Fill(m_cmbSos, english, {{"Call SOS", "呼叫报警"}, {"Local SOS", "本地报警"}});
-    Fill(m_cmbChannelMode, english, {{"Show all", "全部显示"}, {"Channel name", "显示信道名"}, {"Frequency", "显示频率值"}});
+    Fill(m_cmbChannelMode, english,
+         {{"Show all", "全部显示"}, {"Channel name", "显示信道名"}, {"Frequency", "显示频率值"}});
 
     SetRadioLanguages(m_strRadioLanguages, false);
 
@@ -295,8 +313,10 @@ void CDlg01::InitSystemPage() {
     m_edtDigitalMicGain.SetWindowText("18");
     m_edtAnalogMicGain.SetWindowText("18");
 
-    Fill(m_cmbFreqRange, english, {{"[136-174MHz]", nullptr}, {"[350-400MHz]", nullptr}, {"[400-470MHz]", nullptr}});
-    const int type = theApp.m_nFreqRangeType == 0 || theApp.m_nFreqRangeType == 1 ? theApp.m_nFreqRangeType : 2;
+    Fill(m_cmbFreqRange, english,
+         {{"[136-174MHz]", nullptr}, {"[350-400MHz]", nullptr}, {"[400-470MHz]", nullptr}});
+    const int type =
+        theApp.m_nFreqRangeType == 0 || theApp.m_nFreqRangeType == 1 ? theApp.m_nFreqRangeType : 2;
     m_cmbFreqRange.SetCurSel(type);
     static constexpr double kLow[] = {136.0, 350.0, 400.0};
     static constexpr double kHigh[] = {174.0, 400.0, 470.0};
@@ -313,7 +333,8 @@ void CDlg01::ShowHint(int id) {
     for (const Hint& h : kHints) {
         if (h.id != id)
             continue;
-        m_pMainDlg->ShowHelpText(Pick(english, h.enTitle, h.zhTitle), Pick(english, h.enLine, h.zhLine), "", "", "");
+        m_pMainDlg->ShowHelpText(Pick(english, h.enTitle, h.zhTitle), Pick(english, h.enLine, h.zhLine), "",
+                                 "", "");
         return;
     }
 }
@@ -324,14 +345,29 @@ void CDlg01::OnCommand(int id, int code) {
         // The user chose a value: a stored value the list could not show is given up.
         ForgetStoredValue(id);
         switch (id) {
-        case 1013: OnCbnSelchangeKeypadBacklight(); return;
-        case 1015: OnCbnSelchangeBacklightTime(); return;
-        case 1027: OnCbnSelchangeMandown(); return;
-        case 1036: OnCbnSelchangeWorkAlone(); return;
-        case 1210: OnCbnSelchangeCpsEncrypt(); return;
-        case 1211: OnCbnSelchangeFreqRange(); return;
-        case 1020: OnCbnSelchangeRadioLanguage(); return;
-        default: return;
+        case 1013:
+            OnCbnSelchangeKeypadBacklight();
+            return;
+        case 1015:
+            OnCbnSelchangeBacklightTime();
+            return;
+        case 1027:
+            OnCbnSelchangeMandown();
+            return;
+        case 1036:
+            OnCbnSelchangeWorkAlone();
+            return;
+        case 1210:
+            OnCbnSelchangeCpsEncrypt();
+            return;
+        case 1211:
+            OnCbnSelchangeFreqRange();
+            return;
+        case 1020:
+            OnCbnSelchangeRadioLanguage();
+            return;
+        default:
+            return;
         }
     case CBN_DROPDOWN:
         ShowHint(id);
@@ -343,14 +379,29 @@ void CDlg01::OnCommand(int id, int code) {
         if (!m_bRefreshing)
             ForgetStoredValue(id);
         switch (id) {
-        case 1016: OnEnChangeKeypadDelay(); return;
-        case 1033: OnEnChangeMandownTime(); return;
-        case 1045: OnEnChangeWorkAloneTime(); return;
-        case 1052: OnEnChangeRadioId(); return;
-        case 1060: OnEnChangeDeviceName(); return;
-        case 1329: OnEnChangeDigitalMicGain(); return;
-        case 1087: OnEnChangeAnalogMicGain(); return;
-        default: return;
+        case 1016:
+            OnEnChangeKeypadDelay();
+            return;
+        case 1033:
+            OnEnChangeMandownTime();
+            return;
+        case 1045:
+            OnEnChangeWorkAloneTime();
+            return;
+        case 1052:
+            OnEnChangeRadioId();
+            return;
+        case 1060:
+            OnEnChangeDeviceName();
+            return;
+        case 1329:
+            OnEnChangeDigitalMicGain();
+            return;
+        case 1087:
+            OnEnChangeAnalogMicGain();
+            return;
+        default:
+            return;
         }
     case EN_KILLFOCUS:
         if (id == 1077)

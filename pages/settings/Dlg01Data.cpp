@@ -36,7 +36,9 @@ std::uint8_t GainRule(const std::string& trimmed) {
 }
 
 // 1..255 as decimal text, 0 as an empty edit.
-std::string TimeText(std::uint8_t value) { return value == 0 ? std::string() : std::to_string(value); }
+std::string TimeText(std::uint8_t value) {
+    return value == 0 ? std::string() : std::to_string(value);
+}
 
 } // namespace
 
@@ -133,8 +135,9 @@ void CDlg01::SaveData() {
     } else {
         // The last item is Unlimited; no selection counts as the first item.
         const int tot = m_cmbTot.GetCurSel();
-        s.tot = tot >= 0 && tot == m_cmbTot.GetCount() - 1 ? 0xFF
-                                                           : static_cast<std::uint8_t>((std::max(tot, 0) + 1) * 30);
+        s.tot = tot >= 0 && tot == m_cmbTot.GetCount() - 1
+                    ? 0xFF
+                    : static_cast<std::uint8_t>((std::max(tot, 0) + 1) * 30);
     }
 
     s.zero77 = 0;
@@ -150,9 +153,9 @@ void CDlg01::SaveData() {
     StoreIdText(s.programPassword, Trimmed(m_edtCpsPassword.GetWindowText()));
 
     s.batterySave = static_cast<std::uint8_t>(StoredIndex(m_cmbBatterySave));
-    s.messageBits = static_cast<std::uint8_t>((s.messageBits & 0xF0) | (StoredIndex(m_cmbSmsMode) & kMsgBitsModeMask) |
-                                              ((StoredIndex(m_cmbHeadphoneVolume) << kMsgBitsHeadphoneShift) &
-                                               kMsgBitsHeadphoneMask));
+    s.messageBits = static_cast<std::uint8_t>(
+        (s.messageBits & 0xF0) | (StoredIndex(m_cmbSmsMode) & kMsgBitsModeMask) |
+        ((StoredIndex(m_cmbHeadphoneVolume) << kMsgBitsHeadphoneShift) & kMsgBitsHeadphoneMask));
 
     if (const std::optional<LocalTime> now = GetLocalTime()) {
         s.saveYear = static_cast<std::uint16_t>(now->year);
@@ -262,8 +265,8 @@ void CDlg01::RefreshData() {
     m_cmbHeadphoneVolume.SetCurSel((s.messageBits & kMsgBitsHeadphoneMask) >> kMsgBitsHeadphoneShift);
 
     char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "%d.%d.%d %02d:%02d:%02d", static_cast<int>(s.saveYear.get()), s.saveMonth,
-                  s.saveDay, s.saveHour, s.saveMinute, s.saveSecond);
+    std::snprintf(stamp, sizeof stamp, "%d.%d.%d %02d:%02d:%02d", static_cast<int>(s.saveYear.get()),
+                  s.saveMonth, s.saveDay, s.saveHour, s.saveMinute, s.saveSecond);
     m_edtCpsTime.SetWindowText(stamp);
 
     const auto showGain = [this](CEdit& edit, std::uint8_t value) {

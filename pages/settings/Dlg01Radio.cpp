@@ -21,19 +21,27 @@ struct RadioLanguage {
 
 // The fixed order of the radio-language list.
 constexpr RadioLanguage kRadioLanguages[] = {
-    {"zh-CN", "Chinese", "中文"}, {"EN", "English", "英语"}, {"TR", "Turkish", "土耳其语"},
+    {"zh-CN", "Chinese", "中文"}, {"EN", "English", "英语"},      {"TR", "Turkish", "土耳其语"},
     {"RU", "Russian", "俄语"},    {"ID", "Indonesian", "印尼语"},
 };
 
-bool Contains(const std::string& text, const char* token) { return text.find(token) != std::string::npos; }
+bool Contains(const std::string& text, const char* token) {
+    return text.find(token) != std::string::npos;
+}
 
-const std::string& ItemText(const RadioLanguage& l, bool english) { return cp::A(english ? l.en : l.zh); }
+const std::string& ItemText(const RadioLanguage& l, bool english) {
+    return cp::A(english ? l.en : l.zh);
+}
 
 } // namespace
 
-int CDlg01::GetFreqRangeSel() const { return m_cmbFreqRange.GetCurSel(); }
+int CDlg01::GetFreqRangeSel() const {
+    return m_cmbFreqRange.GetCurSel();
+}
 
-void CDlg01::SelectFreqRange(int nIndex) { m_cmbFreqRange.SetCurSel(nIndex); }
+void CDlg01::SelectFreqRange(int nIndex) {
+    m_cmbFreqRange.SetCurSel(nIndex);
+}
 
 void CDlg01::OnCbnSelchangeFreqRange() {
     const int band = m_cmbFreqRange.GetCurSel();
@@ -160,8 +168,9 @@ bool CDlg01::CheckRadioLanguage(int nMode) {
 
     if (nMode == 0 || nMode == 2) {
         MessageBox(GetSafeHwnd(),
-                   english ? std::string("Languages not supported by the radio !") : cp::A("主机不支持的语言"), nullptr,
-                   MB_OK);
+                   english ? std::string("Languages not supported by the radio !")
+                           : cp::A("主机不支持的语言"),
+                   nullptr, MB_OK);
         return false;
     }
 
@@ -171,7 +180,8 @@ bool CDlg01::CheckRadioLanguage(int nMode) {
         fallback = &kRadioLanguages[1];
     else if (Contains(m_strRadioLanguages, "zh-CN"))
         fallback = &kRadioLanguages[0];
-    m_cmbRadioLanguage.SetCurSel(fallback ? m_cmbRadioLanguage.FindStringExact(-1, ItemText(*fallback, english)) : -1);
+    m_cmbRadioLanguage.SetCurSel(
+        fallback ? m_cmbRadioLanguage.FindStringExact(-1, ItemText(*fallback, english)) : -1);
     ForgetStoredValue(m_cmbRadioLanguage.GetDlgCtrlID());
     return true;
 }

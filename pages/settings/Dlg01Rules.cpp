@@ -27,11 +27,17 @@ void ReplaceKeepingCaret(CEdit& edit, const std::string& text) {
 
 } // namespace
 
-void CDlg01::OnCbnSelchangeKeypadBacklight() { m_edtKeypadDelay.EnableWindow(m_cmbKeypadBacklight.GetCurSel() == 1); }
+void CDlg01::OnCbnSelchangeKeypadBacklight() {
+    m_edtKeypadDelay.EnableWindow(m_cmbKeypadBacklight.GetCurSel() == 1);
+}
 
-void CDlg01::OnCbnSelchangeMandown() { m_edtMandownTime.EnableWindow(m_cmbMandown.GetCurSel() == 1); }
+void CDlg01::OnCbnSelchangeMandown() {
+    m_edtMandownTime.EnableWindow(m_cmbMandown.GetCurSel() == 1);
+}
 
-void CDlg01::OnCbnSelchangeWorkAlone() { m_edtWorkAloneTime.EnableWindow(m_cmbWorkAlone.GetCurSel() == 1); }
+void CDlg01::OnCbnSelchangeWorkAlone() {
+    m_edtWorkAloneTime.EnableWindow(m_cmbWorkAlone.GetCurSel() == 1);
+}
 
 void CDlg01::OnCbnSelchangeBacklightTime() {
     // The radio cannot lock its keypad while the screen stays lit.
@@ -70,11 +76,21 @@ void CDlg01::ClampNumberEdit(CEdit& edit, long upper) {
     }
 }
 
-void CDlg01::OnEnChangeKeypadDelay() { ClampNumberEdit(m_edtKeypadDelay, 255); }
-void CDlg01::OnEnChangeMandownTime() { ClampNumberEdit(m_edtMandownTime, 255); }
-void CDlg01::OnEnChangeWorkAloneTime() { ClampNumberEdit(m_edtWorkAloneTime, 255); }
-void CDlg01::OnEnChangeDigitalMicGain() { ClampNumberEdit(m_edtDigitalMicGain, 44); }
-void CDlg01::OnEnChangeAnalogMicGain() { ClampNumberEdit(m_edtAnalogMicGain, 44); }
+void CDlg01::OnEnChangeKeypadDelay() {
+    ClampNumberEdit(m_edtKeypadDelay, 255);
+}
+void CDlg01::OnEnChangeMandownTime() {
+    ClampNumberEdit(m_edtMandownTime, 255);
+}
+void CDlg01::OnEnChangeWorkAloneTime() {
+    ClampNumberEdit(m_edtWorkAloneTime, 255);
+}
+void CDlg01::OnEnChangeDigitalMicGain() {
+    ClampNumberEdit(m_edtDigitalMicGain, 44);
+}
+void CDlg01::OnEnChangeAnalogMicGain() {
+    ClampNumberEdit(m_edtAnalogMicGain, 44);
+}
 
 void CDlg01::OnEnChangeRadioId() {
     const std::string text = Trimmed(m_edtRadioId.GetWindowText());
@@ -108,15 +124,18 @@ void CDlg01::OnEnKillfocusCpsPassword() {
     m_edtCpsPasswordAgain.SetWindowText("");
 }
 
-void CDlg01::OnEnKillfocusCpsPasswordAgain() { CheckPasswordConsistency(); }
+void CDlg01::OnEnKillfocusCpsPasswordAgain() {
+    CheckPasswordConsistency();
+}
 
 bool CDlg01::CheckPasswordConsistency() {
     if (m_cmbCpsEncrypt.GetCurSel() < 1)
         return true;
     if (Trimmed(m_edtCpsPassword.GetWindowText()) == Trimmed(m_edtCpsPasswordAgain.GetWindowText()))
         return true;
-    const std::string& text = theApp.m_strLanguageType == "1" ? cp::A("The passwords entered twice are inconsistent !")
-                                                               : cp::A("两次输入密码不一致！");
+    const std::string& text = theApp.m_strLanguageType == "1"
+                                  ? cp::A("The passwords entered twice are inconsistent !")
+                                  : cp::A("两次输入密码不一致！");
     MessageBox(GetSafeHwnd(), text, nullptr, MB_OK);
     m_edtCpsPassword.SetFocus();
     return false;

@@ -27,8 +27,9 @@ struct Caption {
 };
 
 constexpr Caption kCaptions[] = {
-    {1290, "Frequency band", "频段"}, {1296, "SN number", "SN号"},  {1302, "Hardware version", "硬件版本"},
-    {1308, "Software version", "软件版本"}, {1383, "Features", "支持功能"}, {1382, "Languages", "支持语言"},
+    {1290, "Frequency band", "频段"},       {1296, "SN number", "SN号"},
+    {1302, "Hardware version", "硬件版本"}, {1308, "Software version", "软件版本"},
+    {1383, "Features", "支持功能"},         {1382, "Languages", "支持语言"},
     {kReadButton, "Read", "读取"},
 };
 
@@ -85,11 +86,17 @@ void CDlgMachineInfo::SetSerialNumber(std::string strText) {
     m_edtSerialNumber.SetWindowText(CutAnsi(Trimmed(strText), kSerialNumberBytes));
 }
 
-void CDlgMachineInfo::SetSoftwareVersion(std::string strText) { m_edtSoftwareVersion.SetWindowText(Trimmed(strText)); }
+void CDlgMachineInfo::SetSoftwareVersion(std::string strText) {
+    m_edtSoftwareVersion.SetWindowText(Trimmed(strText));
+}
 
-void CDlgMachineInfo::SetFeatures(std::string strText) { m_edtFeatures.SetWindowText(Trimmed(strText)); }
+void CDlgMachineInfo::SetFeatures(std::string strText) {
+    m_edtFeatures.SetWindowText(Trimmed(strText));
+}
 
-void CDlgMachineInfo::SetLanguages(std::string strText) { m_edtLanguages.SetWindowText(Trimmed(strText)); }
+void CDlgMachineInfo::SetLanguages(std::string strText) {
+    m_edtLanguages.SetWindowText(Trimmed(strText));
+}
 
 void CDlgMachineInfo::OnBnClickedRead() {
     if (!m_pMainDlg)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 namespace settings_text {
 
 std::string Trimmed(std::string_view text) {
@@ -33,7 +32,9 @@ std::string FirstAnsiChar(std::string_view text) {
     return std::string(text.substr(0, std::min(width, text.size())));
 }
 
-long LeadingNumber(std::string_view text) { return plat::AtoL(text); }
+long LeadingNumber(std::string_view text) {
+    return plat::AtoL(text);
+}
 
 unsigned LeadingHexWord(std::string_view text) {
     std::size_t i = 0;

@@ -15,7 +15,8 @@ const DialogTemplate& MachineInfoTemplate() {
         360,
         nullptr,
         {
-            {1287, ControlKind::GroupBox, 20, 30, 300, 140, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, nullptr, nullptr},
+            {1287, ControlKind::GroupBox, 20, 30, 300, 140, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, nullptr,
+             nullptr},
             {1290, ControlKind::Static, 30, 46, 72, 16, kLabel, "写频时间", nullptr},
             {1293, ControlKind::Edit, 110, 48, 80, 12, kField | ES_AUTOHSCROLL, nullptr, nullptr},
             {1296, ControlKind::Static, 30, 66, 72, 16, kLabel, "SN号", nullptr},
@@ -28,7 +29,8 @@ const DialogTemplate& MachineInfoTemplate() {
             {1312, ControlKind::Edit, 110, 128, 80, 12, kField, nullptr, nullptr},
             {1382, ControlKind::Static, 30, 147, 72, 16, kLabel, "支持语言", nullptr},
             {1313, ControlKind::Edit, 110, 149, 80, 12, kField, nullptr, nullptr},
-            {1314, ControlKind::Button, 224, 75, 80, 20, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, "读取", nullptr},
+            {1314, ControlKind::Button, 224, 75, 80, 20, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, "读取",
+             nullptr},
         },
         WS_CHILD | DS_CONTROL,
     };

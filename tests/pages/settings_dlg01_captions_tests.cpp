@@ -73,7 +73,8 @@ TEST_F(SettingsPageTest, CaptionsAndListsInEveryLanguageCode) {
         page->InitSystemPage();
         const bool english = std::string(code) == "1";
         for (const CaptionCase& c : kSomeCaptions)
-            EXPECT_EQ(page->GetDlgItemText(c.id), english ? std::string(c.en) : A(c.zh)) << "caption " << c.id;
+            EXPECT_EQ(page->GetDlgItemText(c.id), english ? std::string(c.en) : A(c.zh))
+                << "caption " << c.id;
         for (const ListCase& l : kLists) {
             SCOPED_TRACE(testing::Message() << "list " << l.id);
             CComboBox& combo = page->Combo(l.id);
@@ -106,11 +107,11 @@ TEST_F(SettingsPageTest, EditLimitsAndStyles) {
         CEdit* edit;
         int limit;
     };
-    const Case cases[] = {{&page->m_edtKeypadDelay, 3},     {&page->m_edtMandownTime, 3},
-                          {&page->m_edtWorkAloneTime, 3},   {&page->m_edtRadioId, 8},
-                          {&page->m_edtDeviceName, 16},     {&page->m_edtCpsPassword, 7},
+    const Case cases[] = {{&page->m_edtKeypadDelay, 3},      {&page->m_edtMandownTime, 3},
+                          {&page->m_edtWorkAloneTime, 3},    {&page->m_edtRadioId, 8},
+                          {&page->m_edtDeviceName, 16},      {&page->m_edtCpsPassword, 7},
                           {&page->m_edtCpsPasswordAgain, 7}, {&page->m_edtDigitalMicGain, 2},
-                          {&page->m_edtAnalogMicGain, 2},   {&page->m_edtSpkGain, 4}};
+                          {&page->m_edtAnalogMicGain, 2},    {&page->m_edtSpkGain, 4}};
     for (const Case& c : cases)
         EXPECT_EQ(c.edit->GetLimitText(), c.limit) << c.edit->GetDlgCtrlID();
     EXPECT_EQ(page->m_edtCpsPassword.GetPasswordChar(), '*');

@@ -29,7 +29,9 @@ bool OutsideThePage(std::size_t offset) {
            o >= 0x99; // kept bytes, then the five encryption keys
 }
 
-std::uint8_t TimeByte(std::uint8_t stored) { return stored == 0 ? 1 : stored; }
+std::uint8_t TimeByte(std::uint8_t stored) {
+    return stored == 0 ? 1 : stored;
+}
 
 class Dlg01ImageTest : public SettingsPageTest {
 protected:
@@ -52,7 +54,9 @@ TEST_F(Dlg01ImageTest, RefreshThenSaveOfRandomSettings) {
         ADSysUserSet& in = fx.data().sysUserSet;
         std::mt19937 gen(seed);
         const bool small = seed % 2 == 0; // mostly valid indexes, else raw random bytes
-        auto pick = [&](int items) { return static_cast<std::uint8_t>(small ? gen() % (items + 1) : gen() % 256); };
+        auto pick = [&](int items) {
+            return static_cast<std::uint8_t>(small ? gen() % (items + 1) : gen() % 256);
+        };
         in.radioLanguage = pick(5);
         in.backlightTime = pick(6);
         in.keypadBacklight = pick(3);
@@ -115,7 +119,8 @@ TEST_F(Dlg01ImageTest, RefreshThenSaveOfRandomSettings) {
         EXPECT_EQ(a.backlightTime, b.backlightTime);
         EXPECT_EQ(a.backlightFlag, b.backlightTime == 1 ? 1 : 0);
         const std::uint8_t brightness = b.backlightBrightness;
-        EXPECT_EQ(a.backlightBrightness, brightness >= 10 && brightness <= 89 ? brightness / 10 * 10 : brightness);
+        EXPECT_EQ(a.backlightBrightness,
+                  brightness >= 10 && brightness <= 89 ? brightness / 10 * 10 : brightness);
 
         EXPECT_EQ(a.keypadBacklight, b.keypadBacklight);
         EXPECT_EQ(a.keypadBacklightDelay, b.keypadBacklight == 1 ? TimeByte(b.keypadBacklightDelay) : 0);
@@ -134,11 +139,19 @@ TEST_F(Dlg01ImageTest, RefreshThenSaveOfRandomSettings) {
         EXPECT_EQ(after.GetText("ADSysUserSet.deviceName"), "Unit 7");
         EXPECT_EQ(after.GetText("ADSysUserSet.programPassword"), b.programPasswordOn == 1 ? "7654321" : "");
 
-        for (auto [saved, loaded] : {std::pair{a.vox, b.vox}, {a.bluetooth, b.bluetooth}, {a.power, b.power},
-                                     {a.scan, b.scan}, {a.record, b.record}, {a.sos, b.sos},
-                                     {a.channelDisplay, b.channelDisplay}, {a.micNoiseReduction, b.micNoiseReduction},
-                                     {a.nfc, b.nfc}, {a.recordingFormat, b.recordingFormat}, {a.txAdmit, b.txAdmit},
-                                     {a.programPasswordOn, b.programPasswordOn}, {a.batterySave, b.batterySave},
+        for (auto [saved, loaded] : {std::pair{a.vox, b.vox},
+                                     {a.bluetooth, b.bluetooth},
+                                     {a.power, b.power},
+                                     {a.scan, b.scan},
+                                     {a.record, b.record},
+                                     {a.sos, b.sos},
+                                     {a.channelDisplay, b.channelDisplay},
+                                     {a.micNoiseReduction, b.micNoiseReduction},
+                                     {a.nfc, b.nfc},
+                                     {a.recordingFormat, b.recordingFormat},
+                                     {a.txAdmit, b.txAdmit},
+                                     {a.programPasswordOn, b.programPasswordOn},
+                                     {a.batterySave, b.batterySave},
                                      {a.messageBits, b.messageBits}})
             EXPECT_EQ(saved, loaded);
 
@@ -179,7 +192,8 @@ TEST_F(Dlg01ImageTest, StoredValuesShownAndSavedBack) {
         {"TOT past the last step", "ADSysUserSet.tot", 250, 240},
         {"TOT below the list is kept", "ADSysUserSet.tot", 20, 20},
         {"report cycle 5 reads Not set locally", "ADSysUserSet.gpsBits", 5u << 3, 4u << 3},
-        {"report cycle 3 with the high bits kept", "ADSysUserSet.gpsBits", 0xC0 | (3u << 3) | 1, 0xC0 | (3u << 3) | 1},
+        {"report cycle 3 with the high bits kept", "ADSysUserSet.gpsBits", 0xC0 | (3u << 3) | 1,
+         0xC0 | (3u << 3) | 1},
         {"SMS mode past the list kept with the other bits", "ADSysUserSet.messageBits", 0xA7, 0xA7},
         {"mic gain 0", "ADExtraSetting.digitalMicGain", 0, 0},
         {"mic gain 44", "ADExtraSetting.analogMicGain", 44, 44},

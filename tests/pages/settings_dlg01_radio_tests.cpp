@@ -76,7 +76,8 @@ TEST_F(Dlg01RadioTest, BandFromTheRadio) {
 }
 
 TEST_F(Dlg01RadioTest, CaptionPassSetsTheBandWithoutEmptying) {
-    for (auto [stored, item, low, high] : {std::tuple{0, 0, 136.0, 174.0}, {1, 1, 350.0, 400.0}, {5, 2, 400.0, 470.0}}) {
+    for (auto [stored, item, low, high] :
+         {std::tuple{0, 0, 136.0, 174.0}, {1, 1, 350.0, 400.0}, {5, 2, 400.0, 470.0}}) {
         SCOPED_TRACE(stored);
         SetCounts(7, 8);
         theApp.m_nFreqRangeType = stored;
@@ -102,7 +103,7 @@ TEST_F(Dlg01RadioTest, FeatureTokens) {
         bool bt, gps, rec;
     };
     const Case cases[] = {
-        {"BT GPS", true, true, false}, {"", false, false, false}, {"REC,BT", true, false, true},
+        {"BT GPS", true, true, false},       {"", false, false, false},      {"REC,BT", true, false, true},
         {"bt gps rec", false, false, false}, {"GPSBTREC", true, true, true},
     };
     for (const Case& c : cases) {
@@ -157,12 +158,12 @@ TEST_F(Dlg01RadioTest, MissingFeatureOverridesAKeptValue) {
 TEST_F(Dlg01RadioTest, RadioLanguageLists) {
     struct Case {
         const char* what;
-        const char* ui;         // UI language code
-        const char* before;     // UTF-8 text selected before, null for no selection
-        const char* list;       // the radio's reply
+        const char* ui;     // UI language code
+        const char* before; // UTF-8 text selected before, null for no selection
+        const char* list;   // the radio's reply
         bool warn;
         std::vector<const char*> items; // UTF-8
-        const char* selected;   // UTF-8, null for no selection
+        const char* selected;           // UTF-8, null for no selection
         bool result;
         bool message;
     };
@@ -170,20 +171,70 @@ TEST_F(Dlg01RadioTest, RadioLanguageLists) {
         {"no list, Chinese UI", "0", nullptr, "", false, {"中文"}, "中文", true, false},
         {"no list, English UI", "1", nullptr, "  ", true, {"English"}, "English", true, false},
         {"no list, Turkish code", "2", nullptr, "", false, {"英语"}, "英语", true, false},
-        {"three languages keep the choice", "1", "Russian", "RU zh-CN EN", false,
-         {"Chinese", "English", "Russian"}, "Russian", true, false},
-        {"all five in the fixed order", "1", "Indonesian", "ID,RU,TR,EN,zh-CN", false,
-         {"Chinese", "English", "Turkish", "Russian", "Indonesian"}, "Indonesian", true, false},
-        {"read: Chinese missing falls back to English", "0", "中文", "EN RU", false, {"英语", "俄语"}, "英语", true,
+        {"three languages keep the choice",
+         "1",
+         "Russian",
+         "RU zh-CN EN",
+         false,
+         {"Chinese", "English", "Russian"},
+         "Russian",
+         true,
          false},
-        {"write: Chinese missing stops the write", "0", "中文", "EN RU", true, {"英语", "俄语"}, nullptr, false, true},
-        {"English UI: no selection counts as English (read)", "1", "Chinese", "EN RU", false, {"English", "Russian"},
-         nullptr, true, false},
-        {"English UI: no selection counts as English (write)", "1", "Chinese", "EN RU", true, {"English", "Russian"},
-         nullptr, true, false},
+        {"all five in the fixed order",
+         "1",
+         "Indonesian",
+         "ID,RU,TR,EN,zh-CN",
+         false,
+         {"Chinese", "English", "Turkish", "Russian", "Indonesian"},
+         "Indonesian",
+         true,
+         false},
+        {"read: Chinese missing falls back to English",
+         "0",
+         "中文",
+         "EN RU",
+         false,
+         {"英语", "俄语"},
+         "英语",
+         true,
+         false},
+        {"write: Chinese missing stops the write",
+         "0",
+         "中文",
+         "EN RU",
+         true,
+         {"英语", "俄语"},
+         nullptr,
+         false,
+         true},
+        {"English UI: no selection counts as English (read)",
+         "1",
+         "Chinese",
+         "EN RU",
+         false,
+         {"English", "Russian"},
+         nullptr,
+         true,
+         false},
+        {"English UI: no selection counts as English (write)",
+         "1",
+         "Chinese",
+         "EN RU",
+         true,
+         {"English", "Russian"},
+         nullptr,
+         true,
+         false},
         {"read: neither English nor Chinese", "0", "中文", "RU", false, {"俄语"}, nullptr, true, false},
-        {"read: Chinese is the fallback without English", "1", "Turkish", "zh-CN RU", false, {"Chinese", "Russian"},
-         "Chinese", true, false},
+        {"read: Chinese is the fallback without English",
+         "1",
+         "Turkish",
+         "zh-CN RU",
+         false,
+         {"Chinese", "Russian"},
+         "Chinese",
+         true,
+         false},
         {"codes are case-sensitive", "1", nullptr, "en ru", false, {}, nullptr, true, false},
     };
     for (const Case& c : cases) {
@@ -192,7 +243,8 @@ TEST_F(Dlg01RadioTest, RadioLanguageLists) {
         theApp.m_strLanguageType = c.ui;
         // Put the earlier choice in place from a list that offers everything.
         page->SetRadioLanguages("zh-CN EN TR RU ID", false);
-        page->m_cmbRadioLanguage.SetCurSel(c.before ? page->m_cmbRadioLanguage.FindStringExact(-1, A(c.before)) : -1);
+        page->m_cmbRadioLanguage.SetCurSel(
+            c.before ? page->m_cmbRadioLanguage.FindStringExact(-1, A(c.before)) : -1);
         ASSERT_EQ(page->m_cmbRadioLanguage.GetCurSel() >= 0, c.before != nullptr);
 
         EXPECT_EQ(page->SetRadioLanguages(c.list, c.warn), c.result);
@@ -207,8 +259,9 @@ TEST_F(Dlg01RadioTest, RadioLanguageLists) {
         EXPECT_EQ(page->m_strRadioLanguages, std::string(c.list) == "  " ? "" : c.list); // trimmed
         if (c.message) {
             ASSERT_EQ(boxes.calls.size(), 1u);
-            EXPECT_EQ(boxes.calls[0].text, c.ui == std::string("1") ? std::string("Languages not supported by the radio !")
-                                                                    : A("主机不支持的语言"));
+            EXPECT_EQ(boxes.calls[0].text, c.ui == std::string("1")
+                                               ? std::string("Languages not supported by the radio !")
+                                               : A("主机不支持的语言"));
             EXPECT_EQ(boxes.calls[0].caption, kAppTitle);
         } else {
             EXPECT_TRUE(boxes.calls.empty());

@@ -40,8 +40,14 @@ TEST_F(Dlg01RulesTest, NumericEditsClampTheirText) {
         const char* text;
         const char* shown;
     };
-    const Case timeCases[] = {{"300", "255"}, {"-5", "0"}, {"abc", "0"}, {"007", "7"}, {"", ""},
-                              {" 12 ", " 12 "}, {"99999999999999999999", "255"}, {"255", "255"}};
+    const Case timeCases[] = {{"300", "255"},
+                              {"-5", "0"},
+                              {"abc", "0"},
+                              {"007", "7"},
+                              {"", ""},
+                              {" 12 ", " 12 "},
+                              {"99999999999999999999", "255"},
+                              {"255", "255"}};
     UserSelect(page->m_cmbKeypadBacklight, 1);
     UserSelect(page->m_cmbMandown, 1);
     UserSelect(page->m_cmbWorkAlone, 1);
@@ -268,7 +274,12 @@ TEST_F(Dlg01RulesTest, HelpHints) {
         const char* title;
         const char* line1;
     };
-    auto focus = [this](CEdit& e) { return [&e, this] { page->m_edtSpkGain.SetFocus(); e.SetFocus(); }; };
+    auto focus = [this](CEdit& e) {
+        return [&e, this] {
+            page->m_edtSpkGain.SetFocus();
+            e.SetFocus();
+        };
+    };
     auto drop = [](CComboBox& c) {
         return [&c] {
             QComboBox* box = As<QComboBox>(c);
@@ -282,7 +293,8 @@ TEST_F(Dlg01RulesTest, HelpHints) {
         {"1", focus(page->m_edtRadioId), "Radio ID", "Range from 1-16776415, or 16777215"},
         {"0", focus(page->m_edtDeviceName), "终端名字-专网", "终端命名，限定8个汉字或者16个字母"},
         {"1", focus(page->m_edtDeviceName), "Device name-DMR", "Max. 16 letters"},
-        {"1", focus(page->m_edtDigitalMicGain), "Digital mic gain", "Range: 0 - 44, recommend value to be 18"},
+        {"1", focus(page->m_edtDigitalMicGain), "Digital mic gain",
+         "Range: 0 - 44, recommend value to be 18"},
         {"1", drop(page->m_cmbTot), "TOT", "Select TOT"},
         {"0", drop(page->m_cmbKeypadBacklight), "按键背光", "请选择按键背光"},
         {"1", drop(page->m_cmbSos), "SOS setting", "Select SOS setting"},
@@ -313,7 +325,7 @@ TEST_F(Dlg01RulesTest, HelpHints) {
     main.help.clear();
     for (CComboBox* c : {&page->m_cmbSmsMode, &page->m_cmbRadioLanguage, &page->m_cmbFreqRange,
                          &page->m_cmbReportCycle, &page->m_cmbHeadphoneVolume})
-        drop(*c)();
+        drop (*c)();
     EXPECT_TRUE(main.help.empty());
 
     // Without the main form the page stays quiet.

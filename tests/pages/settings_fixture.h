@@ -78,10 +78,11 @@ private:
     plat::MessageBoxResponder m_previous;
 };
 
-inline const std::string& A(const char* utf8) { return cp::A(utf8); }
+inline const std::string& A(const char* utf8) {
+    return cp::A(utf8);
+}
 
-template <typename W>
-W* As(plat::CWnd& wnd) {
+template <typename W> W* As(plat::CWnd& wnd) {
     return qobject_cast<W*>(wnd.GetSafeHwnd());
 }
 
@@ -100,7 +101,9 @@ inline std::vector<std::string> Items(const plat::CComboBox& combo) {
     return out;
 }
 
-inline std::string SelectedText(const plat::CComboBox& combo) { return combo.GetLBText(combo.GetCurSel()); }
+inline std::string SelectedText(const plat::CComboBox& combo) {
+    return combo.GetLBText(combo.GetCurSel());
+}
 
 // A host window with the system settings page in it, shown and active so focus events arrive; the
 // application object holds a zero image in the UI language given.

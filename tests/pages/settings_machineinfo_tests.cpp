@@ -37,28 +37,33 @@ TEST_F(MachineInfoTest, Setters) {
     };
     const Case cases[] = {
         {"band 0", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, "0", "136-174MHz"},
-        {"band 2 with blanks", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, " 2 ", "350-400MHz"},
-        {"band 4 and more", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, "4x", "400-470MHz"},
+        {"band 2 with blanks", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, " 2 ",
+         "350-400MHz"},
+        {"band 4 and more", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, "4x",
+         "400-470MHz"},
         {"band 1 unknown", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, "1", "1"},
         {"band x4", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, "x4", "x"},
         {"band empty", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, "", ""},
-        {"band double-byte first", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, "频段", "频"},
+        {"band double-byte first", &CDlgMachineInfo::SetFreqBand, &CDlgMachineInfo::m_edtFreqBand, "频段",
+         "频"},
         {"serial 20 characters", &CDlgMachineInfo::SetSerialNumber, &CDlgMachineInfo::m_edtSerialNumber,
          " ABCDEFGHIJ0123456789 ", "ABCDEFGHIJ012345"},
-        {"serial 10 characters", &CDlgMachineInfo::SetSerialNumber, &CDlgMachineInfo::m_edtSerialNumber, "0123456789",
-         "0123456789"},
+        {"serial 10 characters", &CDlgMachineInfo::SetSerialNumber, &CDlgMachineInfo::m_edtSerialNumber,
+         "0123456789", "0123456789"},
         {"serial cut before a double-byte character", &CDlgMachineInfo::SetSerialNumber,
          &CDlgMachineInfo::m_edtSerialNumber, "ABCDEFGHIJKLMNO号码", "ABCDEFGHIJKLMNO"},
-        {"hardware 255", &CDlgMachineInfo::SetHardwareVersion, &CDlgMachineInfo::m_edtHardwareVersion, " 255 ",
-         "未设置"},
-        {"hardware 2550", &CDlgMachineInfo::SetHardwareVersion, &CDlgMachineInfo::m_edtHardwareVersion, "2550",
-         "2550"},
-        {"hardware 0255", &CDlgMachineInfo::SetHardwareVersion, &CDlgMachineInfo::m_edtHardwareVersion, "0255",
-         "0255"},
+        {"hardware 255", &CDlgMachineInfo::SetHardwareVersion, &CDlgMachineInfo::m_edtHardwareVersion,
+         " 255 ", "未设置"},
+        {"hardware 2550", &CDlgMachineInfo::SetHardwareVersion, &CDlgMachineInfo::m_edtHardwareVersion,
+         "2550", "2550"},
+        {"hardware 0255", &CDlgMachineInfo::SetHardwareVersion, &CDlgMachineInfo::m_edtHardwareVersion,
+         "0255", "0255"},
         {"software", &CDlgMachineInfo::SetSoftwareVersion, &CDlgMachineInfo::m_edtSoftwareVersion, "\tV1.02 ",
          "V1.02"},
-        {"features", &CDlgMachineInfo::SetFeatures, &CDlgMachineInfo::m_edtFeatures, " BT GPS REC ", "BT GPS REC"},
-        {"languages", &CDlgMachineInfo::SetLanguages, &CDlgMachineInfo::m_edtLanguages, " zh-CN EN ", "zh-CN EN"},
+        {"features", &CDlgMachineInfo::SetFeatures, &CDlgMachineInfo::m_edtFeatures, " BT GPS REC ",
+         "BT GPS REC"},
+        {"languages", &CDlgMachineInfo::SetLanguages, &CDlgMachineInfo::m_edtLanguages, " zh-CN EN ",
+         "zh-CN EN"},
     };
     for (const char* ui : {"1", "0"}) {
         theApp.m_strLanguageType = ui;
@@ -78,9 +83,13 @@ TEST_F(MachineInfoTest, CaptionsFollowTheLanguageAndLeaveTheFields) {
         const char* en;
         const char* zh;
     };
-    const Case captions[] = {{1290, "Frequency band", "频段"}, {1296, "SN number", "SN号"},
-                             {1302, "Hardware version", "硬件版本"}, {1308, "Software version", "软件版本"},
-                             {1383, "Features", "支持功能"}, {1382, "Languages", "支持语言"}, {1314, "Read", "读取"}};
+    const Case captions[] = {{1290, "Frequency band", "频段"},
+                             {1296, "SN number", "SN号"},
+                             {1302, "Hardware version", "硬件版本"},
+                             {1308, "Software version", "软件版本"},
+                             {1383, "Features", "支持功能"},
+                             {1382, "Languages", "支持语言"},
+                             {1314, "Read", "读取"}};
     for (const char* ui : {"1", "0", "3"}) {
         SCOPED_TRACE(ui);
         theApp.m_strLanguageType = ui;
