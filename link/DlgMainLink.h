@@ -1,0 +1,228 @@
+// The radio link: the part of the main form that talks to the radio over the COM port.
+//
+// Everything runs on the UI thread as a chain of steps driven by window timers of the main form: a
+// step sends one frame and arms the timer of the reply it waits for; each tick polls the port once;
+// when the reply is complete the tick's handler kills its timer, judges the reply and either ends the
+// chain or performs the next step. At most one link timer runs at a time, and a chain that ends, for
+// whatever reason, leaves no timer running and the port closed (a port-dialog chain, and a write
+// stopped by a page check before it opened the port, end with it closed too).
+//
+// `CDlgMain` derives from this class. What the link needs of the window (its timers, the status bar,
+// the menu, the progress bar, the hidden status line, the message-box owner and the whole-image file
+// operations) it reaches through the pure virtuals at the end, which `CDlgMain` implements.
+#pragma once
+
+#include "app/core/DlgMainBase.h"
+#include "platform/SerialPort.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+class CDlgMainLink : public CDlgMainBase {
+public:
+    // Timer ids and periods on the main form's window.
+    enum : int {
+        kTimerReadData = 5,
+        kTimerWriteData = 6,
+        kTimerFreq = 20,
+        kTimerHardwareVersion = 21,
+        kTimerDeviceSn = 22,
+        kTimerSoftwareVersion = 23,
+        kTimerUpgrade = 24,
+        kTimerFeatures = 25,
+        kTimerLanguages = 26,
+    };
+    static constexpr unsigned kQueryPeriodMs = 50;
+    // The block transfers poll every millisecond: a block takes 11.5 ms on the line at 115200 baud,
+    // and every tick of delay before the answer is lost for each of the 820 blocks. A poll that
+    // finds nothing costs one non-blocking read.
+    static constexpr unsigned kTransferPeriodMs = 1;
+    // A poll that finds nothing this many whole seconds after the last send ends the exchange.
+    static constexpr long long kReplyTimeoutSeconds = 3;
+    // However much the radio keeps sending, one step never lasts longer than this.
+    static constexpr long long kStepDeadlineSeconds = 10;
+    // Bad blocks of the configuration read answered with NAK before the read gives up.
+    static constexpr int kMaxBlockRetries = 10;
+
+    // Menu commands of the radio link.
+    enum : int {
+        kCmdCommunicationPort = 32774,
+        kCmdReadFromRadio = 32775,
+        kCmdWriteToRadio = 32776,
+        kCmdUpgradeApp = 32777,
+    };
+    // Status bar: the message pane and the pane showing the chosen port.
+    static constexpr int kPaneMessage = 0;
+    static constexpr int kPanePort = 1001;
+
+    // Temporary files of the transfers, in the current directory.
+    static constexpr const char* kSizingFile = "AdDataTmp.bin";
+    static constexpr const char* kReadFile = "AdDataTmp_Read.bin";
+    static constexpr const char* kWriteFile = "AdDataTmp_Write.bin";
+
+    CDlgMainLink();
+    ~CDlgMainLink() override;
+    CDlgMainLink(const CDlgMainLink&) = delete;
+    CDlgMainLink& operator=(const CDlgMainLink&) = delete;
+
+    // ---- Port layer ----------------------------------------------------------------------------
+    // Opens the port of `theApp.m_nComPort` (closing one held before); false after a message.
+    bool OpenComPort();
+    // Pauses 100 ms, closes the port, says so in the status bar and enables the radio commands.
+    bool CloseComPort();
+    // Sends one 15-byte query frame.
+    bool SendQuery(std::span<const std::uint8_t> frame);
+    // Drops whatever input the port still holds, then pauses 50 ms.
+    void DrainComInput();
+    // Text of the status bar's message pane (ANSI).
+    void SetStatusText(const std::string& text);
+    // Enables or greys Read From Radio, Write To Radio and Upgrade APP in the menu.
+    void EnableProgramMenu(bool enable);
+
+    // ---- Timer dispatch ------------------------------------------------------------------------
+    // The main form's timer handler passes every id here first; true when it was a link timer.
+    bool OnLinkTimer(int nIDEvent);
+    // Id of the link timer running now, 0 when none.
+    int RunningLinkTimer() const { return m_nLinkTimer; }
+    // True while a chain runs (a timer armed, or the password dialog open).
+    bool IsLinkBusy() const { return m_nLinkTimer != 0 || m_bLinkModal; }
+    bool IsComPortOpen() const { return m_port.IsOpen(); }
+
+    // ---- Commands ------------------------------------------------------------------------------
+    void OnCommunicationPort();
+    void OnReadFromRadio();
+    void OnWriteToRadio();
+    void OnUpgradeApp();
+
+    // ---- Information queries -------------------------------------------------------------------
+    // Opens the port, drains it, sends query 1 and arms its timer; false (after the link's own
+    // message) when no port is chosen or it cannot be opened, and when another chain is running.
+    bool QueryRadioInfo() override;
+    bool QueryHardwareVersion();
+    bool QueryDeviceSn();
+    bool QuerySoftwareVersion();
+    bool QueryFeatures();
+    bool QueryLanguages();
+
+    void HandleReadFreqData();
+    void HandleHardwareVersionReadData();
+    void HandleDeviceSnReadData();
+    void HandleSoftwareVersionReadData();
+    void HandleReadFeaturesData();
+    void HandleReadLanguagesData();
+
+    void ParseFreqData(const std::string& reply);
+    void ParseHardwareVersionData(const std::string& reply);
+    void ParseDeviceSnData(const std::string& reply);
+    void ParseSoftwareVersionData(const std::string& reply);
+    void ParseFeaturesData(const std::string& reply);
+    void ParseLanguagesData(const std::string& reply);
+
+    // ---- Configuration read --------------------------------------------------------------------
+    void StartReadADData();
+    void ReadADData(int step);
+    void ComSendADReadData(std::span<const std::uint8_t> bytes);
+    void HandleADReadData();
+    void HandleADReadBlock();
+
+    // ---- Configuration write -------------------------------------------------------------------
+    void StartWriteADData();
+    void WriteADData(int step);
+    void ComSendADWriteData(std::span<const std::uint8_t> bytes);
+    void HandleADWriteData();
+    void CheckADWriteReply(std::span<const std::uint8_t> reply);
+
+    // ---- Firmware upgrade ----------------------------------------------------------------------
+    void ChooseUpgradeFile();
+    void StartUpgradeApp(const std::string& path);
+    void WriteUpgradeData(int step);
+    void ComSendUpgradeAppData(std::span<const std::uint8_t> bytes);
+    void HandleUpgradeAppData();
+    void CheckUpgradeReply(std::span<const std::uint8_t> reply);
+
+    // Progress of the transfer in course (or last run), for the window and for tests.
+    int ReadStep() const { return m_nReadStep; }
+    int ReadStepCount() const { return m_nReadStepCount; }
+    int WriteStep() const { return m_nWriteStep; }
+    int WriteStepCount() const { return m_nWriteStepCount; }
+
+protected:
+    // ---- What the window gives the link ----------------------------------------------------------
+    // Window timers by id on the main form (arming a running id restarts it).
+    virtual void SetLinkTimer(int id, unsigned periodMs) = 0;
+    virtual void KillLinkTimer(int id) = 0;
+    // Owner of the link's message boxes and dialogs.
+    virtual QWidget* LinkWindow() = 0;
+    // Text of a status bar pane (kPaneMessage or kPanePort), ANSI.
+    virtual void SetStatusPaneText(int paneId, const std::string& text) = 0;
+    // Enables or greys one command of the "Program" menu shown now.
+    virtual void EnableMenuCommand(int commandId, bool enable) = 0;
+    // Progress bar 1009.
+    virtual void SetProgressRange(int lower, int upper) = 0;
+    virtual void SetProgressPos(int pos) = 0;
+    // Hidden status line, static 1020 (ANSI).
+    virtual void SetLinkStatusLine(const std::string& text) = 0;
+    // Commits every page and writes the image to `path`; false after the writer's own message.
+    virtual bool LinkWriteConfigFile(const std::string& path) = 0;
+    // Loads the image from `path` and refreshes every page; false after the loader's own message,
+    // with image and pages as they were.
+    virtual bool LinkReadConfigFile(const std::string& path) = 0;
+
+private:
+    struct QueryInfo;
+    static const QueryInfo& Query(int n);
+
+    bool IsEnglish() const;
+    std::string Text(const char* english, const char* chineseUtf8) const;
+    int ShowMessage(const std::string& text, const char* caption = nullptr, unsigned flags = 0);
+
+    void ArmTimer(int id, unsigned periodMs);
+    void StopTimer(int id);
+    void SendFrame(std::span<const std::uint8_t> bytes);
+    // One poll into `buffer`; the bytes actually read.
+    std::size_t Poll(std::span<std::uint8_t> buffer);
+    // Ends the exchange of timer `id` with the time-out message when nothing came for three seconds
+    // (`nothingRead`) or the step outlived its deadline; true when it did.
+    bool CheckTimeout(int id, bool nothingRead);
+    void EndWithTimeout(int id);
+    void ClearReply();
+    void LogLine(const std::string& text);
+
+    bool SendQueryStep(int n);
+    void HandleQueryTick(int n);
+    void ParseQuery(int n, const std::string& reply);
+    // Step 0 of a read or a write answered with text instead of 'C'. True when the chain goes on.
+    void HandleOpeningText(int timerId, std::span<const std::uint8_t> chunk, bool write);
+    void ShowProgress(const std::string& text, int pos);
+    bool StoreReadBlock(std::span<const std::uint8_t> data, int index);
+    void SendReadControl(std::uint8_t byte);
+    void FailTransfer(const std::string& message, const char* caption = nullptr, unsigned flags = 0);
+    bool LoadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) const;
+
+    plat::SerialPort m_port;
+    bool m_bPortUsed = false; // any open made in this run
+    long long m_tLastSend = 0;
+    long long m_tStepStart = 0;
+    std::array<std::uint8_t, 1024> m_rxBuf{};
+    int m_nRxLen = 0;
+    std::array<std::uint8_t, 1024> m_txBuf{};
+    int m_nTxLen = 0;
+    int m_nLinkTimer = 0;
+    bool m_bLinkModal = false;
+
+    int m_nReadStep = 0;
+    int m_nReadStepCount = 0;
+    int m_nReadExpected = 0;
+    int m_nReadBlocks = 0;     // sound blocks received in this read
+    int m_nReadBadBlocks = 0;  // bad blocks in a row, each answered with NAK
+
+    int m_nWriteStep = 0;
+    int m_nWriteStepCount = 0;
+    std::vector<std::uint8_t> m_sendData; // the file being written to the radio
+    std::string m_strUpgradePath;
+};

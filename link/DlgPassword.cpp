@@ -1,0 +1,47 @@
+#include "link/DlgPassword.h"
+
+#include "link/LinkServices.h"
+#include "link/QueryReply.h"
+#include "app/core/App.h"
+#include "platform/CodePage.h"
+#include "platform/MessageBox.h"
+#include "res/dialogs/LinkDialogs.h"
+
+CDlgPassword::CDlgPassword(QWidget* owner) : plat::CDialog(res::PasswordTemplate(), plat::CWnd::FromHandle(owner)) {}
+
+void CDlgPassword::DoDataExchange(plat::CDataExchange* pDX) {
+    plat::CDialog::DoDataExchange(pDX);
+    plat::DDX_Control(pDX, res::IDC_EDIT_PASSWORD, m_editPassword);
+}
+
+bool CDlgPassword::OnInitDialog() {
+    plat::CDialog::OnInitDialog();
+    m_editPassword.SetPasswordChar('*');
+    if (linksvc::LanguageType() == "1") {
+        SetWindowText("Password");
+        SetDlgItemText(res::IDC_STATIC_PASSWORD, "Cps password");
+        SetDlgItemText(res::IDC_BTN_PASSWORD_OK, "OK");
+    } else {
+        SetDlgItemText(res::IDC_STATIC_PASSWORD, cp::A("读写频密码"));
+        SetDlgItemText(res::IDC_BTN_PASSWORD_OK, cp::A("确定"));
+    }
+    return true;
+}
+
+void CDlgPassword::OnCommand(int id, int code) {
+    if (code == plat::BN_CLICKED && id == res::IDC_BTN_PASSWORD_OK) {
+        OnBnClickedOk();
+        return;
+    }
+    plat::CDialog::OnCommand(id, code);
+}
+
+void CDlgPassword::OnBnClickedOk() {
+    const std::string password = radiolink::TrimBlanks(m_editPassword.GetWindowText());
+    if (password.empty()) {
+        plat::MessageBox(GetSafeHwnd(), cp::A("不能为空！"));
+        return;
+    }
+    theApp.m_strPassword = password;
+    EndDialog(plat::IDOK);
+}

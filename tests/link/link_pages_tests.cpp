@@ -1,0 +1,161 @@
+// The radio link with the pages it feeds: the port dialog's chain filling the radio information page
+// and adapting the system settings page, and the write's checks and hand-over on that page.
+#include "link/DlgSetComPort.h"
+#include "link_harness.h"
+#include "pages/settings/Dlg01.h"
+#include "pages/settings/DlgMachineInfo.h"
+#include "platform/Dialog.h"
+#include "res/dialogs/SettingsDialogs.h"
+#include "tests/radio/SimRadio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class LinkPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(radio.Start(&error)) << error;
+        theApp.m_nComPort = -1;
+        theApp.m_strLanguageType = "1";
+        theApp.m_nFreqRangeType = 2;
+        std::memset(static_cast<void*>(&theApp.ADData), 0, sizeof(theApp.ADData));
+        form.m_nFreqBand = 2;
+        info.m_pMainDlg = &form;
+        settings.m_pMainDlg = &form;
+        ASSERT_TRUE(info.Create(res::MachineInfoTemplate(), &form.window));
+        ASSERT_TRUE(settings.Create(res::SystemSettingsTemplate(), &form.window));
+        settings.InitSystemPage();
+        settings.RefreshData();
+        form.m_pDlgMachineInfo = &info;
+        form.m_pDlg01 = &settings;
+    }
+    void TearDown() override {
+        plat::SetModalResponder({});
+        form.m_pDlgMachineInfo = nullptr;
+        form.m_pDlg01 = nullptr;
+    }
+    void Configure(const std::function<void(simradio::Config&)>& change) {
+        simradio::Config config;
+        change(config);
+        radio.Configure(config);
+    }
+    std::string Field(plat::CDialog& page, int id) { return cp::AnsiToUtf8(page.GetDlgItemText(id)); }
+
+    ScopedPortsDir ports;
+    ScopedWorkDir work;
+    plat::ManualClock clock{2024, 5, 17, 9, 0, 0};
+    plat::ScopedClock scopedClock{&clock};
+    simradio::SimRadio radio;
+    MessageLog messages;
+    LinkForm form;
+    CDlgMachineInfo info;
+    CDlg01 settings;
+};
+
+TEST_F(LinkPages, PortDialogListsThePortsThatAreThereAndRunsTheInformationChain) {
+    // The same radio answers as COM10 and COM3; nothing else is attached.
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 10));
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 3));
+    Configure([](simradio::Config& c) {
+        c.band = "0";
+        c.features = "GPS";
+        c.languages = "zh-CN EN";
+    });
+    std::vector<std::string> listed;
+    plat::SetModalResponder([&](plat::CDialog& dlg) {
+        auto* ports = dynamic_cast<CDlgSetComPort*>(&dlg);
+        if (!ports)
+            return static_cast<int>(plat::IDCANCEL);
+        for (int i = 0; i < ports->m_comboPort.GetCount(); ++i)
+            listed.push_back(ports->m_comboPort.GetLBText(i));
+        EXPECT_EQ(ports->m_comboPort.GetCurSel(), -1);
+        // OK with nothing chosen asks for a choice and keeps the dialog open.
+        ports->OnBnClickedOk();
+        EXPECT_EQ(messages.texts, std::vector<std::string>{"Please select Communication port"});
+        ports->m_comboPort.SetCurSel(1);
+        ports->OnBnClickedOk();
+        return static_cast<int>(plat::IDCANCEL);
+    });
+    form.OnCommunicationPort();
+    EXPECT_EQ(listed, (std::vector<std::string>{"COM3", "COM10"}));
+    EXPECT_EQ(theApp.m_nComPort, 10);
+    EXPECT_EQ(form.panes[CDlgMainLink::kPanePort], "COM10");
+    ASSERT_TRUE(form.PumpUntilIdle(20s));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Please select Communication port"}); // nothing more
+
+    // The radio information page shows the answers; the Read button is enabled.
+    EXPECT_EQ(Field(info, 1293), "136-174MHz");
+    EXPECT_EQ(Field(info, 1312), "GPS");
+    EXPECT_EQ(Field(info, 1313), "zh-CN EN");
+    EXPECT_TRUE(info.GetDlgItem(1314)->IsWindowEnabled());
+    // The system settings page took the radio's band and features.
+    EXPECT_EQ(settings.GetFreqRangeSel(), 0);
+    EXPECT_EQ(form.m_nFreqBand, 0);
+    EXPECT_FALSE(settings.GetDlgItem(1103)->IsWindowEnabled()); // no Bluetooth
+    EXPECT_TRUE(settings.GetDlgItem(1144)->IsWindowEnabled());  // GPS
+    EXPECT_EQ(form.m_bInfoOnly, 0);
+    EXPECT_FALSE(form.IsComPortOpen());
+    EXPECT_FALSE(form.AnyTimerRunning());
+    const simradio::Counters c = radio.GetCounters();
+    EXPECT_EQ(c.queries[1] + c.queries[5] + c.queries[6], 3);
+    EXPECT_EQ(c.queries[2] + c.queries[3] + c.queries[4], 0);
+}
+
+TEST_F(LinkPages, CancelWithoutAChoiceStartsNothing) {
+    plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
+    form.OnCommunicationPort();
+    EXPECT_EQ(theApp.m_nComPort, -1);
+    EXPECT_EQ(form.panes[CDlgMainLink::kPanePort], "");
+    EXPECT_FALSE(info.GetDlgItem(1314)->IsWindowEnabled());
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_FALSE(form.AnyTimerRunning());
+}
+
+TEST_F(LinkPages, ReadFillsEveryFieldOfTheRadioInformationPage) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"reading data succeeds!"});
+    const simradio::Config config;
+    EXPECT_EQ(Field(info, 1293), "400-470MHz");
+    EXPECT_EQ(Field(info, 1299), config.serialNumber);
+    EXPECT_EQ(Field(info, 1305), config.hardwareVersion);
+    EXPECT_EQ(Field(info, 1311), config.softwareVersion);
+}
+
+TEST_F(LinkPages, WriteRefusedForALanguageTheRadioLacks) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    settings.SetRadioLanguages("zh-CN EN", false); // English chosen
+    Configure([](simradio::Config& c) { c.languages = "zh-CN"; });
+    form.OnWriteToRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(20s));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Languages not supported by the radio !"});
+    EXPECT_EQ(radio.GetCounters().writeCommands, 0);
+    EXPECT_FALSE(form.IsComPortOpen());
+    EXPECT_FALSE(form.AnyTimerRunning());
+}
+
+TEST_F(LinkPages, CompletedWriteWithCpsEncryptionHandsThePasswordOver) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    theApp.ADData.sysUserSet.programPasswordOn = 1;
+    std::memcpy(theApp.ADData.sysUserSet.programPassword, "1234", 4);
+    settings.RefreshData();
+    ASSERT_EQ(form.GetDealerPassword(), "1234");
+    // The radio still knows the default password; after the write the page's password counts.
+    form.SetDealerPassword(kDefaultDealerPassword);
+    form.OnWriteToRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"writing data succeeds!"});
+    EXPECT_EQ(form.GetDealerPassword(), "1234");
+}
+
+} // namespace

@@ -1,0 +1,369 @@
+// The radio link end to end against the simulated radio on a pseudo-terminal, through the real port
+// layer and real timers: the information chain, the configuration read and write, the firmware
+// upgrade, and every way they fail (message, port closed, no timer left, image as it was).
+#include "link/DlgPassword.h"
+#include "link_harness.h"
+#include "platform/Dialog.h"
+#include "platform/FileDialog.h"
+#include "tests/radio/SimRadio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::vector<std::uint8_t> ImageBytes() {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&theApp.ADData);
+    return {p, p + sizeof(theApp.ADData)};
+}
+
+void FillImage(std::uint8_t seed) {
+    auto* p = reinterpret_cast<std::uint8_t*>(&theApp.ADData);
+    for (std::size_t i = 0; i < sizeof(theApp.ADData); ++i)
+        p[i] = static_cast<std::uint8_t>(i * 7 + seed);
+}
+
+class LinkTransfer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(radio.Start(&error)) << error;
+        ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+        theApp.m_nComPort = 7;
+        theApp.m_strLanguageType = "1";
+        theApp.m_strPassword.clear();
+        std::memset(static_cast<void*>(&theApp.ADData), 0, sizeof(theApp.ADData));
+        form.m_nFreqBand = 2;
+    }
+    void TearDown() override { plat::SetModalResponder({}); }
+
+    void Configure(const std::function<void(simradio::Config&)>& change) {
+        simradio::Config config;
+        change(config);
+        radio.Configure(config);
+    }
+    void Faults(const std::function<void(simradio::Faults&)>& change) {
+        simradio::Faults faults;
+        change(faults);
+        radio.SetFaults(faults);
+    }
+    // The chain has ended as every chain must: no timer, port closed, commands enabled again.
+    void ExpectIdle() {
+        EXPECT_FALSE(form.AnyTimerRunning());
+        EXPECT_EQ(form.RunningLinkTimer(), 0);
+        EXPECT_FALSE(form.IsComPortOpen());
+        EXPECT_TRUE(form.menu[CDlgMainLink::kCmdReadFromRadio]);
+        EXPECT_TRUE(form.menu[CDlgMainLink::kCmdUpgradeApp]);
+    }
+    simradio::Counters Counters() const { return radio.GetCounters(); }
+
+    ScopedPortsDir ports;
+    ScopedWorkDir work;
+    plat::ManualClock clock{2024, 5, 17, 9, 0, 0};
+    plat::ScopedClock scopedClock{&clock};
+    simradio::SimRadio radio;
+    MessageLog messages;
+    LinkForm form;
+};
+
+using Messages = std::vector<std::string>;
+
+TEST_F(LinkTransfer, ReadBringsTheRadiosImageWhole) {
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
+    EXPECT_EQ(form.statusLine, "reading data succeeds!");
+    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_EQ(form.progressRange, std::make_pair(0, 822));
+    EXPECT_EQ(form.progressPos, 822);
+    EXPECT_EQ(form.ReadStep(), 821);
+    const simradio::Counters c = Counters();
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(c.queries[n], 1) << n;
+    EXPECT_EQ(c.readsCompleted, 1);
+    EXPECT_EQ(c.blocksSent, 820);
+    // The received file holds whole blocks: 820 x 128 bytes.
+    EXPECT_EQ(std::filesystem::file_size(work.path() / "AdDataTmp_Read.bin"), 820u * 128u);
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, WriteSendsTheImageAsSaved) {
+    FillImage(3);
+    const std::vector<std::uint8_t> image = ImageBytes();
+    form.OnWriteToRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, Messages{"writing data succeeds!"});
+    EXPECT_EQ(radio.ReceivedImage(), image);
+    EXPECT_EQ(form.progressPos, 822);
+    // The radio takes the EOT after the link has already reported success.
+    EXPECT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.writesCompleted == 1; }, 5s));
+    const simradio::Counters c = Counters();
+    EXPECT_EQ(c.writesCompleted, 1);
+    EXPECT_EQ(c.blocksReceived, 820);
+    EXPECT_EQ(c.queries[2], 0); // a write asks only for band, features and languages
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, ReadBlocksThatFailTheirCheckAreAskedForAgain) {
+    Faults([](simradio::Faults& f) {
+        f.readBadCrcBlock = 3;
+        f.readBadCrcTimes = 2;
+        f.readDuplicateBlock = 5;
+    });
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
+    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    EXPECT_EQ(Counters().naksReceived, 2);
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(simradio::Faults&)> faults;
+        std::function<void(const std::filesystem::path&)> prepare;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"bad block eleven times", [](simradio::Faults& f) { f.readBadCrcBlock = 7; f.readBadCrcTimes = 11; }, nullptr,
+         "fail to identity back command!"},
+        {"CAN instead of a block", [](simradio::Faults& f) { f.readCanAtBlock = 4; }, nullptr,
+         "fail to identity back command!"},
+        {"short read", [](simradio::Faults& f) { f.readEotAfterBlocks = 100; }, nullptr, "Error reading file content"},
+        {"received file cannot be made", [](simradio::Faults&) {},
+         [](const std::filesystem::path& dir) { std::filesystem::create_directory(dir / "AdDataTmp_Read.bin"); },
+         "Failed to create AdDataTmp_Read.bin file!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillImage(9);
+        const std::vector<std::uint8_t> before = ImageBytes();
+        messages.texts.clear();
+        form.loads = 0;
+        simradio::Faults faults;
+        c.faults(faults);
+        radio.SetFaults(faults);
+        if (c.prepare)
+            c.prepare(work.path());
+        form.OnReadFromRadio();
+        ASSERT_TRUE(form.PumpUntilIdle(60s));
+        EXPECT_EQ(messages.texts, Messages{c.message});
+        EXPECT_EQ(form.loads, 0);
+        EXPECT_EQ(ImageBytes(), before);
+        ExpectIdle();
+        std::error_code ec;
+        std::filesystem::remove_all(work.path() / "AdDataTmp_Read.bin", ec);
+    }
+    // A bad block is answered with NAK ten times before the read gives up.
+    EXPECT_GE(Counters().naksReceived, 10);
+}
+
+TEST_F(LinkTransfer, WriteRefusals) {
+    struct Case {
+        const char* name;
+        std::function<void(simradio::Faults&)> faults;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"CAN", [](simradio::Faults& f) { f.recvCanAtBlock = 5; }, "Transfor has been canced!"},
+        {"NAK", [](simradio::Faults& f) { f.recvNakAtBlock = 3; }, "Receive error: 0x15!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        simradio::Faults faults;
+        c.faults(faults);
+        radio.SetFaults(faults);
+        form.OnWriteToRadio();
+        ASSERT_TRUE(form.PumpUntilIdle(60s));
+        EXPECT_EQ(messages.texts, Messages{c.message});
+        EXPECT_EQ(Counters().writesCompleted, 0);
+        ExpectIdle();
+    }
+}
+
+TEST_F(LinkTransfer, WriteStopsWhenItsTemporaryFileCannotBeWritten) {
+    // A stale file of an earlier write must never be sent: the folder in its place makes the save fail.
+    std::filesystem::create_directory(work.path() / "AdDataTmp_Write.bin");
+    form.OnWriteToRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(Counters().writeCommands, 0);
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, WriteRefusedForAnotherBand) {
+    Configure([](simradio::Config& c) { c.band = "0"; });
+    form.OnWriteToRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"Inconsistent frequency range!"});
+    EXPECT_EQ(form.pagesShown, std::vector<int>{1});
+    EXPECT_EQ(Counters().writeCommands, 0);
+    EXPECT_EQ(Counters().queries[5], 0);
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, PasswordErrorThenOkThenCloseBox) {
+    Configure([](simradio::Config& c) { c.password = "246810"; });
+    int asked = 0;
+    plat::SetModalResponder([&](plat::CDialog& dlg) {
+        auto* password = dynamic_cast<CDlgPassword*>(&dlg);
+        if (!password)
+            return static_cast<int>(plat::IDCANCEL);
+        ++asked;
+        password->m_editPassword.SetWindowText("  246810 ");
+        password->OnBnClickedOk();
+        return static_cast<int>(plat::IDCANCEL); // the dialog ended itself with OK
+    });
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
+    EXPECT_EQ(form.GetDealerPassword(), "246810");
+    EXPECT_EQ(theApp.m_strPassword, "246810");
+    const std::vector<std::string> lines = radio.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "cps d 1 246810"), lines.end());
+    ExpectIdle();
+
+    // A wrong password again, and the close box: the read ends with the port closed.
+    Configure([](simradio::Config& c) { c.password = "999"; });
+    FillImage(1);
+    const std::vector<std::uint8_t> before = ImageBytes();
+    messages.texts.clear();
+    plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(ImageBytes(), before);
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, TimeOutAfterThreeWholeSecondsOfSilence) {
+    Faults([](simradio::Faults& f) { f.silent = true; });
+    theApp.m_strLanguageType = "0";
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.queries[1] == 1; }, 5s));
+    form.PumpUntil([] { return false; }, 100ms);
+    clock.Advance(2000);
+    form.PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerFreq); // two seconds: still waiting
+    EXPECT_TRUE(messages.texts.empty());
+    clock.Advance(1000);
+    ASSERT_TRUE(form.PumpUntilIdle(5s));
+    EXPECT_EQ(messages.texts, Messages{"通信端口读写超时!"});
+    EXPECT_EQ(form.statusLine, "通信端口读写超时!");
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, ARadioThatNeverEndsItsReplyIsStoppedByTheStepDeadline) {
+    Faults([](simradio::Faults& f) { f.babbleQueries = {1}; });
+    ASSERT_TRUE(form.QueryRadioInfo());
+    form.PumpUntil([] { return false; }, 200ms);
+    EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerFreq);
+    clock.Advance(10000);
+    ASSERT_TRUE(form.PumpUntilIdle(5s));
+    EXPECT_EQ(messages.texts, Messages{"Com port reading timeout!"});
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, QueryReplyFaults) {
+    // A prompt split between two polls still completes the reply.
+    Faults([](simradio::Faults& f) {
+        f.splitPrompt = true;
+        f.pieceGapMs = 60;
+    });
+    form.m_bInfoOnly = 1;
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(form.PumpUntilIdle(10s));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(Counters().queries[6], 1);
+    EXPECT_EQ(form.m_bInfoOnly, 0);
+    ExpectIdle();
+
+    // A reply without the echo of its command ends the chain with that query's message.
+    Faults([](simradio::Faults& f) { f.noEchoQueries = {5}; });
+    form.m_bInfoOnly = 1;
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(form.PumpUntilIdle(10s));
+    EXPECT_EQ(messages.texts, Messages{"Read features, return command unrecognized!"});
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, NoPortChosen) {
+    theApp.m_nComPort = -1;
+    form.OnReadFromRadio();
+    EXPECT_EQ(messages.texts, Messages{"Please select communication port!"});
+    EXPECT_EQ(Counters().bytesIn, 0u);
+    EXPECT_FALSE(form.IsComPortOpen());
+    EXPECT_FALSE(form.AnyTimerRunning());
+}
+
+class LinkUpgrade : public LinkTransfer {
+protected:
+    std::string WriteFirmware(std::size_t size) {
+        const std::filesystem::path path = work.path() / "firmware.bin";
+        std::ofstream out(path, std::ios::binary);
+        for (std::size_t i = 0; i < size; ++i)
+            out.put(static_cast<char>(i * 13 + 5));
+        return path.string();
+    }
+    void Choose(const std::string& path) {
+        plat::SetFileDialogResponder([path](const plat::FileDialogRequest& request) {
+            EXPECT_TRUE(request.open);
+            EXPECT_EQ(request.defaultExt, "bin");
+            return plat::FileDialogResult{true, path};
+        });
+    }
+    void TearDown() override {
+        plat::SetFileDialogResponder({});
+        LinkTransfer::TearDown();
+    }
+};
+
+TEST_F(LinkUpgrade, AThousandByteFirmwareGoesAsEightBlocks) {
+    const std::string path = WriteFirmware(1000);
+    Choose(path);
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"writing UpgradeAPP data succeeds!"});
+    EXPECT_EQ(form.WriteStepCount(), 12);
+    EXPECT_EQ(form.WriteStep(), 11);
+    std::vector<std::uint8_t> expected;
+    for (std::size_t i = 0; i < 1000; ++i)
+        expected.push_back(static_cast<std::uint8_t>(i * 13 + 5));
+    expected.resize(1024, 0x1A);
+    EXPECT_EQ(radio.ReceivedFirmware(), expected);
+    EXPECT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.upgradesCompleted == 1; }, 5s));
+    const simradio::Counters c = Counters();
+    EXPECT_EQ(c.resets, 1);
+    EXPECT_EQ(c.menuChoices, 1);
+    EXPECT_EQ(c.blocksReceived, 8);
+    EXPECT_EQ(c.upgradesCompleted, 1);
+    ExpectIdle();
+}
+
+TEST_F(LinkUpgrade, AnEmptyFirmwareIsRefusedBeforeAnythingIsSent) {
+    Choose(WriteFirmware(0));
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntilIdle(10s));
+    EXPECT_EQ(messages.texts, Messages{"The host machine bin file reading fail!"});
+    EXPECT_EQ(Counters().bytesIn, 0u);
+    ExpectIdle();
+}
+
+TEST_F(LinkUpgrade, RefusalAfterABlockEndsTheUpgrade) {
+    Choose(WriteFirmware(1000));
+    Faults([](simradio::Faults& f) { f.recvCanAtBlock = 2; });
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"Transfor has been canced!"});
+    EXPECT_EQ(Counters().upgradesCompleted, 0);
+    ExpectIdle();
+}
+
+} // namespace
