@@ -367,3 +367,33 @@ TEST_F(LinkUpgrade, RefusalAfterABlockEndsTheUpgrade) {
 }
 
 } // namespace
+
+namespace {
+
+// Every exchange goes to the log under its tag; the dealer password never does.
+TEST_F(LinkTransfer, LogRecordsTheExchangeWithThePasswordMasked) {
+    const std::string logPath = (work.path() / "link.log").string();
+    ASSERT_TRUE(theApp.m_logFile.Open(logPath, 0x103021));
+    theApp.m_bWriteLog = true;
+    form.SetDealerPassword("k7w3p9");
+    form.OnWriteToRadio();
+    const bool idle = form.PumpUntilIdle(60s);
+    theApp.m_bWriteLog = false;
+    theApp.m_logFile.Close();
+    ASSERT_TRUE(idle);
+    ASSERT_EQ(messages.texts, Messages{"writing data succeeds!"});
+
+    std::ifstream in(logPath, std::ios::binary);
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(raw.size(), 2u);
+    std::u16string wide;
+    for (std::size_t i = 2; i + 1 < raw.size(); i += 2)
+        wide += static_cast<char16_t>(static_cast<unsigned char>(raw[i]) | static_cast<unsigned char>(raw[i + 1]) << 8);
+    const std::string text = cp::Utf16ToUtf8(wide);
+    EXPECT_NE(text.find(",HandleReadFreqData：SN 4e0b19cf 1"), std::string::npos);
+    EXPECT_NE(text.find(",HandleReadLanguagesData："), std::string::npos);
+    EXPECT_NE(text.find(",ADWrite data：cps u 1 ******"), std::string::npos);
+    EXPECT_EQ(text.find("k7w3p9"), std::string::npos);
+}
+
+} // namespace
