@@ -40,10 +40,10 @@ const DialogTemplate& AboutBoxTemplate() {
         62,
         "About QV-510 VivozeZiror",
         {
-            {IDC_STATIC, ControlKind::Static, 14, 14, 21, 20, WS_CHILD | WS_VISIBLE, nullptr, nullptr},
-            {IDC_STATIC, ControlKind::Static, 42, 14, 114, 8, WS_CHILD | WS_VISIBLE | SS_NOPREFIX,
+            {IDC_STATIC, ControlKind::Static, 8, 14, 21, 20, WS_CHILD | WS_VISIBLE, nullptr, nullptr},
+            {IDC_STATIC, ControlKind::Static, 34, 14, 132, 8, WS_CHILD | WS_VISIBLE | SS_NOPREFIX,
              "QV-510 VivozeZiror, Version 1.0", nullptr},
-            {IDC_STATIC, ControlKind::Static, 42, 26, 114, 8, WS_CHILD | WS_VISIBLE, "Copyright (C) 2024",
+            {IDC_STATIC, ControlKind::Static, 34, 26, 132, 8, WS_CHILD | WS_VISIBLE, "Copyright (C) 2024",
              nullptr},
             {IDOK, ControlKind::Button, 113, 41, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
              "OK", nullptr},

@@ -1,0 +1,118 @@
+// The main form: the single view of the frame, on dialog 315.
+//
+// On the left the navigation tree; right of it one of the fourteen pages at a time; along the bottom
+// the help bar and, above it, the progress label and bar of the radio link. The main form creates the
+// pages once, switches between them (saving the page left into the image and refreshing the page
+// shown), loads and saves whole images, and offers the pages the help bar and the name-width
+// limiter. The radio link runs on this window too (its commands, timers and the dealer password).
+#pragma once
+
+#include "app/CmdUI.h"
+#include "app/Doc.h"
+#include "app/core/DlgMainBase.h"
+#include "platform/Dialog.h"
+
+#include <string>
+#include <vector>
+
+class CMainFrame;
+
+class CDlgMain : public plat::CDialog, public CDlgMainBase, public CDocView {
+public:
+    enum { IDD = 315 };
+
+    CDlgMain();
+    ~CDlgMain() override;
+
+    // Creates the form as a child of `parent` (the frame's client), then runs OnCreate: the pages
+    // are created and page 1 is shown. False when the form itself cannot be created.
+    bool CreateView(QWidget* parent);
+
+    // ---- page hosting --------------------------------------------------------------------------
+    bool CreatePages();
+    // Shows the page of tree index 1..15 (13, the "Basic setup" node, shows none). The page left is
+    // saved first (also when it is the page shown: what the user typed must not be lost to the refresh).
+    void ShowPage(int index) override;
+    void LayoutControls();
+    void BuildTreeImages();
+    // Captions, tree, help titles, the pages' own captioning, the radio commands greyed, and the
+    // image-record sizes in the log.
+    void InitMainPage();
+
+    // ---- framework entries -------------------------------------------------------------------
+    void OnInitialUpdate() override;
+    void OnUpdate(CDocView* sender, long hint, void* hintObject) override;
+    void OnSize(int cx, int cy) override;
+    void OnDestroy() override;
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    plat::LRESULT OnNotify(int id, int code, void* payload) override;
+    void OnDblclkTree();
+    void OnGetInfoTipTree(plat::NMTVGETINFOTIP* tip);
+    // Update handler of 32775 and 32776: enabled exactly when a COM port is chosen.
+    void OnUpdateReadWrite(CCmdUI* pCmdUI);
+    // A menu, toolbar or accelerator command routed to the view; false when it is not the view's.
+    bool OnCmdMsg(unsigned id);
+
+    // ---- services of the pages ----------------------------------------------------------------
+    void ShowHelpText(std::string title, std::string line1, std::string line2, std::string line3,
+                      std::string line4) override;
+    static int CountChars(const std::string& text);
+    int LimitEditWidth(plat::CEdit* edit) override;
+    std::string GetDealerPassword() const override;
+    void SetDealerPassword(const std::string& password) override;
+
+    // ---- whole-image files ----------------------------------------------------------------------
+    void SaveConfigFileDialog();
+    // Stamps the header, saves every page into the image (in the order below) and writes the image.
+    void WriteConfigFile(std::string path);
+    void OpenConfigFileDialog();
+    // Reads the image whole; on success derives the band and refreshes every page. A missing or short
+    // file leaves image and pages as they were (after the message).
+    void ReadConfigFile(std::string path);
+    // The default image of the current language beside the executable.
+    std::string DefaultImagePath() const;
+
+    // ---- radio link (its handlers live with the link) ------------------------------------------
+    bool QueryRadioInfo() override;
+    void OnCommunicationPort();
+    void OnReadFromRadio();
+    void OnWriteToRadio();
+    void OnUpgradeApp();
+    // Enables, or greys and disables, 32775, 32776 and 32777 in the third submenu of the frame's
+    // current menu.
+    void EnableProgramMenu(bool enable);
+
+    // The frame; null when the form stands alone (tests).
+    CMainFrame* m_pFrame = nullptr;
+
+    // ---- controls -----------------------------------------------------------------------------
+    plat::CTreeCtrl m_treeCtrl;          // 1000
+    plat::CButton m_staticHelp;          // 1004, the help group box
+    plat::CRichEditCtrl m_richHelp;      // 1007
+    plat::CStatic m_staticProgress;      // 1008
+    plat::CProgressCtrl m_progress;      // 1009
+    plat::CEdit m_editDealerPassword;    // 1018
+
+    // ---- shell state ----------------------------------------------------------------------------
+    int m_nCurPage = 1;
+    std::vector<plat::HTREEITEM> m_vecTreeItems; // position = tree index
+    std::string m_strHelpTitle[20];              // ANSI, tree index 1..15
+    plat::CImageList m_imageList;
+
+protected:
+    int OnCreate();
+    // The page operations ShowPage runs: the save of a page being left and the refresh of a page
+    // about to be shown (tables of the page contract). Virtual so a test can watch the order.
+    virtual void SavePageOnLeave(int index);
+    virtual void RefreshPageOnShow(int index);
+
+private:
+    // Every page in creation order (null where a page does not exist).
+    std::vector<plat::CDialog*> Pages() const;
+    bool IsEnglish() const;
+    // Selects row 0 of list `listId` of a page, when the page has that list.
+    static void SelectFirstRow(plat::CDialog* page, int listId);
+    void ShowDigitalChannels();
+    void ShowAnalogChannels();
+    void ShowFileFailure(int failure);
+};

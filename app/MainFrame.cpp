@@ -1,0 +1,434 @@
+#include "app/MainFrame.h"
+
+#include "app/DlgMain.h"
+#include "app/Doc.h"
+#include "app/core/App.h"
+#include "platform/CodePage.h"
+#include "platform/Ini.h"
+#include "platform/QtText.h"
+#include "platform/Version.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+void CCmdUI::Enable(bool enable) {
+    if (m_pAction)
+        m_pAction->setEnabled(enable);
+}
+
+namespace {
+
+constexpr int kToolbarPositions = 11;
+constexpr int kStatusPanes = 5;
+constexpr int kPortPaneWidth = 50;
+const char* const kIdleText = "Ready";
+
+QString MenuText(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+CMainFrame::CMainFrame(CQV5208VivozeZirorDoc* doc) : m_pDocument(doc) {
+    setObjectName("MainFrame");
+}
+
+CMainFrame::~CMainFrame() {
+    if (m_idleTimer)
+        m_idleTimer->stop();
+    delete m_pView;
+    m_pView = nullptr;
+}
+
+bool CMainFrame::IsChinese() const { return theApp.m_strLanguageType == "0"; }
+
+bool CMainFrame::Create() {
+    // The framework's frame creation: menus, and the main form as the client.
+    m_menuHolder = new QStackedWidget(this);
+    m_menuEnglish = BuildMenu(res::IDR_MAINFRAME);
+    m_menuChinese = BuildMenu(res::IDR_MAINFRAME_CHINESE);
+    m_menuHolder->addWidget(m_menuEnglish);
+    m_menuHolder->addWidget(m_menuChinese);
+    setMenuWidget(m_menuHolder);
+
+    m_pView = new CDlgMain;
+    m_pView->m_pFrame = this;
+    if (m_pDocument)
+        m_pDocument->AddView(m_pView);
+    if (!m_pView->CreateView(this))
+        return false;
+    setCentralWidget(m_pView->widget());
+    m_pView->ShowWindow(plat::SW_SHOW);
+
+    resize(1500, 1000);
+    // The smallest size is the client area at this moment (the frame less its menu).
+    m_nMinWidth = width();
+    m_nMinHeight = height() - m_menuHolder->sizeHint().height();
+
+    BuildToolBar();
+    BuildStatusBar();
+    BuildAccelerators();
+
+    m_bShowBtnText = true;
+    for (int i = 0; i < 15; ++i) {
+        m_strBtnTextEn[i] = res::ToolbarCaption(i, false);
+        m_strBtnTextZh[i] = cp::Utf8ToAnsi(res::ToolbarCaption(i, true));
+    }
+    SetToolBarTexts();
+
+    m_nLanguageShown = IsChinese() ? 0 : 1;
+    UpdateLanguageUi();
+
+    setMinimumSize(m_nMinWidth, m_nMinHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - rect().center());
+    }
+
+    // The toolbar's update handlers run at idle, as the framework's do.
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(200);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] { UpdateCommandUi(); });
+    m_idleTimer->start();
+    UpdateCommandUi();
+    return true;
+}
+
+QMenuBar* CMainFrame::BuildMenu(int resourceId) {
+    auto* bar = new QMenuBar;
+    bar->setNativeMenuBar(false);
+    bar->setObjectName(resourceId == res::IDR_MAINFRAME ? "Menu128" : "Menu130");
+    for (const res::MenuPopupDef& popup : res::LoadMenuResource(resourceId)) {
+        QMenu* menu = bar->addMenu(MenuText(popup.title));
+        for (const res::MenuItemDef& item : popup.items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* a = menu->addAction(MenuText(item.text));
+            a->setData(item.id);
+            a->setEnabled(!item.grayed);
+            if (item.id == res::ID_VIEW_TOOLBAR || item.id == res::ID_VIEW_STATUS_BAR) {
+                a->setCheckable(true);
+                a->setChecked(true);
+            }
+            const unsigned id = item.id;
+            connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuCommandUi(menu); });
+    }
+    return bar;
+}
+
+void CMainFrame::BuildToolBar() {
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setObjectName("59392"); // the framework's toolbar id 0xE800
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    m_wndToolBar->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+
+    QStyle* st = style();
+    const auto icon = [st](unsigned id) {
+        switch (id) {
+        case res::ID_FILE_OPEN: return st->standardIcon(QStyle::SP_DialogOpenButton);
+        case res::ID_FILE_SAVE: return st->standardIcon(QStyle::SP_DialogSaveButton);
+        case res::ID_COMMUNICATION_PORT: return st->standardIcon(QStyle::SP_DriveNetIcon);
+        case res::ID_READ_FROM_RADIO: return st->standardIcon(QStyle::SP_ArrowDown);
+        case res::ID_WRITE_TO_RADIO: return st->standardIcon(QStyle::SP_ArrowUp);
+        default: return st->standardIcon(QStyle::SP_MessageBoxInformation);
+        }
+    };
+    for (int pos = 0; pos < kToolbarPositions; ++pos) {
+        const unsigned id = res::kToolbarButtons[pos];
+        QAction* a = nullptr;
+        if (id == 0) {
+            a = m_wndToolBar->addSeparator();
+        } else {
+            a = m_wndToolBar->addAction(icon(id), QString());
+            a->setData(id);
+            connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+            if (QWidget* w = m_wndToolBar->widgetForAction(a))
+                w->setObjectName(QString::number(id));
+        }
+        m_toolbarActions.push_back(a);
+    }
+}
+
+void CMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("59393"); // the framework's status bar id 0xE801
+    bar->setSizeGripEnabled(true);
+    const char* const texts[kStatusPanes] = {kIdleText, "CAP", "NUM", "SCRL", ""};
+    for (int i = 0; i < kStatusPanes; ++i) {
+        auto* pane = new QLabel(QString::fromLatin1(texts[i]));
+        pane->setObjectName(i == 4 ? QString("1001") : QString("pane%1").arg(i));
+        if (i == 0) {
+            bar->addWidget(pane, 1);
+        } else {
+            pane->setFrameShape(QFrame::Panel);
+            pane->setFrameShadow(QFrame::Sunken);
+            pane->setAlignment(Qt::AlignCenter);
+            if (i == 4)
+                pane->setFixedWidth(kPortPaneWidth);
+            bar->addPermanentWidget(pane);
+        }
+        m_panes[i] = pane;
+    }
+}
+
+void CMainFrame::BuildAccelerators() {
+    for (const res::AcceleratorDef& acc : res::Accelerators()) {
+        auto* sc = new QShortcut(QKeySequence(QString::fromLatin1(acc.keys)), this);
+        sc->setContext(Qt::WindowShortcut);
+        const unsigned id = acc.id;
+        connect(sc, &QShortcut::activated, this, [this, id] { OnCommand(id); });
+    }
+}
+
+// ---- language and captions -------------------------------------------------------------------------
+
+void CMainFrame::SetToolBarTexts() {
+    if (!m_wndToolBar)
+        return;
+    const bool chinese = IsChinese();
+    m_nBtnMaxWidth = 0;
+    m_nBtnMaxHeight = 0;
+    for (int pos = 0; pos < static_cast<int>(m_toolbarActions.size()); ++pos) {
+        QAction* a = m_toolbarActions[pos];
+        const unsigned id = res::kToolbarButtons[pos];
+        if (id == 0)
+            continue;
+        a->setText(plat::AnsiToQString(chinese ? m_strBtnTextZh[pos] : m_strBtnTextEn[pos]));
+        const res::ToolTipText tip = res::ToolbarTip(id, chinese);
+        a->setToolTip(tip.shortText ? QString::fromUtf8(tip.shortText) : QString());
+        a->setStatusTip(tip.longText ? QString::fromUtf8(tip.longText) : QString());
+        if (QWidget* w = m_wndToolBar->widgetForAction(a)) {
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            const QSize hint = w->sizeHint();
+            m_nBtnMaxWidth = std::max(m_nBtnMaxWidth, hint.width());
+            m_nBtnMaxHeight = std::max(m_nBtnMaxHeight, hint.height());
+        }
+    }
+    const QSize button = m_bShowBtnText ? QSize(m_nBtnMaxWidth, m_nBtnMaxHeight) : QSize(23, 23);
+    for (int pos = 0; pos < static_cast<int>(m_toolbarActions.size()); ++pos) {
+        if (res::kToolbarButtons[pos] == 0)
+            continue;
+        if (QWidget* w = m_wndToolBar->widgetForAction(m_toolbarActions[pos]))
+            w->setFixedSize(button);
+    }
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    m_wndToolBar->updateGeometry();
+    m_wndToolBar->update();
+}
+
+void CMainFrame::OnUpdateFrameTitle(bool) {
+    setWindowTitle(plat::AnsiToQString(plat::FrameTitle(theApp.m_strTitleName)));
+}
+
+void CMainFrame::UpdateLanguageUi() {
+    OnUpdateFrameTitle(true);
+    if (m_menuHolder)
+        m_menuHolder->setCurrentWidget(IsChinese() ? m_menuChinese : m_menuEnglish);
+}
+
+void CMainFrame::OnLanguageSwitch() {
+    if (m_nLanguageShown == 1) {
+        m_nLanguageShown = 0;
+        theApp.m_strLanguageType = "0";
+    } else {
+        m_nLanguageShown = 1;
+        theApp.m_strLanguageType = "1";
+    }
+    plat::WritePrivateProfileString(kIniSection, "LanguageType", theApp.m_strLanguageType, g_strIniPath);
+    const std::string title =
+        theApp.m_strLanguageType == "1" ? std::string(kTitleEnglish) : cp::Utf8ToAnsi(kTitleChinese);
+    plat::WritePrivateProfileString(kIniSection, "TitleName", title, g_strIniPath);
+    theApp.m_strTitleName = title;
+    UpdateLanguageUi();
+    if (m_pDocument) {
+        m_pDocument->m_bLanguageChanged = 1;
+        m_pDocument->UpdateAllViews(nullptr, 0, nullptr);
+        m_pDocument->m_bLanguageChanged = 0;
+    }
+    SetToolBarTexts();
+}
+
+// ---- commands -----------------------------------------------------------------------------------------
+
+void CMainFrame::OnCommand(unsigned id) {
+    switch (id) {
+    // The document's commands.
+    case res::ID_FILE_OPEN:
+        if (m_pDocument)
+            m_pDocument->OnFileOpen();
+        break;
+    case res::ID_FILE_SAVE:
+        if (m_pDocument)
+            m_pDocument->OnFileSave();
+        break;
+    // The frame's.
+    case res::ID_LANGUAGE_SWITCH: OnLanguageSwitch(); break;
+    case res::ID_VIEW_TOOLBAR: OnViewToolbar(); break;
+    case res::ID_VIEW_STATUS_BAR: OnViewStatusBar(); break;
+    // The application's.
+    case res::ID_FILE_NEW: OnFileNew(); break;
+    case res::ID_FILE_PRINT_SETUP: OnFilePrintSetup(); break;
+    case res::ID_APP_ABOUT: theApp.OnAppAbout(); break;
+    case res::ID_APP_EXIT: close(); break;
+    default:
+        // The view's (the radio link); printing, the Edit items and the pane keys do nothing.
+        if (m_pView)
+            m_pView->OnCmdMsg(id);
+        break;
+    }
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnFileNew() {
+    // The one document is reused: its new-document step, then the view's whole initial update.
+    if (m_pDocument && !m_pDocument->OnNewDocument())
+        return;
+    if (m_pView)
+        m_pView->OnInitialUpdate();
+}
+
+void CMainFrame::OnFilePrintSetup() {
+    // Nothing is ever printed; there is no printer to set up.
+}
+
+void CMainFrame::OnViewToolbar() {
+    if (m_wndToolBar)
+        m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
+}
+
+void CMainFrame::OnViewStatusBar() { statusBar()->setVisible(!statusBar()->isVisible()); }
+
+void CMainFrame::UpdateCommandUi() {
+    if (!m_pView)
+        return;
+    for (QAction* a : m_toolbarActions) {
+        const unsigned id = a->data().toUInt();
+        if (id == res::ID_READ_FROM_RADIO || id == res::ID_WRITE_TO_RADIO) {
+            CCmdUI ui(id, a);
+            m_pView->OnUpdateReadWrite(&ui);
+        }
+    }
+}
+
+void CMainFrame::UpdateMenuCommandUi(QMenu* menu) {
+    if (!menu)
+        return;
+    for (QAction* a : menu->actions()) {
+        const unsigned id = a->data().toUInt();
+        if ((id == res::ID_READ_FROM_RADIO || id == res::ID_WRITE_TO_RADIO) && m_pView) {
+            CCmdUI ui(id, a);
+            m_pView->OnUpdateReadWrite(&ui);
+        } else if (id == res::ID_VIEW_TOOLBAR) {
+            a->setChecked(m_wndToolBar && !m_wndToolBar->isHidden());
+        } else if (id == res::ID_VIEW_STATUS_BAR) {
+            a->setChecked(!statusBar()->isHidden());
+        }
+    }
+}
+
+// ---- menus, toolbar and status bar -------------------------------------------------------------------
+
+QMenuBar* CMainFrame::CurrentMenu() const { return IsChinese() ? m_menuChinese : m_menuEnglish; }
+
+QAction* CMainFrame::FindMenuCommand(QMenuBar* bar, int submenu, unsigned id) {
+    if (!bar)
+        return nullptr;
+    const QList<QAction*> tops = bar->actions();
+    if (submenu < 0 || submenu >= tops.size() || !tops[submenu]->menu())
+        return nullptr;
+    for (QAction* a : tops[submenu]->menu()->actions()) {
+        if (!a->isSeparator() && a->data().toUInt() == id)
+            return a;
+    }
+    return nullptr;
+}
+
+void CMainFrame::EnableMenuCommand(int submenu, unsigned id, bool enable) {
+    if (QAction* a = FindMenuCommand(CurrentMenu(), submenu, id))
+        a->setEnabled(enable);
+}
+
+QAction* CMainFrame::ToolbarAction(int position) const {
+    if (position < 0 || position >= static_cast<int>(m_toolbarActions.size()))
+        return nullptr;
+    return m_toolbarActions[position];
+}
+
+QToolButton* CMainFrame::ToolbarButton(int position) const {
+    QAction* a = ToolbarAction(position);
+    return a ? qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(a)) : nullptr;
+}
+
+void CMainFrame::HideToolbarButton(int position, bool hide) {
+    if (QAction* a = ToolbarAction(position))
+        a->setVisible(!hide);
+}
+
+void CMainFrame::SetMessageText(const std::string& ansi) {
+    if (m_panes[0])
+        m_panes[0]->setText(plat::AnsiToQString(ansi));
+}
+
+std::string CMainFrame::GetMessageText() const { return GetPaneText(0); }
+
+void CMainFrame::SetPaneText(int pane, const std::string& ansi) {
+    if (pane >= 0 && pane < kStatusPanes && m_panes[pane])
+        m_panes[pane]->setText(plat::AnsiToQString(ansi));
+}
+
+std::string CMainFrame::GetPaneText(int pane) const {
+    if (pane < 0 || pane >= kStatusPanes || !m_panes[pane])
+        return {};
+    return plat::QStringToAnsi(m_panes[pane]->text());
+}
+
+std::string CMainFrame::OnToolTipText(unsigned id) {
+    if (id == 0)
+        return {};
+    const res::ToolTipText tip = res::ToolbarTip(id, IsChinese());
+    SetMessageText(tip.longText ? cp::Utf8ToAnsi(tip.longText) : std::string());
+    return tip.shortText ? cp::Utf8ToAnsi(tip.shortText) : std::string();
+}
+
+bool CMainFrame::event(QEvent* e) {
+    if (e->type() == QEvent::StatusTip) {
+        // The long text of the item under the mouse, and the idle text again when it leaves.
+        const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        if (m_panes[0])
+            m_panes[0]->setText(tip.isEmpty() ? QString::fromLatin1(kIdleText) : tip);
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* e) {
+    // Exit asks nothing: the document is never modified. The main form writes its settings while
+    // its pages still exist.
+    if (!m_destroyed && m_pView) {
+        m_destroyed = true;
+        if (m_idleTimer)
+            m_idleTimer->stop();
+        m_pView->DestroyWindow();
+    }
+    e->accept();
+}

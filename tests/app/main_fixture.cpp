@@ -1,0 +1,127 @@
+#include "main_fixture.h"
+
+#include "app/DlgMain.h"
+#include "app/MainFrame.h"
+#include "app/MainWindow.h"
+#include "pages/channels/Dlg04.h"
+#include "pages/channels/Dlg05.h"
+#include "pages/channels/Dlg06.h"
+#include "pages/channels/Dlg10.h"
+#include "pages/channels/Dlg11.h"
+#include "pages/settings/Dlg01.h"
+#include "pages/settings/Dlg02.h"
+#include "pages/settings/Dlg03.h"
+#include "pages/settings/Dlg07.h"
+#include "pages/settings/Dlg08.h"
+#include "pages/settings/Dlg09.h"
+#include "pages/settings/Dlg12.h"
+#include "pages/settings/Dlg13.h"
+#include "pages/settings/DlgMachineInfo.h"
+#include "platform/CodePage.h"
+#include "platform/Dialog.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <cstring>
+
+namespace maintest {
+
+std::string BinDir() { return QV_TEST_BIN_DIR "/"; }
+std::string OutputDir() { return QV_TEST_OUTPUT_DIR "/"; }
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        unsigned char buf[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            bytes.insert(bytes.end(), buf, buf + n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+}
+
+std::vector<unsigned char> ImageBytes(const ADData& image) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&image);
+    return std::vector<unsigned char>(p, p + sizeof(ADData));
+}
+
+std::vector<std::pair<int, plat::CDialog*>> PagesByIndex(CDlgMain& m) {
+    return {{1, m.m_pDlg01},  {2, m.m_pDlg02},  {3, m.m_pDlg03},  {4, m.m_pDlg04},  {5, m.m_pDlg05},
+            {6, m.m_pDlg06},  {7, m.m_pDlg07},  {8, m.m_pDlg08},  {9, m.m_pDlg09},  {10, m.m_pDlg10},
+            {11, m.m_pDlg11}, {12, m.m_pDlg12}, {14, m.m_pDlg13}, {15, m.m_pDlgMachineInfo}};
+}
+
+std::string A(const char* utf8) { return cp::Utf8ToAnsi(utf8); }
+
+void MainWindowTest::SetUp() {
+    ASSERT_TRUE(m_tmp.isValid());
+    m_dir = m_tmp.path().toStdString() + "/";
+    for (const char* name : {"DefaultChinese.bin", "DefaultEnglish.bin"})
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(BinDir() + name), QString::fromStdString(m_dir + name)))
+            << name;
+    QDir().mkpath(QString::fromStdString(m_dir + "pic/Tree"));
+    const QDir pics(QString::fromStdString(BinDir() + "pic/Tree"));
+    for (const QString& f : pics.entryList(QDir::Files))
+        QFile::copy(pics.filePath(f), QString::fromStdString(m_dir + "pic/Tree/") + f);
+    plat::SetExeDirectoryForTest(m_dir);
+
+    g_strIniPath = m_dir + kIniFileName;
+    theApp.m_strLanguageType = "0";
+    theApp.m_strTitleName = A(kTitleChinese);
+    theApp.m_bWriteLog = false;
+    theApp.ADData = ADData{};
+    theApp.m_nFreqRangeType = 2;
+    theApp.m_dBandLow = 400.0;
+    theApp.m_dBandHigh = 470.0;
+    theApp.m_nComPort = -1;
+
+    m_oldBoxes = plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
+        m_boxes.push_back(call);
+        return plat::IDOK;
+    });
+    m_oldFiles = plat::SetFileDialogResponder([this](const plat::FileDialogRequest& request) {
+        m_fileRequests.push_back(request);
+        if (m_fileAnswers.empty())
+            return plat::FileDialogResult{};
+        plat::FileDialogResult r = m_fileAnswers.front();
+        m_fileAnswers.pop_front();
+        return r;
+    });
+    // The About box and any other modal dialog are answered at once.
+    plat::SetModalResponder([](plat::CDialog&) { return plat::IDCANCEL; });
+}
+
+void MainWindowTest::TearDown() {
+    DestroyMainWindow();
+    m_frame = nullptr;
+    m_view = nullptr;
+    plat::SetModalResponder({});
+    plat::SetFileDialogResponder(m_oldFiles);
+    plat::SetMessageBoxResponder(m_oldBoxes);
+    plat::SetExeDirectoryForTest("");
+}
+
+void MainWindowTest::StartMainWindow() {
+    ASSERT_TRUE(CreateMainWindow(theApp));
+    m_frame = GetMainFrame();
+    ASSERT_NE(m_frame, nullptr);
+    m_view = m_frame->GetView();
+    ASSERT_NE(m_view, nullptr);
+}
+
+std::string MainWindowTest::Ini(const char* key) const {
+    return plat::GetPrivateProfileString(kIniSection, key, "<missing>", g_strIniPath);
+}
+
+} // namespace maintest

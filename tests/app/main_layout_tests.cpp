@@ -1,0 +1,140 @@
+// The main form's layout, the frame's size and minimum, and the commands that only show or hide.
+#include "main_fixture.h"
+
+#include "app/DlgMain.h"
+#include "app/MainFrame.h"
+#include "res/Menus.h"
+
+#include <QAction>
+#include <QTest>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+using namespace maintest;
+
+namespace {
+
+QRect Geometry(const plat::CWnd& w) { return w.widget()->geometry(); }
+
+class LayoutTest : public MainWindowTest {};
+
+TEST_F(LayoutTest, ControlsAndPagesFollowTheClientSize) {
+    QWidget host;
+    CDlgMain m;
+    ASSERT_TRUE(m.CreateView(&host));
+    // Hidden widgets get their resize events only when shown.
+    m.ShowWindow(plat::SW_SHOW);
+    host.show();
+    const int t = Geometry(m.m_treeCtrl).width();
+    const int g = Geometry(m.m_staticHelp).height();
+    const QSize label = Geometry(m.m_staticProgress).size();
+    const QSize bar = Geometry(m.m_progress).size();
+
+    for (const QSize client : {QSize(1200, 800), QSize(640, 480)}) {
+        SCOPED_TRACE(client.width());
+        m.widget()->resize(client); // OnSize runs the layout
+        const int w = client.width(), h = client.height();
+        const int y = h - g - 5;
+        EXPECT_EQ(Geometry(m.m_treeCtrl), QRect(5, 5, t, h - 100));
+        EXPECT_EQ(Geometry(m.m_staticHelp), QRect(5, y, w - 10, g));
+        EXPECT_EQ(Geometry(m.m_richHelp), QRect(10, y + 18, w - 20, g - 22));
+        EXPECT_EQ(Geometry(m.m_staticProgress), QRect(QPoint(305, y - label.height() - 10), label));
+        EXPECT_EQ(Geometry(m.m_progress), QRect(QPoint(305 + label.width() + 5, y - bar.height() - 5), bar));
+        for (const auto& [index, page] : PagesByIndex(m))
+            EXPECT_EQ(page->widget()->geometry(), QRect(t + 30, 30, w - t - 35, h - g - bar.height() - 45)) << index;
+    }
+
+    // Smaller than 10 pixels in either direction: the last layout stays.
+    const QRect tree = Geometry(m.m_treeCtrl);
+    plat::CDialog* analog = PagesByIndex(m)[4].second;
+    const QRect page = analog->widget()->geometry();
+    m.widget()->resize(9, 700);
+    m.widget()->resize(700, 9);
+    EXPECT_EQ(Geometry(m.m_treeCtrl), tree);
+    EXPECT_EQ(analog->widget()->geometry(), page);
+}
+
+TEST_F(LayoutTest, FrameStartsAt1500By1000AndKeepsItsMinimum) {
+    StartMainWindow();
+    EXPECT_EQ(m_frame->size(), QSize(1500, 1000));
+    EXPECT_GT(m_frame->m_nMinWidth, 0);
+    EXPECT_GT(m_frame->m_nMinHeight, 0);
+    EXPECT_LE(m_frame->m_nMinHeight, 1000);
+    EXPECT_EQ(m_frame->minimumSize(), QSize(m_frame->m_nMinWidth, m_frame->m_nMinHeight));
+    m_frame->resize(400, 300);
+    EXPECT_EQ(m_frame->size(), QSize(m_frame->m_nMinWidth, m_frame->m_nMinHeight));
+    // The main form fills the client.
+    EXPECT_EQ(m_frame->centralWidget(), m_view->widget());
+}
+
+TEST_F(LayoutTest, StatusBarPanesAndViewToggles) {
+    StartMainWindow();
+    EXPECT_EQ(m_frame->GetPaneText(0), "Ready");
+    EXPECT_EQ(m_frame->GetPaneText(1), "CAP");
+    EXPECT_EQ(m_frame->GetPaneText(2), "NUM");
+    EXPECT_EQ(m_frame->GetPaneText(3), "SCRL");
+    QWidget* port = m_frame->statusBar()->findChild<QWidget*>("1001");
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->width(), 50);
+
+    m_frame->OnCommand(res::ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(m_frame->ToolBar()->isHidden());
+    m_frame->OnCommand(res::ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(m_frame->statusBar()->isHidden());
+    QAction* check = CMainFrame::FindMenuCommand(m_frame->CurrentMenu(), 3, res::ID_VIEW_TOOLBAR);
+    m_frame->UpdateMenuCommandUi(m_frame->CurrentMenu()->actions()[3]->menu());
+    EXPECT_FALSE(check->isChecked());
+    m_frame->OnCommand(res::ID_VIEW_TOOLBAR);
+    m_frame->OnCommand(res::ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(m_frame->ToolBar()->isHidden());
+    EXPECT_FALSE(m_frame->statusBar()->isHidden());
+}
+
+TEST_F(LayoutTest, ReadAndWriteFollowTheChosenPort) {
+    StartMainWindow();
+    QAction* read = m_frame->ToolbarAction(6);
+    QAction* write = m_frame->ToolbarAction(8);
+    m_frame->UpdateCommandUi();
+    EXPECT_FALSE(read->isEnabled());
+    EXPECT_FALSE(write->isEnabled());
+    EXPECT_TRUE(m_frame->ToolbarAction(4)->isEnabled()); // Port
+    theApp.m_nComPort = 0;
+    m_frame->UpdateCommandUi();
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_TRUE(write->isEnabled());
+}
+
+TEST_F(LayoutTest, PrintAndEditCommandsDoNothing) {
+    StartMainWindow();
+    const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
+    for (unsigned id : {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_FILE_PRINT_SETUP, res::ID_EDIT_UNDO,
+                        res::ID_EDIT_CUT, res::ID_EDIT_COPY, res::ID_EDIT_PASTE, res::ID_NEXT_PANE,
+                        res::ID_COMMUNICATION_PORT, res::ID_APP_ABOUT})
+        m_frame->OnCommand(id);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(m_fileRequests.empty());
+    EXPECT_EQ(ImageBytes(theApp.ADData), image);
+    EXPECT_FALSE(m_frame->isHidden());
+    // "Recent File" is grey in both menus.
+    for (bool chinese : {true, false})
+        EXPECT_FALSE(CMainFrame::FindMenuCommand(m_frame->MenuBar(chinese), 0, res::ID_FILE_MRU_FILE1)->isEnabled());
+}
+
+TEST_F(LayoutTest, AcceleratorsReachTheFileCommands) {
+    StartMainWindow();
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    QTest::keyClick(m_frame, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(m_frame, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(m_fileRequests.size(), 2u);
+    EXPECT_TRUE(m_fileRequests[0].open);
+    EXPECT_FALSE(m_fileRequests[1].open);
+    // Ctrl+P prints nothing and asks nothing.
+    QTest::keyClick(m_frame, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(m_fileRequests.size(), 2u);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+} // namespace
