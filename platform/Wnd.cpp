@@ -551,11 +551,26 @@ void GetCursorPos(CPoint* p) {
     *p = CPoint(q.x(), q.y());
 }
 
+namespace {
+// The control a widget belongs to: itself when it carries an id, else the nearest enclosing widget
+// that does (a grid hosted inside its template placeholder speaks with the placeholder's id).
+QWidget* ControlWidgetOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->property("_qv_id").isValid())
+            return p;
+        if (DialogOfRoot(p) || p->isWindow())
+            break;
+    }
+    return w;
+}
+} // namespace
+
 LRESULT SendNotifyToParent(QWidget* control, int code, void* payload) {
-    CDialog* d = OwningDialog(control);
+    QWidget* owner = ControlWidgetOf(control);
+    CDialog* d = OwningDialog(owner);
     if (!d)
         return 0;
-    const int id = ControlId(control);
+    const int id = ControlId(owner);
     if (payload) {
         auto* hdr = static_cast<NMHDR*>(payload);
         hdr->hwndFrom = control;
@@ -566,8 +581,9 @@ LRESULT SendNotifyToParent(QWidget* control, int code, void* payload) {
 }
 
 void SendCommandToParent(QWidget* control, int code) {
-    if (CDialog* d = OwningDialog(control))
-        d->OnCommand(ControlId(control), code);
+    QWidget* owner = ControlWidgetOf(control);
+    if (CDialog* d = OwningDialog(owner))
+        d->OnCommand(ControlId(owner), code);
 }
 
 void PostCommandToParent(QWidget* control, int code) {

@@ -141,8 +141,10 @@ private:
 void GetCursorPos(CPoint* p);
 
 // For custom controls (the grid) and anything else that is not built by the layer: send a
-// notification from `control` to the dialog that contains it, with the control's id. Synchronous;
-// returns the handler's result (0 when no dialog contains the control).
+// notification from `control` to the dialog that contains it, with the control's id (a widget that
+// carries no id, such as a grid hosted inside its template placeholder, speaks with the id of the
+// nearest enclosing control). Synchronous; returns the handler's result (0 when no dialog contains
+// the control).
 LRESULT SendNotifyToParent(QWidget* control, int code, void* payload);
 void SendCommandToParent(QWidget* control, int code);
 // Queued WM_COMMAND: delivered from the event loop after the current event.

@@ -184,5 +184,19 @@ TEST(TemplateCustom, APlaceholderCanBeReplacedKeepingIdGeometryAndState) {
     EXPECT_FALSE(page.ReplaceDlgItem(4242, new QWidget(page.widget())));
 }
 
+TEST(TemplateCustom, AWidgetHostedInAPlaceholderSpeaksWithThePlaceholdersId) {
+    QWidget host;
+    RecordingDialog page;
+    ASSERT_TRUE(page.Create(PageTemplate(), &host));
+    auto* hosted = new QWidget(page.GetDlgItem(kGrid)->widget());
+    page.onNotify = [](int id, int, void*) -> LRESULT { return id; };
+    NMHDR hdr;
+    EXPECT_EQ(SendNotifyToParent(hosted, NM_CLICK, &hdr), kGrid);
+    EXPECT_EQ(hdr.idFrom, UINT_PTR(kGrid));
+    SendCommandToParent(hosted, 0);
+    ASSERT_EQ(page.Commands(0).size(), 1u);
+    EXPECT_EQ(page.Commands(0)[0].id, kGrid);
+}
+
 } // namespace
 } // namespace uitest
