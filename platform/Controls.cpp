@@ -178,7 +178,7 @@ CEdit* EditWidget::Hook() { return dynamic_cast<CEdit*>(CWnd::FromHandle(this));
 void EditWidget::keyPressEvent(QKeyEvent* e) {
     QPointer<EditWidget> alive(this);
     const UINT vk = VirtualKeyOf(e);
-    const UINT rep = e->isAutoRepeat() ? 1 : 1;
+    const UINT rep = 1; // Qt delivers every repeat as a key event of its own
     if (CEdit* hook = Hook(); hook && vk && !hook->OnKeyDown(vk, rep, 0)) {
         e->accept();
         return;
@@ -882,7 +882,8 @@ int CEdit::GetLimitText() const {
     return e ? e->limit : 0;
 }
 
-void CEdit::SetSel(int start, int end, bool noScroll) {
+// QLineEdit always keeps its caret in view, so noScroll has no effect.
+void CEdit::SetSel(int start, int end, bool /*noScroll*/) {
     auto* e = As<QLineEdit>(this);
     if (!e)
         return;
@@ -901,8 +902,6 @@ void CEdit::SetSel(int start, int end, bool noScroll) {
         // The caret stands at the end given second, as in the framework.
         e->setSelection(start, end - start);
     }
-    if (noScroll)
-        return;
 }
 
 void CEdit::GetSel(int& start, int& end) const {
