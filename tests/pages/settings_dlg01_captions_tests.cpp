@@ -120,3 +120,33 @@ TEST_F(SettingsPageTest, EditLimitsAndStyles) {
     EXPECT_TRUE(page->m_edtDigitalMicGain.GetStyle() & ES_NUMBER);
     EXPECT_TRUE(page->m_edtSpkGain.GetStyle() & ES_UPPERCASE);
 }
+
+// Each control is named by the label in front of it, in the current language, for screen readers.
+TEST_F(SettingsPageTest, ControlsAreNamedByTheirLabels) {
+    struct Case {
+        plat::CWnd* control;
+        const char* en;
+        const char* zh;
+    };
+    const Case cases[] = {
+        {&page->m_cmbRadioLanguage, "Radio language", "主机语言"},
+        {&page->m_edtKeypadDelay, "Keypad backlight delay time(s)", "按键背光持续时间(秒)"},
+        {&page->m_cmbBrightness, "Backlight brightness", "屏幕背光亮度"},
+        {&page->m_edtWorkAloneTime, "Work alone trigger time(minute)", "单独工作触发时间(分钟)"},
+        {&page->m_edtCpsPasswordAgain, "Cps password again", "再次输入读写频密码"},
+        {&page->m_cmbFreqRange, "Freq range", "频段"},
+        {&page->m_cmbNfc, "NFC switch", "NFC开关"},
+        {&page->m_cmbReportCycle, "Reporting cycle", "上报周期"},
+        {&page->m_edtSpkGain, "SPK gain", "SPK 增益"},
+        {&page->m_cmbHeadphoneVolume, "Headphone volume", "耳机音量"},
+        {&page->m_cmbSmsMode, "Short message mode", "短消息模式"},
+        {&page->m_chkReportData, "Report GPS signal through data report", "通过数据方式上报GPS信号"},
+    };
+    for (const char* code : {"1", "0"}) {
+        theApp.m_strLanguageType = code;
+        page->InitSystemPage();
+        for (const Case& c : cases)
+            EXPECT_EQ(c.control->GetSafeHwnd()->accessibleName(),
+                      QString::fromUtf8(std::string(code) == "1" ? c.en : c.zh));
+    }
+}
