@@ -452,12 +452,43 @@ bool CDlgMain::OnCmdMsg(unsigned id) {
     }
 }
 
-void CDlgMain::EnableProgramMenu(bool enable) {
+void CDlgMain::OnTimer(UINT_PTR id) {
+    if (!OnLinkTimer(static_cast<int>(id)))
+        CDialog::OnTimer(id);
+}
+
+// ---- what the window gives the radio link -----------------------------------------------------------
+
+void CDlgMain::SetLinkTimer(int id, unsigned periodMs) { SetTimer(static_cast<UINT_PTR>(id), periodMs); }
+
+void CDlgMain::KillLinkTimer(int id) { KillTimer(static_cast<UINT_PTR>(id)); }
+
+QWidget* CDlgMain::LinkWindow() { return widget(); }
+
+void CDlgMain::SetStatusPaneText(int paneId, const std::string& text) {
     if (!m_pFrame)
         return;
-    for (unsigned id : {res::ID_READ_FROM_RADIO, res::ID_WRITE_TO_RADIO, res::ID_UPGRADE_APP})
-        m_pFrame->EnableMenuCommand(2, id, enable);
+    if (paneId == kPaneMessage)
+        m_pFrame->SetMessageText(text);
+    else if (paneId == kPanePort)
+        m_pFrame->SetPaneText(4, text);
 }
+
+void CDlgMain::EnableMenuCommand(int commandId, bool enable) {
+    // The commands of the third submenu ("Program") of the menu shown now.
+    if (m_pFrame)
+        m_pFrame->EnableMenuCommand(2, static_cast<unsigned>(commandId), enable);
+}
+
+void CDlgMain::SetProgressRange(int lower, int upper) { m_progress.SetRange32(lower, upper); }
+
+void CDlgMain::SetProgressPos(int pos) { m_progress.SetPos(pos); }
+
+void CDlgMain::SetLinkStatusLine(const std::string& text) { SetDlgItemText(res::IDC_STATIC_LINK_STATUS, text); }
+
+bool CDlgMain::LinkWriteConfigFile(const std::string& path) { return WriteConfigFileChecked(path); }
+
+bool CDlgMain::LinkReadConfigFile(const std::string& path) { return ReadConfigFileChecked(path); }
 
 // ---- layout ---------------------------------------------------------------------------------------
 
@@ -602,7 +633,9 @@ void CDlgMain::OpenConfigFileDialog() {
         ReadConfigFile(path);
 }
 
-void CDlgMain::WriteConfigFile(std::string path) {
+void CDlgMain::WriteConfigFile(std::string path) { WriteConfigFileChecked(path); }
+
+bool CDlgMain::WriteConfigFileChecked(const std::string& path) {
     ADData& image = theApp.ADData;
     InitADDBDescription(image);
 
@@ -634,20 +667,23 @@ void CDlgMain::WriteConfigFile(std::string path) {
         m_pDlg13->SaveData();
 
     switch (SaveImageFile(path, image)) {
-    case SaveImageResult::Ok: break;
+    case SaveImageResult::Ok: return true;
     case SaveImageResult::CannotCreate: ShowFileFailure(static_cast<int>(res::FileFailure::CreateFile)); break;
     case SaveImageResult::NotWrittenWhole:
         ShowFileFailure(static_cast<int>(res::FileFailure::WriteContents));
         break;
     }
+    return false;
 }
 
-void CDlgMain::ReadConfigFile(std::string path) {
+void CDlgMain::ReadConfigFile(std::string path) { ReadConfigFileChecked(path); }
+
+bool CDlgMain::ReadConfigFileChecked(const std::string& path) {
     ADData& image = theApp.ADData;
     switch (LoadImageFile(path, image)) {
     case LoadImageResult::Ok: break;
-    case LoadImageResult::CannotOpen: ShowFileFailure(static_cast<int>(res::FileFailure::OpenForRead)); return;
-    case LoadImageResult::Short: ShowFileFailure(static_cast<int>(res::FileFailure::ShortRead)); return;
+    case LoadImageResult::CannotOpen: ShowFileFailure(static_cast<int>(res::FileFailure::OpenForRead)); return false;
+    case LoadImageResult::Short: ShowFileFailure(static_cast<int>(res::FileFailure::ShortRead)); return false;
     }
 
     // The band of the loaded configuration, selected on the system page without applying it (no
@@ -689,4 +725,5 @@ void CDlgMain::ReadConfigFile(std::string path) {
         m_pDlg12->RefreshData();
     if (m_pDlg13)
         m_pDlg13->RefreshData();
+    return true;
 }

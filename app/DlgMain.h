@@ -4,12 +4,13 @@
 // the help bar and, above it, the progress label and bar of the radio link. The main form creates the
 // pages once, switches between them (saving the page left into the image and refreshing the page
 // shown), loads and saves whole images, and offers the pages the help bar and the name-width
-// limiter. The radio link runs on this window too (its commands, timers and the dealer password).
+// limiter. The radio link runs on this window too: its step machine (the base class) gets the form's
+// timers, the frame's status bar and menu, the progress bar and the whole-image file operations.
 #pragma once
 
 #include "app/CmdUI.h"
 #include "app/Doc.h"
-#include "app/core/DlgMainBase.h"
+#include "link/DlgMainLink.h"
 #include "platform/Dialog.h"
 
 #include <string>
@@ -17,7 +18,7 @@
 
 class CMainFrame;
 
-class CDlgMain : public plat::CDialog, public CDlgMainBase, public CDocView {
+class CDlgMain : public plat::CDialog, public CDlgMainLink, public CDocView {
 public:
     enum { IDD = 315 };
 
@@ -46,6 +47,8 @@ public:
     void OnDestroy() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::LRESULT OnNotify(int id, int code, void* payload) override;
+    // The link's timers first; any other id goes to the framework.
+    void OnTimer(plat::UINT_PTR id) override;
     void OnDblclkTree();
     void OnGetInfoTipTree(plat::NMTVGETINFOTIP* tip);
     // Update handler of 32775 and 32776: enabled exactly when a COM port is chosen.
@@ -65,22 +68,16 @@ public:
     void SaveConfigFileDialog();
     // Stamps the header, saves every page into the image (in the order below) and writes the image.
     void WriteConfigFile(std::string path);
+    // The same, telling whether the file was written whole (the radio link goes on only then).
+    bool WriteConfigFileChecked(const std::string& path);
     void OpenConfigFileDialog();
     // Reads the image whole; on success derives the band and refreshes every page. A missing or short
     // file leaves image and pages as they were (after the message).
     void ReadConfigFile(std::string path);
+    // The same, telling whether the image was replaced (and the pages refreshed).
+    bool ReadConfigFileChecked(const std::string& path);
     // The default image of the current language beside the executable.
     std::string DefaultImagePath() const;
-
-    // ---- radio link (its handlers live with the link) ------------------------------------------
-    bool QueryRadioInfo() override;
-    void OnCommunicationPort();
-    void OnReadFromRadio();
-    void OnWriteToRadio();
-    void OnUpgradeApp();
-    // Enables, or greys and disables, 32775, 32776 and 32777 in the third submenu of the frame's
-    // current menu.
-    void EnableProgramMenu(bool enable);
 
     // The frame; null when the form stands alone (tests).
     CMainFrame* m_pFrame = nullptr;
@@ -105,6 +102,18 @@ protected:
     // about to be shown (tables of the page contract). Virtual so a test can watch the order.
     virtual void SavePageOnLeave(int index);
     virtual void RefreshPageOnShow(int index);
+
+    // ---- what the window gives the radio link -------------------------------------------------
+    void SetLinkTimer(int id, unsigned periodMs) override;
+    void KillLinkTimer(int id) override;
+    QWidget* LinkWindow() override;
+    void SetStatusPaneText(int paneId, const std::string& text) override;
+    void EnableMenuCommand(int commandId, bool enable) override;
+    void SetProgressRange(int lower, int upper) override;
+    void SetProgressPos(int pos) override;
+    void SetLinkStatusLine(const std::string& text) override;
+    bool LinkWriteConfigFile(const std::string& path) override;
+    bool LinkReadConfigFile(const std::string& path) override;
 
 private:
     // Every page in creation order (null where a page does not exist).

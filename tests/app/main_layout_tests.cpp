@@ -111,7 +111,7 @@ TEST_F(LayoutTest, PrintAndEditCommandsDoNothing) {
     const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
     for (unsigned id : {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_FILE_PRINT_SETUP, res::ID_EDIT_UNDO,
                         res::ID_EDIT_CUT, res::ID_EDIT_COPY, res::ID_EDIT_PASTE, res::ID_NEXT_PANE,
-                        res::ID_COMMUNICATION_PORT, res::ID_APP_ABOUT})
+                        res::ID_PREV_PANE, res::ID_APP_ABOUT})
         m_frame->OnCommand(id);
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_TRUE(m_fileRequests.empty());
@@ -120,6 +120,20 @@ TEST_F(LayoutTest, PrintAndEditCommandsDoNothing) {
     // "Recent File" is grey in both menus.
     for (bool chinese : {true, false})
         EXPECT_FALSE(CMainFrame::FindMenuCommand(m_frame->MenuBar(chinese), 0, res::ID_FILE_MRU_FILE1)->isEnabled());
+}
+
+TEST_F(LayoutTest, RadioCommandsReachTheLinkOnTheMainForm) {
+    StartMainWindow();
+    // No port chosen: the link says so, whatever the command.
+    for (unsigned id : {res::ID_READ_FROM_RADIO, res::ID_WRITE_TO_RADIO}) {
+        m_boxes.clear();
+        m_frame->OnCommand(id);
+        ASSERT_EQ(m_boxes.size(), 1u) << id;
+        EXPECT_EQ(m_boxes[0].text, A("请选择通信端口!"));
+    }
+    // The link's status texts land in the frame's message pane.
+    m_view->SetStatusText(A("端口已关闭!"));
+    EXPECT_EQ(m_frame->GetMessageText(), A("端口已关闭!"));
 }
 
 TEST_F(LayoutTest, AcceleratorsReachTheFileCommands) {
