@@ -173,7 +173,9 @@ void EditWidget::DoPaste() {
     insert(AnsiToQString(ansi)); // the user's input: limit and upper case apply
 }
 
-CEdit* EditWidget::Hook() { return dynamic_cast<CEdit*>(CWnd::FromHandle(this)); }
+CEdit* EditWidget::Hook() {
+    return dynamic_cast<CEdit*>(CWnd::FromHandle(this));
+}
 
 void EditWidget::keyPressEvent(QKeyEvent* e) {
     QPointer<EditWidget> alive(this);
@@ -456,7 +458,8 @@ void ListWidget::UserOp(const std::function<void()>& op) {
     --m_userOp;
     if (m_currentMoved) {
         const QModelIndex cur = currentIndex();
-        focusRow = cur.isValid() ? QPersistentModelIndex(model()->index(cur.row(), 0)) : QPersistentModelIndex();
+        focusRow =
+            cur.isValid() ? QPersistentModelIndex(model()->index(cur.row(), 0)) : QPersistentModelIndex();
     }
     Reconcile();
 }
@@ -644,7 +647,9 @@ void TreeWidget::mouseReleaseEvent(QMouseEvent* e) {
         m_skipRelease = false;
         return;
     }
-    const int code = e->button() == Qt::LeftButton ? NM_CLICK : e->button() == Qt::RightButton ? NM_RCLICK : 0;
+    const int code = e->button() == Qt::LeftButton    ? NM_CLICK
+                     : e->button() == Qt::RightButton ? NM_RCLICK
+                                                      : 0;
     if (code) {
         CursorOverride cursor(e->globalPosition().toPoint());
         NMHDR hdr;
@@ -794,7 +799,9 @@ void SpinWidget::Step(int towardUpper) {
         DispatchScroll(this, !(style & UDS_HORZ), SB_THUMBPOSITION, static_cast<UINT>(p));
 }
 
-void SpinWidget::EndScroll() { DispatchScroll(this, !(style & UDS_HORZ), SB_ENDSCROLL, static_cast<UINT>(pos)); }
+void SpinWidget::EndScroll() {
+    DispatchScroll(this, !(style & UDS_HORZ), SB_ENDSCROLL, static_cast<UINT>(pos));
+}
 
 bool SpinWidget::eventFilter(QObject* o, QEvent* e) {
     if (o == m_up || o == m_down) {
@@ -837,8 +844,7 @@ bool SpinWidget::eventFilter(QObject* o, QEvent* e) {
 using namespace detail;
 
 namespace {
-template <class W>
-W* As(const CWnd* wnd) {
+template <class W> W* As(const CWnd* wnd) {
     return wnd ? dynamic_cast<W*>(wnd->widget()) : nullptr;
 }
 } // namespace
@@ -965,10 +971,16 @@ void CEdit::ScrollCaret() {
     }
 }
 
-bool CEdit::OnChar(UINT, UINT, UINT) { return true; }
-bool CEdit::OnKeyDown(UINT, UINT, UINT) { return true; }
+bool CEdit::OnChar(UINT, UINT, UINT) {
+    return true;
+}
+bool CEdit::OnKeyDown(UINT, UINT, UINT) {
+    return true;
+}
 void CEdit::OnKeyUp(UINT, UINT, UINT) {}
-bool CEdit::OnPaste(std::string&) { return true; }
+bool CEdit::OnPaste(std::string&) {
+    return true;
+}
 
 // ---- CComboBox ----------------------------------------------------------------------------------
 
@@ -1128,9 +1140,12 @@ DWORD CListCtrl::GetExtendedStyle() const {
 namespace {
 Qt::Alignment AlignOf(int format) {
     switch (format & 3) {
-    case LVCFMT_RIGHT: return Qt::AlignRight | Qt::AlignVCenter;
-    case LVCFMT_CENTER: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case LVCFMT_RIGHT:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -1163,7 +1178,8 @@ int CListCtrl::InsertColumn(int col, const std::string& heading, int format, int
     // The framework aligns column 0 to the left whatever its format says.
     const int fmt = col == 0 ? LVCFMT_LEFT : format;
     l->columns.insert(l->columns.begin() + col, ListWidget::Column{fmt, false});
-    widths.insert(widths.begin() + col, width >= 0 ? width : l->fontMetrics().horizontalAdvance(AnsiToQString(heading)) + 12);
+    widths.insert(widths.begin() + col,
+                  width >= 0 ? width : l->fontMetrics().horizontalAdvance(AnsiToQString(heading)) + 12);
     QTreeWidgetItem* h = l->headerItem();
     h->setText(col, AnsiToQString(heading));
     h->setTextAlignment(col, AlignOf(fmt));
@@ -1172,8 +1188,8 @@ int CListCtrl::InsertColumn(int col, const std::string& heading, int format, int
         l->topLevelItem(r)->setTextAlignment(col, AlignOf(fmt));
     }
     for (int c = 0; c <= n; ++c) {
-        l->header()->setSectionResizeMode(c, l->columns[static_cast<size_t>(c)].fixed ? QHeaderView::Fixed
-                                                                                       : QHeaderView::Interactive);
+        l->header()->setSectionResizeMode(
+            c, l->columns[static_cast<size_t>(c)].fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
         l->header()->resizeSection(c, widths[static_cast<size_t>(c)]);
     }
     --l->inCode;
@@ -1195,8 +1211,8 @@ bool CListCtrl::DeleteColumn(int col) {
     widths.erase(widths.begin() + col);
     l->columns.erase(l->columns.begin() + col);
     for (int c = 0; c < n - 1; ++c) {
-        l->header()->setSectionResizeMode(c, l->columns[static_cast<size_t>(c)].fixed ? QHeaderView::Fixed
-                                                                                       : QHeaderView::Interactive);
+        l->header()->setSectionResizeMode(
+            c, l->columns[static_cast<size_t>(c)].fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
         l->header()->resizeSection(c, widths[static_cast<size_t>(c)]);
     }
     --l->inCode;
@@ -1366,7 +1382,8 @@ int CListCtrl::GetNextItem(int start, UINT flags) const {
     const UINT want = flags & (LVNI_SELECTED | LVNI_FOCUSED);
     for (int r = std::max(0, start + 1); r < l->topLevelItemCount(); ++r) {
         const UINT s = l->StoredState(r);
-        if (((want & LVNI_SELECTED) && !(s & LVIS_SELECTED)) || ((want & LVNI_FOCUSED) && !(s & LVIS_FOCUSED)))
+        if (((want & LVNI_SELECTED) && !(s & LVIS_SELECTED)) ||
+            ((want & LVNI_FOCUSED) && !(s & LVIS_FOCUSED)))
             continue;
         return r;
     }
@@ -1498,10 +1515,17 @@ bool CTreeCtrl::Expand(HTREEITEM item, UINT code) {
     if (!it)
         return false;
     switch (code & 3) {
-    case TVE_EXPAND: it->setExpanded(true); break;
-    case TVE_COLLAPSE: it->setExpanded(false); break;
-    case TVE_TOGGLE: it->setExpanded(!it->isExpanded()); break;
-    default: return false;
+    case TVE_EXPAND:
+        it->setExpanded(true);
+        break;
+    case TVE_COLLAPSE:
+        it->setExpanded(false);
+        break;
+    case TVE_TOGGLE:
+        it->setExpanded(!it->isExpanded());
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -1662,12 +1686,14 @@ bool CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT& cf) {
         if (cf.dwEffects & CFE_AUTOCOLOR)
             f.clearForeground();
         else
-            f.setForeground(QColor(GetRValue(cf.crTextColor), GetGValue(cf.crTextColor), GetBValue(cf.crTextColor)));
+            f.setForeground(
+                QColor(GetRValue(cf.crTextColor), GetGValue(cf.crTextColor), GetBValue(cf.crTextColor)));
     }
     if ((cf.dwMask & CFM_SIZE) && cf.yHeight > 0)
         f.setFontPointSize(cf.yHeight / 20.0);
     if ((cf.dwMask & CFM_FACE) && cf.szFaceName[0])
-        f.setFontFamilies({AnsiToQString(std::string(cf.szFaceName, strnlen(cf.szFaceName, sizeof cf.szFaceName)))});
+        f.setFontFamilies(
+            {AnsiToQString(std::string(cf.szFaceName, strnlen(cf.szFaceName, sizeof cf.szFaceName)))});
     QTextCursor c = r->textCursor();
     c.mergeCharFormat(f);
     if (!c.hasSelection())

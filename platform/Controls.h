@@ -79,9 +79,9 @@ public:
 class CComboBox : public CWnd {
 public:
     void ResetContent();
-    int AddString(const std::string& ansi);                // index of the new item
+    int AddString(const std::string& ansi);               // index of the new item
     int InsertString(int index, const std::string& ansi); // -1 appends; CB_ERR beyond the end
-    int DeleteString(int index);                           // items left, or CB_ERR
+    int DeleteString(int index);                          // items left, or CB_ERR
     int GetCount() const;
     // Selects item `index`; -1 or an index out of range clears the selection and returns CB_ERR.
     int SetCurSel(int index);
@@ -89,9 +89,9 @@ public:
     // The text of item `index`; "" for any index out of range (never asserts).
     std::string GetLBText(int index) const;
     void GetLBText(int index, std::string& out) const { out = GetLBText(index); }
-    int GetLBTextLen(int index) const; // bytes; CB_ERR out of range
-    int SetItemData(int index, DWORD_PTR data); // CB_ERR out of range
-    DWORD_PTR GetItemData(int index) const;     // (DWORD_PTR)CB_ERR out of range
+    int GetLBTextLen(int index) const;                                  // bytes; CB_ERR out of range
+    int SetItemData(int index, DWORD_PTR data);                         // CB_ERR out of range
+    DWORD_PTR GetItemData(int index) const;                             // (DWORD_PTR)CB_ERR out of range
     int FindStringExact(int startAfter, const std::string& ansi) const; // CB_ERR when absent
     bool GetDroppedState() const;
     void ShowDropDown(bool show = true);
@@ -157,9 +157,10 @@ class CImageList;
 class CTreeCtrl : public CWnd {
 public:
     CImageList* SetImageList(CImageList* list, int which = TVSIL_NORMAL); // keeps a pointer
-    HTREEITEM InsertItem(const std::string& text, int image, int selectedImage,
-                         HTREEITEM parent = TVI_ROOT, HTREEITEM insertAfter = TVI_LAST);
-    HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT, HTREEITEM insertAfter = TVI_LAST);
+    HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                         HTREEITEM insertAfter = TVI_LAST);
+    HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT,
+                         HTREEITEM insertAfter = TVI_LAST);
     bool DeleteItem(HTREEITEM item);
     bool DeleteAllItems();
     bool Expand(HTREEITEM item, UINT code);
@@ -220,8 +221,8 @@ public:
     void SetRange(int lower, int upper) { SetRange32(lower, upper); }
     void SetRange32(int lower, int upper);
     void GetRange32(int& lower, int& upper) const;
-    int SetPos(int pos); // clamped to the range; returns the previous position
-    int GetPos() const;  // the position the control holds (the buddy text is not parsed)
+    int SetPos(int pos);         // clamped to the range; returns the previous position
+    int GetPos() const;          // the position the control holds (the buddy text is not parsed)
     CWnd* SetBuddy(CWnd* buddy); // returns the previous buddy's wrapper
     CWnd* GetBuddy() const;
 };

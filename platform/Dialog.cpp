@@ -186,13 +186,14 @@ bool TakesLabel(ControlKind k) {
     case ControlKind::RichEdit:
     case ControlKind::Progress:
     case ControlKind::Spin:
-    case ControlKind::Custom: return true;
-    default: return false;
+    case ControlKind::Custom:
+        return true;
+    default:
+        return false;
     }
 }
 
-template <class T>
-T& NullWrapper() {
+template <class T> T& NullWrapper() {
     static T dummy;
     return dummy;
 }
@@ -203,7 +204,8 @@ T& NullWrapper() {
 
 class DialogBuilder {
 public:
-    static QWidget* MakeControl(const ControlTemplate& ct, QWidget* root, int radioGroup, std::unique_ptr<CWnd>& wrapper) {
+    static QWidget* MakeControl(const ControlTemplate& ct, QWidget* root, int radioGroup,
+                                std::unique_ptr<CWnd>& wrapper) {
         const DWORD s = ct.style;
         const QString caption = Utf8ToQString(ct.caption);
         const Qt::FocusPolicy focus = (s & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
@@ -332,8 +334,9 @@ public:
         if (ct.kind == ControlKind::ComboBox)
             height = w->sizeHint().height();
         w->setGeometry(r.left, r.top, r.Width(), height);
-        if (ct.kind == ControlKind::Static || ct.kind == ControlKind::GroupBox || ct.kind == ControlKind::Button ||
-            ct.kind == ControlKind::CheckBox || ct.kind == ControlKind::RadioButton)
+        if (ct.kind == ControlKind::Static || ct.kind == ControlKind::GroupBox ||
+            ct.kind == ControlKind::Button || ct.kind == ControlKind::CheckBox ||
+            ct.kind == ControlKind::RadioButton)
             w->setAccessibleName(StripMnemonic(caption));
         w->setEnabled(!(s & WS_DISABLED));
         w->setVisible(s & WS_VISIBLE);
@@ -349,7 +352,8 @@ bool CDialog::Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal
     m_modal = modal;
     m_ended = false;
     m_result = 0;
-    QWidget* root = modal ? static_cast<QWidget*>(new ModalWidget(parentWidget)) : new PageWidget(parentWidget);
+    QWidget* root =
+        modal ? static_cast<QWidget*>(new ModalWidget(parentWidget)) : new PageWidget(parentWidget);
     SetPtrProperty(root, "_qv_dialog", this);
     SetPtrProperty(root, "_qv_wnd", this);
     root->setObjectName(QStringLiteral("dlg%1").arg(tpl.id));
@@ -416,7 +420,9 @@ bool CDialog::Create(const DialogTemplate& tpl, CWnd* parent) {
     return Create(tpl, parent ? parent->widget() : nullptr);
 }
 
-bool CDialog::Create(const DialogTemplate& tpl, QWidget* parent) { return Build(tpl, parent, false); }
+bool CDialog::Create(const DialogTemplate& tpl, QWidget* parent) {
+    return Build(tpl, parent, false);
+}
 
 int CDialog::DoModal() {
     if (!m_template || m_widget)
@@ -492,8 +498,7 @@ CWnd* CDialog::GetDlgItem(int id) const {
 }
 
 namespace {
-template <class T>
-T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, int id, const char* kind) {
+template <class T> T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, int id, const char* kind) {
     auto it = controls.find(id);
     if (it != controls.end() && it->second->widget()) {
         if (auto* bound = dynamic_cast<T*>(static_cast<CWnd*>(PtrProperty(it->second->widget(), "_qv_wnd"))))
@@ -506,15 +511,33 @@ T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, int id, const cha
 }
 } // namespace
 
-CEdit& CDialog::Edit(int id) { return Typed<CEdit>(m_controls, id, "edit"); }
-CComboBox& CDialog::Combo(int id) { return Typed<CComboBox>(m_controls, id, "combo box"); }
-CButton& CDialog::Button(int id) { return Typed<CButton>(m_controls, id, "button"); }
-CStatic& CDialog::Static(int id) { return Typed<CStatic>(m_controls, id, "static"); }
-CListCtrl& CDialog::List(int id) { return Typed<CListCtrl>(m_controls, id, "list"); }
-CTreeCtrl& CDialog::Tree(int id) { return Typed<CTreeCtrl>(m_controls, id, "tree"); }
-CRichEditCtrl& CDialog::RichEdit(int id) { return Typed<CRichEditCtrl>(m_controls, id, "rich edit"); }
-CProgressCtrl& CDialog::Progress(int id) { return Typed<CProgressCtrl>(m_controls, id, "progress"); }
-CSpinButtonCtrl& CDialog::Spin(int id) { return Typed<CSpinButtonCtrl>(m_controls, id, "spin"); }
+CEdit& CDialog::Edit(int id) {
+    return Typed<CEdit>(m_controls, id, "edit");
+}
+CComboBox& CDialog::Combo(int id) {
+    return Typed<CComboBox>(m_controls, id, "combo box");
+}
+CButton& CDialog::Button(int id) {
+    return Typed<CButton>(m_controls, id, "button");
+}
+CStatic& CDialog::Static(int id) {
+    return Typed<CStatic>(m_controls, id, "static");
+}
+CListCtrl& CDialog::List(int id) {
+    return Typed<CListCtrl>(m_controls, id, "list");
+}
+CTreeCtrl& CDialog::Tree(int id) {
+    return Typed<CTreeCtrl>(m_controls, id, "tree");
+}
+CRichEditCtrl& CDialog::RichEdit(int id) {
+    return Typed<CRichEditCtrl>(m_controls, id, "rich edit");
+}
+CProgressCtrl& CDialog::Progress(int id) {
+    return Typed<CProgressCtrl>(m_controls, id, "progress");
+}
+CSpinButtonCtrl& CDialog::Spin(int id) {
+    return Typed<CSpinButtonCtrl>(m_controls, id, "spin");
+}
 
 void CDialog::SetDlgItemText(int id, const std::string& ansi) {
     if (CWnd* w = GetDlgItem(id))
@@ -526,7 +549,9 @@ std::string CDialog::GetDlgItemText(int id) const {
     return w ? w->GetWindowText() : std::string();
 }
 
-void CDialog::CheckDlgButton(int id, int state) { Button(id).SetCheck(state); }
+void CDialog::CheckDlgButton(int id, int state) {
+    Button(id).SetCheck(state);
+}
 int CDialog::IsDlgButtonChecked(int id) const {
     CWnd* w = GetDlgItem(id);
     CButton probe;
@@ -571,9 +596,15 @@ bool CDialog::ReplaceDlgItem(int id, QWidget* replacement) {
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
-bool CDialog::OnInitDialog() { return true; }
-void CDialog::OnOK() { EndDialog(IDOK); }
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+bool CDialog::OnInitDialog() {
+    return true;
+}
+void CDialog::OnOK() {
+    EndDialog(IDOK);
+}
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::OnCommand(int id, int code) {
     if (code != BN_CLICKED)

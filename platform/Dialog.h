@@ -45,7 +45,8 @@ class CDialog : public CWnd {
 public:
     CDialog() = default;
     // The template is kept by pointer: templates are static tables.
-    explicit CDialog(const DialogTemplate& tpl, CWnd* parent = nullptr) : m_template(&tpl), m_parent(parent) {}
+    explicit CDialog(const DialogTemplate& tpl, CWnd* parent = nullptr)
+        : m_template(&tpl), m_parent(parent) {}
     ~CDialog() override;
 
     // Builds a modeless child page inside `parent` (hidden). False when there is no template or
@@ -87,7 +88,10 @@ public:
     std::string GetDlgItemText(int id) const;
     void CheckDlgButton(int id, int state);
     int IsDlgButtonChecked(int id) const;
-    void GotoDlgCtrl(CWnd* control) { if (control) control->SetFocus(); }
+    void GotoDlgCtrl(CWnd* control) {
+        if (control)
+            control->SetFocus();
+    }
 
     // Puts `replacement` in place of control `id` (a custom control's placeholder or any control):
     // same geometry, visibility, enabled state, id, accessible texts and z-order; the old widget is

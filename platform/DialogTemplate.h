@@ -30,10 +30,10 @@ enum class ControlKind {
     ComboBox,    // drop-down list (CBS_DROPDOWNLIST); the height is the closed height of the style
     ListView,    // report view (LVS_REPORT)
     TreeView,
-    RichEdit,    // multi-line rich text (the help bar)
+    RichEdit, // multi-line rich text (the help bar)
     Progress,
-    Spin,        // up-down arrows; UDS_AUTOBUDDY takes the control just before it as buddy
-    Custom,      // a named class (className), e.g. "MFCGridCtrl": see RegisterControlClass
+    Spin,   // up-down arrows; UDS_AUTOBUDDY takes the control just before it as buddy
+    Custom, // a named class (className), e.g. "MFCGridCtrl": see RegisterControlClass
 };
 
 struct ControlTemplate {
@@ -56,8 +56,12 @@ struct DialogTemplate {
 inline constexpr int IDC_STATIC = -1;
 
 // Dialog units to pixels with the fixed base units.
-constexpr int DluToPixelsX(int dlu) { return dlu * 6 / 4; }
-constexpr int DluToPixelsY(int dlu) { return dlu * 13 / 8; }
+constexpr int DluToPixelsX(int dlu) {
+    return dlu * 6 / 4;
+}
+constexpr int DluToPixelsY(int dlu) {
+    return dlu * 13 / 8;
+}
 // The framework's MapDialogRect: left/right from x and x+cx, top/bottom from y and y+cy.
 constexpr CRect MapDialogRect(int x, int y, int cx, int cy) {
     return {DluToPixelsX(x), DluToPixelsY(y), DluToPixelsX(x + cx), DluToPixelsY(y + cy)};

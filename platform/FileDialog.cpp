@@ -13,7 +13,9 @@ FileDialogResponder& Responder() {
     return r;
 }
 
-QString FromNative(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString FromNative(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 } // namespace
 
 QStringList ConvertFilter(const std::string& ansiFilter) {

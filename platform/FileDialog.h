@@ -26,12 +26,12 @@ enum : DWORD {
 
 struct FileDialogRequest {
     bool open = true;
-    std::string defaultExt;  // without the dot, e.g. "bin"; added to a saved name that has none
-    std::string fileName;    // proposed name (ANSI); in an Open dialog a name with '*' or '?' is a pattern
-    std::string filter;      // "desc|pattern||" (ANSI)
-    std::string initialDir;  // native UTF-8 path
+    std::string defaultExt; // without the dot, e.g. "bin"; added to a saved name that has none
+    std::string fileName;   // proposed name (ANSI); in an Open dialog a name with '*' or '?' is a pattern
+    std::string filter;     // "desc|pattern||" (ANSI)
+    std::string initialDir; // native UTF-8 path
     bool overwritePrompt = false;
-    std::string title;       // ANSI; empty = "Open" / "Save As"
+    std::string title; // ANSI; empty = "Open" / "Save As"
     QWidget* owner = nullptr;
 };
 
@@ -57,7 +57,7 @@ public:
     CFileDialog(bool openFileDialog, const char* defaultExt = nullptr, const char* fileName = nullptr,
                 DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
                 CWnd* parent = nullptr);
-    int DoModal(); // IDOK or IDCANCEL
+    int DoModal();                                            // IDOK or IDCANCEL
     std::string GetPathName() const { return m_result.path; } // native UTF-8
     FileDialogRequest m_request; // initialDir, title and the rest may be set before DoModal
 

@@ -54,8 +54,8 @@ namespace detail {
 void SetPtrProperty(QObject* o, const char* name, const void* p);
 void* PtrProperty(const QObject* o, const char* name);
 
-CDialog* DialogOfRoot(const QWidget* w);           // the dialog whose root widget w is
-CDialog* OwningDialog(const QWidget* control);     // nearest dialog strictly above
+CDialog* DialogOfRoot(const QWidget* w);       // the dialog whose root widget w is
+CDialog* OwningDialog(const QWidget* control); // nearest dialog strictly above
 DWORD StyleOf(const QWidget* w);
 
 // Focus notifications: dropped while the layer itself moves the focus, for popup focus changes,

@@ -25,10 +25,14 @@ inline std::string QStringToAnsi(const QString& text) {
 }
 
 // For UTF-8 source literals and native paths (which never pass through GBK).
-inline QString Utf8ToQString(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
+inline QString Utf8ToQString(const char* utf8) {
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
 
 // Number of GBK bytes the text takes: the unit of the edit limits. Exact (a character without a GBK
 // form counts as its '?').
-inline int AnsiByteCount(const QString& text) { return static_cast<int>(QStringToAnsi(text).size()); }
+inline int AnsiByteCount(const QString& text) {
+    return static_cast<int>(QStringToAnsi(text).size());
+}
 
 } // namespace plat

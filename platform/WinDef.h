@@ -27,9 +27,15 @@ using COLORREF = std::uint32_t; // 0x00BBGGRR
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // ---- geometry (pixels) ------------------------------------------------------------------------
 
@@ -56,8 +62,15 @@ struct CRect {
     constexpr int Height() const { return bottom - top; }
     constexpr CPoint TopLeft() const { return {left, top}; }
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool PtInRect(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    constexpr void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    constexpr bool PtInRect(CPoint p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    constexpr void OffsetRect(int dx, int dy) {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
     friend constexpr bool operator==(const CRect&, const CRect&) = default;
 };
 
@@ -406,9 +419,15 @@ struct NMUPDOWN {
 };
 
 // The framework's start-up steps that mean nothing on Qt; kept so start-up code reads as specified.
-inline bool InitCommonControlsEx() { return true; }
-inline bool AfxOleInit() { return true; }
-inline bool AfxInitRichEdit2() { return true; }
+inline bool InitCommonControlsEx() {
+    return true;
+}
+inline bool AfxOleInit() {
+    return true;
+}
+inline bool AfxInitRichEdit2() {
+    return true;
+}
 inline void AfxEnableControlContainer() {}
 
 } // namespace plat

@@ -28,7 +28,9 @@ void* PtrProperty(const QObject* o, const char* name) {
     return v.isValid() ? reinterpret_cast<void*>(v.value<quintptr>()) : nullptr;
 }
 
-CDialog* DialogOfRoot(const QWidget* w) { return static_cast<CDialog*>(PtrProperty(w, "_qv_dialog")); }
+CDialog* DialogOfRoot(const QWidget* w) {
+    return static_cast<CDialog*>(PtrProperty(w, "_qv_dialog"));
+}
 
 CDialog* OwningDialog(const QWidget* control) {
     for (const QWidget* p = control ? control->parentWidget() : nullptr; p; p = p->parentWidget())
@@ -37,7 +39,9 @@ CDialog* OwningDialog(const QWidget* control) {
     return nullptr;
 }
 
-DWORD StyleOf(const QWidget* w) { return w ? w->property("_qv_style").toUInt() : 0; }
+DWORD StyleOf(const QWidget* w) {
+    return w ? w->property("_qv_style").toUInt() : 0;
+}
 
 // ---- focus --------------------------------------------------------------------------------------
 
@@ -47,8 +51,12 @@ int g_inKillFocus = 0; // a kill-focus handler runs
 std::optional<QPoint> g_cursor;
 } // namespace
 
-FocusSilencer::FocusSilencer() { ++g_silenced; }
-FocusSilencer::~FocusSilencer() { --g_silenced; }
+FocusSilencer::FocusSilencer() {
+    ++g_silenced;
+}
+FocusSilencer::~FocusSilencer() {
+    --g_silenced;
+}
 
 void DispatchFocus(QWidget* control, bool gained, Qt::FocusReason reason, int setCode, int killCode) {
     // A menu or a combo list opening takes no focus in the framework.
@@ -75,8 +83,12 @@ void ClearFocusInside(QWidget* w) {
     }
 }
 
-CursorOverride::CursorOverride(QPoint global) : previous(g_cursor) { g_cursor = global; }
-CursorOverride::~CursorOverride() { g_cursor = previous; }
+CursorOverride::CursorOverride(QPoint global) : previous(g_cursor) {
+    g_cursor = global;
+}
+CursorOverride::~CursorOverride() {
+    g_cursor = previous;
+}
 
 void DispatchScroll(QWidget* control, bool vertical, UINT code, UINT pos) {
     CDialog* d = OwningDialog(control);
@@ -95,38 +107,64 @@ UINT VirtualKeyOf(const QKeyEvent* e) {
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
         return static_cast<UINT>('A' + (k - Qt::Key_A));
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return keypad ? VK_NUMPAD0 + static_cast<UINT>(k - Qt::Key_0) : static_cast<UINT>('0' + (k - Qt::Key_0));
+        return keypad ? VK_NUMPAD0 + static_cast<UINT>(k - Qt::Key_0)
+                      : static_cast<UINT>('0' + (k - Qt::Key_0));
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
         return VK_F1 + static_cast<UINT>(k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Backspace:
+        return VK_BACK;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backtab:
+        return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Asterisk: return keypad ? UINT(VK_MULTIPLY) : 0u;
-    case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
-    case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
-    case Qt::Key_Slash: return keypad ? UINT(VK_DIVIDE) : 0u;
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Shift:
+        return VK_SHIFT;
+    case Qt::Key_Control:
+        return VK_CONTROL;
+    case Qt::Key_Alt:
+        return VK_MENU;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    case Qt::Key_Asterisk:
+        return keypad ? UINT(VK_MULTIPLY) : 0u;
+    case Qt::Key_Plus:
+        return keypad ? VK_ADD : VK_OEM_PLUS;
+    case Qt::Key_Minus:
+        return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+    case Qt::Key_Slash:
+        return keypad ? UINT(VK_DIVIDE) : 0u;
     // Some layouts give the keypad's separator as a comma.
-    case Qt::Key_Period: return keypad ? VK_DECIMAL : VK_OEM_PERIOD;
-    case Qt::Key_Comma: return keypad ? VK_DECIMAL : VK_OEM_COMMA;
-    default: return 0;
+    case Qt::Key_Period:
+        return keypad ? VK_DECIMAL : VK_OEM_PERIOD;
+    case Qt::Key_Comma:
+        return keypad ? VK_DECIMAL : VK_OEM_COMMA;
+    default:
+        return 0;
     }
 }
 
@@ -199,7 +237,9 @@ bool TimerHost::Stop(UINT_PTR id) {
     return true;
 }
 
-bool TimerHost::IsRunning(UINT_PTR id) const { return m_timers.count(id) != 0; }
+bool TimerHost::IsRunning(UINT_PTR id) const {
+    return m_timers.count(id) != 0;
+}
 
 int TimerHost::Interval(UINT_PTR id) const {
     auto it = m_timers.find(id);
@@ -277,7 +317,9 @@ bool CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     return true;
 }
 
-int CWnd::GetDlgCtrlID() const { return ControlId(m_widget.data()); }
+int CWnd::GetDlgCtrlID() const {
+    return ControlId(m_widget.data());
+}
 
 CWnd* CWnd::GetParent() const {
     QWidget* w = m_widget.data();
@@ -360,7 +402,9 @@ std::string CWnd::GetWindowText() const {
     return QStringToAnsi(w->windowTitle());
 }
 
-int CWnd::GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
+int CWnd::GetWindowTextLength() const {
+    return static_cast<int>(GetWindowText().size());
+}
 
 DWORD CWnd::GetStyle() const {
     QWidget* w = m_widget.data();
@@ -430,7 +474,9 @@ CWnd* CWnd::SetFocus() {
     return before;
 }
 
-CWnd* CWnd::GetFocus() { return FromHandle(QApplication::focusWidget()); }
+CWnd* CWnd::GetFocus() {
+    return FromHandle(QApplication::focusWidget());
+}
 
 void CWnd::MoveWindow(int x, int y, int cx, int cy, bool repaint) {
     QWidget* w = m_widget.data();
@@ -502,7 +548,9 @@ void CWnd::Invalidate(bool) {
         w->update();
 }
 
-void CWnd::UpdateWindow() { Invalidate(); }
+void CWnd::UpdateWindow() {
+    Invalidate();
+}
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT ms) {
     if (id == 0)
@@ -513,10 +561,18 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT ms) {
     return id;
 }
 
-bool CWnd::KillTimer(UINT_PTR id) { return m_timers && m_timers->Stop(id); }
-bool CWnd::IsTimerRunning(UINT_PTR id) const { return m_timers && m_timers->IsRunning(id); }
-int CWnd::TimerInterval(UINT_PTR id) const { return m_timers ? m_timers->Interval(id) : -1; }
-void CWnd::FireTimer(UINT_PTR id) { OnTimer(id); }
+bool CWnd::KillTimer(UINT_PTR id) {
+    return m_timers && m_timers->Stop(id);
+}
+bool CWnd::IsTimerRunning(UINT_PTR id) const {
+    return m_timers && m_timers->IsRunning(id);
+}
+int CWnd::TimerInterval(UINT_PTR id) const {
+    return m_timers ? m_timers->Interval(id) : -1;
+}
+void CWnd::FireTimer(UINT_PTR id) {
+    OnTimer(id);
+}
 
 void CWnd::DestroyWindow() {
     QWidget* w = m_widget.data();
@@ -535,7 +591,9 @@ void CWnd::DestroyWindow() {
 }
 
 void CWnd::OnCommand(int, int) {}
-LRESULT CWnd::OnNotify(int, int, void*) { return 0; }
+LRESULT CWnd::OnNotify(int, int, void*) {
+    return 0;
+}
 void CWnd::OnTimer(UINT_PTR) {}
 void CWnd::OnSize(int, int) {}
 void CWnd::OnVScroll(UINT, UINT, CWnd*) {}
@@ -590,14 +648,17 @@ void PostCommandToParent(QWidget* control, int code) {
     if (!control)
         return;
     QMetaObject::invokeMethod(
-        control, [c = QPointer<QWidget>(control), code] {
+        control,
+        [c = QPointer<QWidget>(control), code] {
             if (c)
                 SendCommandToParent(c, code);
         },
         Qt::QueuedConnection);
 }
 
-int ControlId(const QWidget* w) { return w ? w->property("_qv_id").toInt() : 0; }
+int ControlId(const QWidget* w) {
+    return w ? w->property("_qv_id").toInt() : 0;
+}
 
 void SetControlId(QWidget* w, int id) {
     if (!w)

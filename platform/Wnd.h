@@ -17,7 +17,6 @@
 #include <memory>
 #include <string>
 
-
 namespace plat {
 
 class CDialog;
@@ -84,7 +83,9 @@ public:
     // ---- geometry (pixels) ----------------------------------------------------------------------
     // Position relative to the parent widget's client area.
     void MoveWindow(int x, int y, int cx, int cy, bool repaint = true);
-    void MoveWindow(const CRect& r, bool repaint = true) { MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
+    void MoveWindow(const CRect& r, bool repaint = true) {
+        MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint);
+    }
     void GetClientRect(CRect* r) const; // (0, 0, width, height)
     void GetWindowRect(CRect* r) const; // screen coordinates
     void ScreenToClient(CPoint* p) const;

@@ -85,9 +85,14 @@ TEST_F(ModalTest, EnterAndEscDoNothingWhileTheCloseBoxCancels) {
 }
 
 TEST_F(ModalTest, WithoutTheFilterEscCancelsAndEnterPressesTheDefaultButton) {
-    static const DialogTemplate about{100, 200, 80, "About", {
-        {IDOK, ControlKind::Button, 70, 50, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "OK"},
-    }};
+    static const DialogTemplate about{
+        100,
+        200,
+        80,
+        "About",
+        {
+            {IDOK, ControlKind::Button, 70, 50, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "OK"},
+        }};
     for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return}) {
         SCOPED_TRACE(k);
         RecordingDialog dlg(about);
@@ -114,10 +119,15 @@ TEST_F(ModalTest, TheResponderAnswersOrDrivesTheDialogAfterItsInitialisation) {
     EXPECT_EQ(dlg.okCalls, 0); // answering runs no handler
 
     // Clicking the dialog's own buttons ends it through its handlers.
-    static const DialogTemplate picker{321, 200, 80, "Picker", {
-        {IDOK, ControlKind::Button, 10, 50, 50, 14, WS_VISIBLE | WS_TABSTOP, "OK"},
-        {IDCANCEL, ControlKind::Button, 70, 50, 50, 14, WS_VISIBLE | WS_TABSTOP, "Cancel"},
-    }};
+    static const DialogTemplate picker{
+        321,
+        200,
+        80,
+        "Picker",
+        {
+            {IDOK, ControlKind::Button, 10, 50, 50, 14, WS_VISIBLE | WS_TABSTOP, "OK"},
+            {IDCANCEL, ControlKind::Button, 70, 50, 50, 14, WS_VISIBLE | WS_TABSTOP, "Cancel"},
+        }};
     RecordingDialog pick(picker);
     SetModalResponder([](CDialog& d) {
         QTest::mouseClick(d.GetDlgItem(IDOK)->widget(), Qt::LeftButton);
@@ -198,7 +208,8 @@ TEST(MessageBoxes, TheResponderRecordsEveryCallAndAnswers) {
         calls.push_back(c);
         return (c.flags & 0xF) == MB_YESNO ? IDYES : IDOK;
     });
-    EXPECT_EQ(MessageBox(nullptr, cp::A("确定要删除全部数字信道吗？"), nullptr, MB_YESNO | MB_ICONQUESTION), IDYES);
+    EXPECT_EQ(MessageBox(nullptr, cp::A("确定要删除全部数字信道吗？"), nullptr, MB_YESNO | MB_ICONQUESTION),
+              IDYES);
     EXPECT_EQ(MessageBox(nullptr, "Failed to create file!", "error", MB_OK | MB_ICONERROR), IDOK);
     SetMessageBoxResponder(old);
     ASSERT_EQ(calls.size(), 2u);
@@ -243,7 +254,8 @@ TEST(FileDialogs, FiltersConvertToQtForm) {
         SCOPED_TRACE(c.filter);
         EXPECT_EQ(ConvertFilter(c.filter), c.expected);
     }
-    EXPECT_EQ(ConvertFilter(cp::A("配置文件(*.bin)|*.bin||")), QStringList{QString::fromUtf8("配置文件(*.bin)")});
+    EXPECT_EQ(ConvertFilter(cp::A("配置文件(*.bin)|*.bin||")),
+              QStringList{QString::fromUtf8("配置文件(*.bin)")});
 }
 
 TEST(FileDialogs, TheResponderSeesTheRequestAndThePathStaysNative) {
@@ -254,7 +266,8 @@ TEST(FileDialogs, TheResponderSeesTheRequestAndThePathStaysNative) {
         seen = r;
         return FileDialogResult{true, path};
     });
-    CFileDialog save(false, "bin", "ADData.bin", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Config Files (*.bin)|*.bin||");
+    CFileDialog save(false, "bin", "ADData.bin", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     "Config Files (*.bin)|*.bin||");
     save.m_request.initialDir = "/opt/qv510/";
     EXPECT_EQ(save.DoModal(), IDOK);
     EXPECT_EQ(save.GetPathName(), path);

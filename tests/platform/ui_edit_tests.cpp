@@ -30,7 +30,7 @@ TEST_F(EditTest, LimitCountsGbkBytesOfTypedText) {
         const char* result;
     } cases[] = {
         {4, "", "abcdef", "abcd"},
-        {5, "abc", "你好", "abc你"},   // a double-byte character needs two free bytes
+        {5, "abc", "你好", "abc你"}, // a double-byte character needs two free bytes
         {4, "", "你好吗", "你好"},
         {20, "", "Digital 001", "Digital 001"},
         {0, "", "no limit at all", "no limit at all"},

@@ -50,8 +50,10 @@ inline const DialogTemplate& PageTemplate() {
             {kNameLabel, ControlKind::Static, 10, 10, 40, 8, WS_VISIBLE | SS_RIGHT, "Name"},
             {kName, ControlKind::Edit, 60, 8, 80, 12, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, nullptr},
             {kModeLabel, ControlKind::Static, 10, 26, 40, 8, WS_VISIBLE, "&Mode"},
-            {kMode, ControlKind::ComboBox, 60, 24, 80, 100, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, nullptr},
-            {kEnable, ControlKind::CheckBox, 150, 8, 60, 10, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, "Enable"},
+            {kMode, ControlKind::ComboBox, 60, 24, 80, 100,
+             WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, nullptr},
+            {kEnable, ControlKind::CheckBox, 150, 8, 60, 10, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+             "Enable"},
             {kAdd, ControlKind::Button, 150, 24, 50, 14, WS_VISIBLE | WS_TABSTOP, "Add"},
             {kList, ControlKind::ListView, 10, 70, 180, 100,
              WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
@@ -60,15 +62,19 @@ inline const DialogTemplate& PageTemplate() {
              WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_WRAP, nullptr},
             {kHidden, ControlKind::Edit, 220, 24, 40, 12, WS_TABSTOP, nullptr},
             {kDisabled, ControlKind::Edit, 220, 40, 40, 12, WS_VISIBLE | WS_DISABLED | WS_TABSTOP, nullptr},
-            {kHelp, ControlKind::RichEdit, 10, 180, 380, 30, WS_VISIBLE | ES_MULTILINE | ES_READONLY, nullptr},
+            {kHelp, ControlKind::RichEdit, 10, 180, 380, 30, WS_VISIBLE | ES_MULTILINE | ES_READONLY,
+             nullptr},
             {kProgress, ControlKind::Progress, 10, 215, 200, 10, WS_VISIBLE, nullptr},
             {kTree, ControlKind::TreeView, 200, 70, 90, 100,
-             WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_INFOTIP, nullptr},
+             WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_INFOTIP,
+             nullptr},
             {kGrid, ControlKind::Custom, 300, 70, 90, 60, WS_VISIBLE | WS_TABSTOP, nullptr, "TestGridClass"},
             {kMulti, ControlKind::ListView, 300, 135, 90, 40, WS_VISIBLE | WS_TABSTOP | LVS_REPORT, nullptr},
             {kNumber, ControlKind::Edit, 280, 24, 40, 12, WS_VISIBLE | WS_TABSTOP | ES_NUMBER, nullptr},
-            {kUpper, ControlKind::Edit, 280, 40, 40, 12, WS_VISIBLE | WS_TABSTOP | ES_UPPERCASE | ES_MULTILINE, nullptr},
-            {kPassword, ControlKind::Edit, 330, 24, 40, 12, WS_VISIBLE | WS_TABSTOP | ES_PASSWORD | ES_NUMBER, nullptr},
+            {kUpper, ControlKind::Edit, 280, 40, 40, 12,
+             WS_VISIBLE | WS_TABSTOP | ES_UPPERCASE | ES_MULTILINE, nullptr},
+            {kPassword, ControlKind::Edit, 330, 24, 40, 12, WS_VISIBLE | WS_TABSTOP | ES_PASSWORD | ES_NUMBER,
+             nullptr},
         },
     };
     return tpl;
@@ -130,7 +136,8 @@ public:
     LRESULT OnNotify(int id, int code, void* payload) override {
         Event e{"notify", id, code};
         const bool fromList = dynamic_cast<CListCtrl*>(GetDlgItem(id)) != nullptr;
-        if (fromList && (code == LVN_ITEMCHANGED || code == NM_CLICK || code == NM_RCLICK || code == NM_DBLCLK)) {
+        if (fromList &&
+            (code == LVN_ITEMCHANGED || code == NM_CLICK || code == NM_RCLICK || code == NM_DBLCLK)) {
             auto* nm = static_cast<NMLISTVIEW*>(payload);
             e.item = nm->iItem;
             e.oldState = nm->uOldState;
@@ -146,7 +153,8 @@ public:
             onTimer(id);
     }
     void OnVScroll(UINT code, UINT pos, CWnd* bar) override {
-        events.push_back({"vscroll", bar ? bar->GetDlgCtrlID() : 0, static_cast<int>(code), static_cast<int>(pos)});
+        events.push_back(
+            {"vscroll", bar ? bar->GetDlgCtrlID() : 0, static_cast<int>(code), static_cast<int>(pos)});
     }
     void OnOK() override {
         ++okCalls;
@@ -191,10 +199,7 @@ protected:
         host.reset();
     }
     QWidget* W(int id) { return page.GetDlgItem(id) ? page.GetDlgItem(id)->widget() : nullptr; }
-    template <class T>
-    T* Q(int id) {
-        return qobject_cast<T*>(W(id));
-    }
+    template <class T> T* Q(int id) { return qobject_cast<T*>(W(id)); }
     void Click(int id) { QTest::mouseClick(W(id), Qt::LeftButton, {}, W(id)->rect().center()); }
 
     RecordingDialog page;

@@ -38,7 +38,8 @@ TEST_F(FocusTest, KillFocusIsDeliveredBeforeTheClickThatTookTheFocusActs) {
     page.Edit(kName).SetFocus();
     page.events.clear();
     auto* view = Q<QTreeWidget>(kList);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->topLevelItem(0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualItemRect(view->topLevelItem(0)).center());
     const int kill2 = IndexOf("cmd", kName, EN_KILLFOCUS);
     const int changed = IndexOf("notify", kList, LVN_ITEMCHANGED);
     ASSERT_GE(kill2, 0);

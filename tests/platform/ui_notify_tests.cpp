@@ -259,7 +259,9 @@ TEST_F(ListTest, MouseNotificationsCarryTheRowUnderTheCursor) {
     QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, p);
     ASSERT_EQ(page.Notifies(NM_DBLCLK).size(), 1u);
     EXPECT_EQ(page.Notifies(NM_DBLCLK)[0].item, 2);
-    EXPECT_EQ(list().HitTest(CPoint(view()->viewport()->mapTo(view(), p).x(), view()->viewport()->mapTo(view(), p).y())), 2);
+    EXPECT_EQ(list().HitTest(
+                  CPoint(view()->viewport()->mapTo(view(), p).x(), view()->viewport()->mapTo(view(), p).y())),
+              2);
 }
 
 TEST_F(ListTest, ColumnsInsertDeleteAndWidths) {

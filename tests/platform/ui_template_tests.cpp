@@ -2,8 +2,8 @@
 #include "ui_fixture.h"
 
 #include <QAccessible>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,12 +42,9 @@ TEST_F(TemplateTest, EveryControlCarriesItsIdAndAnAccessibleName) {
         int id;
         const char* name;
     } cases[] = {
-        {kName, "Name"},   // an edit takes its label's caption
-        {kMode, "Mode"},   // the label's '&' is a mnemonic, not part of the name
-        {kEnable, "Enable"},
-        {kAdd, "Add"},
-        {kGroup, "Group"},
-        {kNameLabel, "Name"},
+        {kName, "Name"}, // an edit takes its label's caption
+        {kMode, "Mode"}, // the label's '&' is a mnemonic, not part of the name
+        {kEnable, "Enable"}, {kAdd, "Add"}, {kGroup, "Group"}, {kNameLabel, "Name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -95,7 +92,7 @@ TEST_F(TemplateTest, GroupBoxesLieBehindAndLetClicksThrough) {
 TEST_F(TemplateTest, UnknownIdsAndKindsAnswerEmptyWithoutCrashing) {
     EXPECT_EQ(page.GetDlgItem(4242), nullptr);
     EXPECT_EQ(page.Edit(4242).GetWindowText(), "");
-    page.Edit(4242).SetWindowText("x"); // nothing to set
+    page.Edit(4242).SetWindowText("x");         // nothing to set
     EXPECT_EQ(page.Combo(kName).GetCount(), 0); // an edit is no combo box
     EXPECT_EQ(page.GetDlgItemText(4242), "");
 }
@@ -135,7 +132,7 @@ TEST(TemplateInit, OnInitDialogRunsDuringCreateWithControlsBound) {
     EXPECT_EQ(page.GetDlgItem(kName), &page.m_name); // the bound member stands for the control
     EXPECT_EQ(&page.Edit(kName), &page.m_name);
     EXPECT_EQ(page.GetDlgItemText(kName), "init");
-    EXPECT_FALSE(page.widget()->isVisible()); // created hidden, shown by the owner
+    EXPECT_FALSE(page.widget()->isVisible());         // created hidden, shown by the owner
     EXPECT_FALSE(page.Create(PageTemplate(), &host)); // once only
 }
 
