@@ -46,11 +46,13 @@ void RunTransfer(benchmark::State& state, const char* name, Start start, const c
         bench.messages.texts.clear();
         const auto begin = std::chrono::steady_clock::now();
         start(bench.form);
-        if (!bench.form.PumpUntilIdle(std::chrono::seconds(60)) || bench.messages.texts != std::vector<std::string>{success}) {
+        if (!bench.form.PumpUntilIdle(std::chrono::seconds(60)) ||
+            bench.messages.texts != std::vector<std::string>{success}) {
             state.SkipWithError("the transfer did not complete");
             return;
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         state.SetIterationTime(seconds);
         state.counters["seconds"] = seconds;
         state.counters["ratio"] = seconds / kLineSeconds;
@@ -60,11 +62,15 @@ void RunTransfer(benchmark::State& state, const char* name, Start start, const c
 }
 
 void BM_ConfigurationRead(benchmark::State& state) {
-    RunTransfer(state, "configuration read", [](LinkForm& form) { form.StartReadADData(); }, "reading data succeeds!");
+    RunTransfer(
+        state, "configuration read", [](LinkForm& form) { form.StartReadADData(); },
+        "reading data succeeds!");
 }
 
 void BM_ConfigurationWrite(benchmark::State& state) {
-    RunTransfer(state, "configuration write", [](LinkForm& form) { form.StartWriteADData(); }, "writing data succeeds!");
+    RunTransfer(
+        state, "configuration write", [](LinkForm& form) { form.StartWriteADData(); },
+        "writing data succeeds!");
 }
 
 BENCHMARK(BM_ConfigurationRead)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -44,21 +44,22 @@ bool Contains(std::span<const std::uint8_t> chunk, const char* needle) {
 // One row of the query table: what each of the six queries is called and where it goes.
 struct CDlgMainLink::QueryInfo {
     int timerId;
-    const char* logTag;       // UTF-8, ends with the full-width colon
-    const char* echoEnglish;  // message when the reply does not echo the command
-    const char* echoChinese;  // UTF-8
+    const char* logTag;      // UTF-8, ends with the full-width colon
+    const char* echoEnglish; // message when the reply does not echo the command
+    const char* echoChinese; // UTF-8
 };
 
 const CDlgMainLink::QueryInfo& CDlgMainLink::Query(int n) {
     static const QueryInfo table[radiolink::kQueryCount] = {
-        {kTimerFreq, "HandleReadFreqData：", "Read frequency band information data, return command unrecognized!",
+        {kTimerFreq, "HandleReadFreqData：",
+         "Read frequency band information data, return command unrecognized!",
          "读取 频段信息数据,返回命令无法识别!"},
-        {kTimerHardwareVersion, "HandleHardwareVersionReadData：", "Read hardware version, return command unrecognized!",
-         "读取 硬件版本信息,返回命令无法识别!"},
-        {kTimerDeviceSn, "HandleDeviceSnReadData：", "Read device serial number, return command unrecognized!",
-         "读取 设备序列号,返回命令无法识别!"},
-        {kTimerSoftwareVersion, "HandleSoftwareVersionReadData：", "Read software version, return command unrecognized!",
-         "读取 软件版本信息,返回命令无法识别!"},
+        {kTimerHardwareVersion, "HandleHardwareVersionReadData：",
+         "Read hardware version, return command unrecognized!", "读取 硬件版本信息,返回命令无法识别!"},
+        {kTimerDeviceSn, "HandleDeviceSnReadData：",
+         "Read device serial number, return command unrecognized!", "读取 设备序列号,返回命令无法识别!"},
+        {kTimerSoftwareVersion, "HandleSoftwareVersionReadData：",
+         "Read software version, return command unrecognized!", "读取 软件版本信息,返回命令无法识别!"},
         {kTimerFeatures, "HandleReadFeaturesData：", "Read features, return command unrecognized!",
          "读取 支持功能,返回命令无法识别!"},
         {kTimerLanguages, "HandleReadLanguagesData：", "Read languages, return command unrecognized!",
@@ -73,7 +74,9 @@ CDlgMainLink::~CDlgMainLink() = default;
 
 // ---- Helpers ------------------------------------------------------------------------------------
 
-bool CDlgMainLink::IsEnglish() const { return linksvc::LanguageType() == "1"; }
+bool CDlgMainLink::IsEnglish() const {
+    return linksvc::LanguageType() == "1";
+}
 
 std::string CDlgMainLink::Text(const char* english, const char* chineseUtf8) const {
     return IsEnglish() ? std::string(english) : cp::A(chineseUtf8);
@@ -114,7 +117,8 @@ std::size_t CDlgMainLink::Poll(std::span<std::uint8_t> buffer) {
 
 bool CDlgMainLink::CheckTimeout(int id, bool nothingRead) {
     const long long now = plat::Time();
-    if ((nothingRead && now - m_tLastSend >= kReplyTimeoutSeconds) || now - m_tStepStart >= kStepDeadlineSeconds) {
+    if ((nothingRead && now - m_tLastSend >= kReplyTimeoutSeconds) ||
+        now - m_tStepStart >= kStepDeadlineSeconds) {
         EndWithTimeout(id);
         return true;
     }
@@ -134,7 +138,9 @@ void CDlgMainLink::ClearReply() {
     m_nRxLen = 0;
 }
 
-void CDlgMainLink::LogLine(const std::string& text) { linksvc::WriteLog(text); }
+void CDlgMainLink::LogLine(const std::string& text) {
+    linksvc::WriteLog(text);
+}
 
 void CDlgMainLink::FailTransfer(const std::string& message, const char* caption, unsigned flags) {
     if (m_nLinkTimer != 0)
@@ -184,15 +190,16 @@ bool CDlgMainLink::OpenComPort() {
     const plat::SerialOpenResult result = m_port.Open(comPort);
     if (!result.ok()) {
         const std::string name = plat::ComDeviceName(comPort);
-        std::string text = IsEnglish() ? "Fail to open " + name + "!" : cp::A("打开 ") + name + cp::A(" 失败!");
+        std::string text =
+            IsEnglish() ? "Fail to open " + name + "!" : cp::A("打开 ") + name + cp::A(" 失败!");
         if (result.status == plat::SerialOpenStatus::PermissionDenied) {
             const std::string group = result.group.empty() ? std::string("dialout") : result.group;
             if (IsEnglish())
                 text += "\nPermission denied on " + result.devicePath + ": join the group \"" + group +
                         "\" (sudo usermod -aG " + group + " $USER) and log in again.";
             else
-                text += cp::A("\n没有权限打开 ") + result.devicePath + cp::A("：请把当前用户加入用户组 \"") + group +
-                        cp::A("\"（sudo usermod -aG ") + group + cp::A(" $USER），然后重新登录。");
+                text += cp::A("\n没有权限打开 ") + result.devicePath + cp::A("：请把当前用户加入用户组 \"") +
+                        group + cp::A("\"（sudo usermod -aG ") + group + cp::A(" $USER），然后重新登录。");
         }
         ShowMessage(text);
         return false;
@@ -220,7 +227,9 @@ void CDlgMainLink::DrainComInput() {
     plat::Sleep(50);
 }
 
-void CDlgMainLink::SetStatusText(const std::string& text) { SetStatusPaneText(kPaneMessage, text); }
+void CDlgMainLink::SetStatusText(const std::string& text) {
+    SetStatusPaneText(kPaneMessage, text);
+}
 
 void CDlgMainLink::EnableProgramMenu(bool enable) {
     EnableMenuCommand(kCmdReadFromRadio, enable);
@@ -352,11 +361,21 @@ bool CDlgMainLink::QueryRadioInfo() {
     return SendQueryStep(1);
 }
 
-bool CDlgMainLink::QueryHardwareVersion() { return SendQueryStep(2); }
-bool CDlgMainLink::QueryDeviceSn() { return SendQueryStep(3); }
-bool CDlgMainLink::QuerySoftwareVersion() { return SendQueryStep(4); }
-bool CDlgMainLink::QueryFeatures() { return SendQueryStep(5); }
-bool CDlgMainLink::QueryLanguages() { return SendQueryStep(6); }
+bool CDlgMainLink::QueryHardwareVersion() {
+    return SendQueryStep(2);
+}
+bool CDlgMainLink::QueryDeviceSn() {
+    return SendQueryStep(3);
+}
+bool CDlgMainLink::QuerySoftwareVersion() {
+    return SendQueryStep(4);
+}
+bool CDlgMainLink::QueryFeatures() {
+    return SendQueryStep(5);
+}
+bool CDlgMainLink::QueryLanguages() {
+    return SendQueryStep(6);
+}
 
 bool CDlgMainLink::SendQueryStep(int n) {
     if (n <= 4 && !OpenComPort())
@@ -369,12 +388,24 @@ bool CDlgMainLink::SendQueryStep(int n) {
     return true;
 }
 
-void CDlgMainLink::HandleReadFreqData() { HandleQueryTick(1); }
-void CDlgMainLink::HandleHardwareVersionReadData() { HandleQueryTick(2); }
-void CDlgMainLink::HandleDeviceSnReadData() { HandleQueryTick(3); }
-void CDlgMainLink::HandleSoftwareVersionReadData() { HandleQueryTick(4); }
-void CDlgMainLink::HandleReadFeaturesData() { HandleQueryTick(5); }
-void CDlgMainLink::HandleReadLanguagesData() { HandleQueryTick(6); }
+void CDlgMainLink::HandleReadFreqData() {
+    HandleQueryTick(1);
+}
+void CDlgMainLink::HandleHardwareVersionReadData() {
+    HandleQueryTick(2);
+}
+void CDlgMainLink::HandleDeviceSnReadData() {
+    HandleQueryTick(3);
+}
+void CDlgMainLink::HandleSoftwareVersionReadData() {
+    HandleQueryTick(4);
+}
+void CDlgMainLink::HandleReadFeaturesData() {
+    HandleQueryTick(5);
+}
+void CDlgMainLink::HandleReadLanguagesData() {
+    HandleQueryTick(6);
+}
 
 void CDlgMainLink::HandleQueryTick(int n) {
     const QueryInfo& query = Query(n);
@@ -408,12 +439,24 @@ void CDlgMainLink::HandleQueryTick(int n) {
     ParseQuery(n, TextUpToZero(std::span<const std::uint8_t>(m_rxBuf.data(), m_nRxLen)));
 }
 
-void CDlgMainLink::ParseFreqData(const std::string& reply) { ParseQuery(1, reply); }
-void CDlgMainLink::ParseHardwareVersionData(const std::string& reply) { ParseQuery(2, reply); }
-void CDlgMainLink::ParseDeviceSnData(const std::string& reply) { ParseQuery(3, reply); }
-void CDlgMainLink::ParseSoftwareVersionData(const std::string& reply) { ParseQuery(4, reply); }
-void CDlgMainLink::ParseFeaturesData(const std::string& reply) { ParseQuery(5, reply); }
-void CDlgMainLink::ParseLanguagesData(const std::string& reply) { ParseQuery(6, reply); }
+void CDlgMainLink::ParseFreqData(const std::string& reply) {
+    ParseQuery(1, reply);
+}
+void CDlgMainLink::ParseHardwareVersionData(const std::string& reply) {
+    ParseQuery(2, reply);
+}
+void CDlgMainLink::ParseDeviceSnData(const std::string& reply) {
+    ParseQuery(3, reply);
+}
+void CDlgMainLink::ParseSoftwareVersionData(const std::string& reply) {
+    ParseQuery(4, reply);
+}
+void CDlgMainLink::ParseFeaturesData(const std::string& reply) {
+    ParseQuery(5, reply);
+}
+void CDlgMainLink::ParseLanguagesData(const std::string& reply) {
+    ParseQuery(6, reply);
+}
 
 void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
     const bool keepsPort = n == 1 || n == 5;
@@ -573,10 +616,12 @@ void CDlgMainLink::ReadADData(int step) {
     m_nReadStep = step;
     if (step > m_nReadStepCount - 1)
         m_nReadStepCount = step + 1;
-    ComSendADReadData(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ComSendADReadData(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     const std::string progress =
         IsEnglish() ? Format("reading data, %d/%d is in progress!", step + 1, m_nReadStepCount)
-                    : cp::Utf8ToAnsi(Format("读取模拟与数字写码数据，共 %d 包，第 %d 包开始传送", m_nReadStepCount, step + 1));
+                    : cp::Utf8ToAnsi(Format("读取模拟与数字写码数据，共 %d 包，第 %d 包开始传送",
+                                            m_nReadStepCount, step + 1));
     ShowProgress(progress, step + 1);
 }
 
@@ -586,9 +631,11 @@ void CDlgMainLink::ComSendADReadData(std::span<const std::uint8_t> bytes) {
         // The opening command carries the dealer password: the log shows it masked.
         std::string text = TextUpToZero(bytes);
         if (m_nReadStep == 0)
-            text = radiolink::BuildTransferCommand(false, std::string(radiolink::TrimBlanks(GetDealerPassword()).size(), '*'));
+            text = radiolink::BuildTransferCommand(
+                false, std::string(radiolink::TrimBlanks(GetDealerPassword()).size(), '*'));
         char head[64];
-        std::snprintf(head, sizeof head, "%d/%d,%d,", m_nReadStep, m_nReadStepCount, static_cast<int>(bytes.size()));
+        std::snprintf(head, sizeof head, "%d/%d,%d,", m_nReadStep, m_nReadStepCount,
+                      static_cast<int>(bytes.size()));
         LogLine("," + cp::A("ComSendADReadData：") + head + text);
     }
     ClearReply();
@@ -605,8 +652,9 @@ void CDlgMainLink::SendReadControl(std::uint8_t byte) {
 
 void CDlgMainLink::HandleADReadData() {
     // Never read past one block: what the radio sends after it waits in the port for the next poll.
-    const std::size_t room = m_nReadStep == 0 ? m_rxBuf.size() - 1
-                                              : xmodem::kBlockSize - std::min<std::size_t>(m_nRxLen, xmodem::kBlockSize);
+    const std::size_t room = m_nReadStep == 0
+                                 ? m_rxBuf.size() - 1
+                                 : xmodem::kBlockSize - std::min<std::size_t>(m_nRxLen, xmodem::kBlockSize);
     std::array<std::uint8_t, 1024> chunk{};
     const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), std::min(room, chunk.size())));
     if (k == 0) {
@@ -617,7 +665,8 @@ void CDlgMainLink::HandleADReadData() {
     if (linksvc::LogEnabled()) {
         char head[32];
         std::snprintf(head, sizeof head, "%d,", static_cast<int>(k));
-        LogLine("," + cp::A("HandleADReadData：") + head + TextUpToZero(got) + "\r\n HEX:" + radiolink::HexDump(got));
+        LogLine("," + cp::A("HandleADReadData：") + head + TextUpToZero(got) +
+                "\r\n HEX:" + radiolink::HexDump(got));
     }
     if (m_nReadStep == 0 && got[0] != kC) {
         HandleOpeningText(kTimerReadData, got, false);
@@ -641,11 +690,14 @@ bool CDlgMainLink::StoreReadBlock(std::span<const std::uint8_t> data, int index)
     // The file is made anew by the first block, so nothing of an earlier read is ever loaded.
     std::FILE* file = std::fopen(kReadFile, index == 1 ? "wb" : "r+b");
     if (!file) {
-        FailTransfer(index == 1 ? Text("Failed to create AdDataTmp_Read.bin file!", "未能创建 AdDataTmp_Read.bin 文件!")
-                                : Text("Failed to open AdDataTmp_Read.bin file!", "未能打开 AdDataTmp_Read.bin 文件!"));
+        FailTransfer(
+            index == 1
+                ? Text("Failed to create AdDataTmp_Read.bin file!", "未能创建 AdDataTmp_Read.bin 文件!")
+                : Text("Failed to open AdDataTmp_Read.bin file!", "未能打开 AdDataTmp_Read.bin 文件!"));
         return false;
     }
-    bool ok = std::fseek(file, static_cast<long>(index - 1) * static_cast<long>(xmodem::kDataSize), SEEK_SET) == 0 &&
+    bool ok = std::fseek(file, static_cast<long>(index - 1) * static_cast<long>(xmodem::kDataSize),
+                         SEEK_SET) == 0 &&
               std::fwrite(data.data(), 1, data.size(), file) == data.size();
     ok = (std::fclose(file) == 0) && ok;
     if (!ok) {
@@ -665,8 +717,8 @@ void CDlgMainLink::HandleADReadBlock() {
         CloseComPort();
         if (m_nReadBlocks < m_nReadExpected - 2) {
             // A transfer that ended early leaves the image and the pages as they were.
-            ShowMessage(Text("Error reading file content", "读取文件内容错误"), IsEnglish() ? "Error" : cp::A("错误").c_str(),
-                        plat::MB_ICONERROR);
+            ShowMessage(Text("Error reading file content", "读取文件内容错误"),
+                        IsEnglish() ? "Error" : cp::A("错误").c_str(), plat::MB_ICONERROR);
             return;
         }
         if (!LinkReadConfigFile(kReadFile))
@@ -768,7 +820,8 @@ void CDlgMainLink::WriteADData(int step) {
     }
     const std::string progress =
         IsEnglish() ? Format("writing data, %d/%d is in progress!", step + 1, m_nWriteStepCount)
-                    : cp::Utf8ToAnsi(Format("写入模拟与数字写码数据，共 %d 包，第 %d 包开始传送", m_nWriteStepCount, step + 1));
+                    : cp::Utf8ToAnsi(Format("写入模拟与数字写码数据，共 %d 包，第 %d 包开始传送",
+                                            m_nWriteStepCount, step + 1));
     ShowProgress(progress, step + 1);
     m_nWriteStep = step;
     ComSendADWriteData(bytes);
@@ -779,7 +832,8 @@ void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
     if (linksvc::LogEnabled()) {
         std::string text = TextUpToZero(bytes);
         if (m_nWriteStep == 0)
-            text = radiolink::BuildTransferCommand(true, std::string(radiolink::TrimBlanks(GetDealerPassword()).size(), '*'));
+            text = radiolink::BuildTransferCommand(
+                true, std::string(radiolink::TrimBlanks(GetDealerPassword()).size(), '*'));
         LogLine("," + cp::A("ADWrite data：") + text);
     }
     if (m_nWriteStep >= m_nWriteStepCount - 1) {
@@ -834,8 +888,8 @@ void CDlgMainLink::CheckADWriteReply(std::span<const std::uint8_t> reply) {
 void CDlgMainLink::ChooseUpgradeFile() {
     const std::string& language = linksvc::LanguageType();
     const bool chinese = language == "0" || language == "3";
-    const std::string filter =
-        chinese ? cp::A("主机bin文件(*.bin)|*.bin|所有文件(*.*)|*.*||") : std::string("bin file(*.bin)|*.bin|all file(*.*)|*.*||");
+    const std::string filter = chinese ? cp::A("主机bin文件(*.bin)|*.bin|所有文件(*.*)|*.*||")
+                                       : std::string("bin file(*.bin)|*.bin|all file(*.*)|*.*||");
     const std::optional<std::string> path = linksvc::ChooseOpenFile(LinkWindow(), filter);
     if (!path)
         return;
@@ -887,7 +941,8 @@ void CDlgMainLink::WriteUpgradeData(int step) {
     } else if (step == m_nWriteStepCount - 1) {
         bytes.assign(1, kEot);
     } else {
-        const std::optional<XmodemBlock> block = BuildXmodemBlock(m_sendData, static_cast<std::size_t>(step - 2));
+        const std::optional<XmodemBlock> block =
+            BuildXmodemBlock(m_sendData, static_cast<std::size_t>(step - 2));
         if (!block) {
             FailTransfer(Text("The host machine bin file reading fail!", "读取主机bin文件错误！"));
             return;
@@ -897,7 +952,8 @@ void CDlgMainLink::WriteUpgradeData(int step) {
     }
     const std::string progress =
         IsEnglish() ? Format(english, step + 1, m_nWriteStepCount)
-                    : cp::Utf8ToAnsi(Format("写入升级主机APP数据，共 %d 包，第 %d 包开始传送", m_nWriteStepCount, step + 1));
+                    : cp::Utf8ToAnsi(Format("写入升级主机APP数据，共 %d 包，第 %d 包开始传送",
+                                            m_nWriteStepCount, step + 1));
     ShowProgress(progress, step + 1);
     m_nWriteStep = step;
     ComSendUpgradeAppData(bytes);

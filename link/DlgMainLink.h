@@ -218,8 +218,8 @@ private:
     int m_nReadStep = 0;
     int m_nReadStepCount = 0;
     int m_nReadExpected = 0;
-    int m_nReadBlocks = 0;     // sound blocks received in this read
-    int m_nReadBadBlocks = 0;  // bad blocks in a row, each answered with NAK
+    int m_nReadBlocks = 0;    // sound blocks received in this read
+    int m_nReadBadBlocks = 0; // bad blocks in a row, each answered with NAK
 
     int m_nWriteStep = 0;
     int m_nWriteStepCount = 0;

@@ -1,13 +1,14 @@
 #include "link/DlgPassword.h"
 
+#include "app/core/App.h"
 #include "link/LinkServices.h"
 #include "link/QueryReply.h"
-#include "app/core/App.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/LinkDialogs.h"
 
-CDlgPassword::CDlgPassword(QWidget* owner) : plat::CDialog(res::PasswordTemplate(), plat::CWnd::FromHandle(owner)) {}
+CDlgPassword::CDlgPassword(QWidget* owner)
+    : plat::CDialog(res::PasswordTemplate(), plat::CWnd::FromHandle(owner)) {}
 
 void CDlgPassword::DoDataExchange(plat::CDataExchange* pDX) {
     plat::CDialog::DoDataExchange(pDX);

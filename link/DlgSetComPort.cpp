@@ -1,7 +1,7 @@
 #include "link/DlgSetComPort.h"
 
-#include "link/LinkServices.h"
 #include "app/core/App.h"
+#include "link/LinkServices.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPort.h"
@@ -9,7 +9,8 @@
 
 #include <cstdio>
 
-CDlgSetComPort::CDlgSetComPort(QWidget* owner) : plat::CDialog(res::SetComPortTemplate(), plat::CWnd::FromHandle(owner)) {}
+CDlgSetComPort::CDlgSetComPort(QWidget* owner)
+    : plat::CDialog(res::SetComPortTemplate(), plat::CWnd::FromHandle(owner)) {}
 
 void CDlgSetComPort::DoDataExchange(plat::CDataExchange* pDX) {
     plat::CDialog::DoDataExchange(pDX);
@@ -70,6 +71,7 @@ void CDlgSetComPort::OnBnClickedOk() {
             return;
         }
     }
-    plat::MessageBox(GetSafeHwnd(), linksvc::LanguageType() == "1" ? std::string("Please select Communication port")
-                                                                   : cp::A("请选择通信端口"));
+    plat::MessageBox(GetSafeHwnd(), linksvc::LanguageType() == "1"
+                                        ? std::string("Please select Communication port")
+                                        : cp::A("请选择通信端口"));
 }

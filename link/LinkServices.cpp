@@ -13,17 +13,29 @@ namespace {
 constexpr int kMachineInfoReadButton = 1314;
 } // namespace
 
-const std::string& LanguageType() { return theApp.m_strLanguageType; }
+const std::string& LanguageType() {
+    return theApp.m_strLanguageType;
+}
 
-int ComPort() { return theApp.m_nComPort; }
+int ComPort() {
+    return theApp.m_nComPort;
+}
 
-std::string TypedPassword() { return theApp.m_strPassword; }
+std::string TypedPassword() {
+    return theApp.m_strPassword;
+}
 
-bool LogEnabled() { return theApp.IsLogOpen(); }
+bool LogEnabled() {
+    return theApp.IsLogOpen();
+}
 
-void WriteLog(const std::string& text) { theApp.WriteLogLine(text); }
+void WriteLog(const std::string& text) {
+    theApp.WriteLogLine(text);
+}
 
-bool CpsEncryptionOn() { return theApp.ADData.sysUserSet.programPasswordOn == 1; }
+bool CpsEncryptionOn() {
+    return theApp.ADData.sysUserSet.programPasswordOn == 1;
+}
 
 bool ChannelNamesUnique(CDlg04* digital, CDlg05* analog) {
     if (digital && !digital->CheckChannelNameUnique())

@@ -27,7 +27,9 @@ bool EndsWithPrompt(std::span<const std::uint8_t> reply) {
 }
 
 namespace {
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsLeadByte(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
 } // namespace
 
 std::size_t FindAnsi(const std::string& text, const std::string& needle, std::size_t from) {
@@ -92,7 +94,9 @@ std::string BuildTransferCommand(bool write, const std::string& password) {
 }
 
 std::string TrimBlanks(const std::string& text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
     std::size_t b = 0;
     std::size_t e = text.size();
     while (b < e && blank(text[b]))

@@ -78,7 +78,8 @@ public:
     }
 
     // Processes events until `done` holds or `limit` passes (real time); true when it held.
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    bool PumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         QElapsedTimer elapsed;
         elapsed.start();
         // Sleeps between events instead of spinning; the beat bounds every wait.

@@ -88,7 +88,8 @@ TEST_F(LinkMainForm, ReadReplacesTheImageAndRefreshesThePages) {
     EXPECT_EQ(m_view->m_pDlg01->GetDlgItemText(1052), "7654321");
     EXPECT_EQ(cp::AnsiToUtf8(m_view->GetDlgItemText(1020)), "读取模拟与数字写码数据成功!");
     EXPECT_EQ(m_view->m_progress.GetPos(), 822);
-    EXPECT_EQ(cp::AnsiToUtf8(m_view->m_pDlgMachineInfo->GetDlgItemText(1311)), simradio::Config{}.softwareVersion);
+    EXPECT_EQ(cp::AnsiToUtf8(m_view->m_pDlgMachineInfo->GetDlgItemText(1311)),
+              simradio::Config{}.softwareVersion);
     EXPECT_FALSE(m_view->IsComPortOpen());
     EXPECT_TRUE(MenuEnabled(CDlgMainLink::kCmdReadFromRadio));
     EXPECT_TRUE(MenuEnabled(CDlgMainLink::kCmdUpgradeApp));
@@ -104,7 +105,9 @@ TEST_F(LinkMainForm, WriteSendsWhatThePagesSaved) {
     EXPECT_EQ(received, ImageBytes(theApp.ADData));
     EXPECT_EQ(received, ReadFile((work.path() / "AdDataTmp_Write.bin").string()));
     ASSERT_EQ(received.size(), sizeof(ADData));
-    EXPECT_EQ(std::memcmp(received.data() + offsetof(ADData, sysUserSet) + offsetof(ADSysUserSet, radioId), "1357913", 7), 0);
+    EXPECT_EQ(std::memcmp(received.data() + offsetof(ADData, sysUserSet) + offsetof(ADSysUserSet, radioId),
+                          "1357913", 7),
+              0);
     EXPECT_EQ(cp::AnsiToUtf8(m_frame->GetMessageText()), "写入模拟与数字写码数据成功!");
     EXPECT_FALSE(m_view->IsComPortOpen());
 }

@@ -1,5 +1,6 @@
 // The radio link with the pages it feeds: the port dialog's chain filling the radio information page
 // and adapting the system settings page, and the write's checks and hand-over on that page.
+#include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
 #include "link_harness.h"
 #include "pages/settings/Dlg01.h"
@@ -8,6 +9,8 @@
 #include "res/dialogs/SettingsDialogs.h"
 #include "tests/radio/SimRadio.h"
 
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -156,6 +159,49 @@ TEST_F(LinkPages, CompletedWriteWithCpsEncryptionHandsThePasswordOver) {
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"writing data succeeds!"});
     EXPECT_EQ(form.GetDealerPassword(), "1234");
+}
+
+} // namespace
+
+namespace {
+
+TEST(LinkPasswordDialog, OnlyANonBlankPasswordOfDigitsConfirms) {
+    theApp.m_strLanguageType = "1";
+    theApp.m_strPassword = "old";
+    std::vector<std::string> boxes;
+    const auto previous = plat::SetMessageBoxResponder([&](const plat::MessageBoxCall& call) {
+        boxes.push_back(cp::AnsiToUtf8(call.text));
+        return plat::IDOK;
+    });
+    std::string title;
+    bool endedByBlank = true;
+    plat::SetModalResponder([&](plat::CDialog& dlg) {
+        auto& password = dynamic_cast<CDlgPassword&>(dlg);
+        title = password.GetWindowText();
+        auto* edit = qobject_cast<QLineEdit*>(password.m_editPassword.GetSafeHwnd());
+        EXPECT_NE(edit, nullptr);
+        if (edit) {
+            EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        }
+        // Blanks only: refused with the same Chinese text in every language; the dialog stays.
+        password.m_editPassword.SetWindowText("   ");
+        password.OnBnClickedOk();
+        endedByBlank = password.GetModalResult() == plat::IDOK;
+        // Letters cannot be typed.
+        password.m_editPassword.SetWindowText("");
+        if (edit)
+            QTest::keyClicks(edit, "4a2b");
+        password.OnBnClickedOk();
+        return static_cast<int>(plat::IDCANCEL);
+    });
+    CDlgPassword dlg;
+    EXPECT_EQ(dlg.DoModal(), plat::IDOK);
+    plat::SetModalResponder({});
+    plat::SetMessageBoxResponder(previous);
+    EXPECT_EQ(title, "Password");
+    EXPECT_FALSE(endedByBlank);
+    EXPECT_EQ(boxes, std::vector<std::string>{"不能为空！"});
+    EXPECT_EQ(theApp.m_strPassword, "42");
 }
 
 } // namespace

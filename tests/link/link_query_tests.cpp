@@ -9,7 +9,9 @@
 using namespace radiolink;
 
 namespace {
-std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 } // namespace
 
 TEST(LinkQueryFrame, EveryQueryIsFifteenBytesWithTokenDigitAndLineEnd) {
@@ -65,7 +67,8 @@ TEST(LinkQueryReply, EchoIsNotFoundAcrossADoubleByteCharacter) {
 
 TEST(LinkQueryReply, BandTypeTable) {
     const std::pair<std::string, int> cases[] = {
-        {"0", 0}, {"2", 1}, {"4", 2}, {"  2xyz", 1}, {"\t4 ", 2}, {"1", -1}, {"3", -1}, {"", -1}, {"   ", -1}, {"A", -1},
+        {"0", 0},  {"2", 1},  {"4", 2}, {"  2xyz", 1}, {"\t4 ", 2},
+        {"1", -1}, {"3", -1}, {"", -1}, {"   ", -1},   {"A", -1},
     };
     for (const auto& [answer, band] : cases)
         EXPECT_EQ(BandTypeFromAnswer(answer), band) << '"' << answer << '"';

@@ -131,13 +131,20 @@ TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
         std::string message;
     };
     const Case cases[] = {
-        {"bad block eleven times", [](simradio::Faults& f) { f.readBadCrcBlock = 7; f.readBadCrcTimes = 11; }, nullptr,
-         "fail to identity back command!"},
+        {"bad block eleven times",
+         [](simradio::Faults& f) {
+             f.readBadCrcBlock = 7;
+             f.readBadCrcTimes = 11;
+         },
+         nullptr, "fail to identity back command!"},
         {"CAN instead of a block", [](simradio::Faults& f) { f.readCanAtBlock = 4; }, nullptr,
          "fail to identity back command!"},
-        {"short read", [](simradio::Faults& f) { f.readEotAfterBlocks = 100; }, nullptr, "Error reading file content"},
+        {"short read", [](simradio::Faults& f) { f.readEotAfterBlocks = 100; }, nullptr,
+         "Error reading file content"},
         {"received file cannot be made", [](simradio::Faults&) {},
-         [](const std::filesystem::path& dir) { std::filesystem::create_directory(dir / "AdDataTmp_Read.bin"); },
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_directory(dir / "AdDataTmp_Read.bin");
+         },
          "Failed to create AdDataTmp_Read.bin file!"},
     };
     for (const Case& c : cases) {
@@ -388,7 +395,8 @@ TEST_F(LinkTransfer, LogRecordsTheExchangeWithThePasswordMasked) {
     ASSERT_GE(raw.size(), 2u);
     std::u16string wide;
     for (std::size_t i = 2; i + 1 < raw.size(); i += 2)
-        wide += static_cast<char16_t>(static_cast<unsigned char>(raw[i]) | static_cast<unsigned char>(raw[i + 1]) << 8);
+        wide += static_cast<char16_t>(static_cast<unsigned char>(raw[i]) |
+                                      static_cast<unsigned char>(raw[i + 1]) << 8);
     const std::string text = cp::Utf16ToUtf8(wide);
     EXPECT_NE(text.find(",HandleReadFreqData：SN 4e0b19cf 1"), std::string::npos);
     EXPECT_NE(text.find(",HandleReadLanguagesData："), std::string::npos);
