@@ -7,6 +7,7 @@
 #include "platform/Ini.h"
 #include "platform/QtText.h"
 #include "platform/Version.h"
+#include "res/Strings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +37,7 @@ namespace {
 constexpr int kToolbarPositions = 11;
 constexpr int kStatusPanes = 5;
 constexpr int kPortPaneWidth = 50;
-const char* const kIdleText = "Ready";
+const char* const kIdleText = res::kIdleMessage;
 
 QString MenuText(const char* utf8) { return QString::fromUtf8(utf8); }
 
