@@ -29,7 +29,7 @@ struct Bench {
         config.baud = kBaud;
         radio.Configure(config);
         theApp.m_nComPort = 7;
-        theApp.m_strLanguageType = "1";
+        theApp.m_strLanguageType.assign(1, '1'); // (GCC 12 at -O3 warns wrongly on = "1")
         form.m_nFreqBand = 2;
     }
     ScopedPortsDir ports;
