@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 
-CAboutDlg::CAboutDlg() : plat::CDialog(res::AboutBoxTemplate()) { SetKeyFilter(false); }
+CAboutDlg::CAboutDlg() : plat::CDialog(res::AboutBoxTemplate()) {
+    SetKeyFilter(false);
+}
 
 bool CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();

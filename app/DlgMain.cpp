@@ -49,8 +49,7 @@ constexpr int kListAnalogChannels = 1117;
 const COLORREF kTreeMask = RGB(0, 255, 255);
 
 // Creates page `T`; a failure names the page in an English message, as every page's does.
-template <typename T>
-bool CreatePage(T*& page, const char* name, CDlgMain* main, const CRect& client) {
+template <typename T> bool CreatePage(T*& page, const char* name, CDlgMain* main, const CRect& client) {
     page = new (std::nothrow) T;
     if (!page) {
         MessageBox(main->widget(), std::string("Failed to new ") + name + " !");
@@ -152,7 +151,9 @@ bool CDlgMain::CreatePages() {
            (m_pDlgMachineInfo || CreatePage(m_pDlgMachineInfo, "DlgMachineInfo", this, rc));
 }
 
-bool CDlgMain::IsEnglish() const { return theApp.m_strLanguageType == "1"; }
+bool CDlgMain::IsEnglish() const {
+    return theApp.m_strLanguageType == "1";
+}
 
 // ---- initial update and document requests ----------------------------------------------------------
 
@@ -273,7 +274,8 @@ void CDlgMain::InitMainPage() {
             {"专网写码系统用户设置数据 sizeof(ADSysUserSet):%d\r\n", int(sizeof(ADSysUserSet)), 0},
             {"POC设置 sizeof(ADPocSetting):%d\r\n", int(sizeof(ADPocSetting)), 0},
             {"数字信道头 sizeof(ADDigitalChannelHead):%d\r\n", int(sizeof(ADDigitalChannelHead)), 0},
-            {"数字信道 sizeof(ADDigitalChannel):%d * %d\r\n", int(sizeof(ADDigitalChannel)), kDigitalChannelMax},
+            {"数字信道 sizeof(ADDigitalChannel):%d * %d\r\n", int(sizeof(ADDigitalChannel)),
+             kDigitalChannelMax},
             {"模拟信道头 sizeof(ADAnalogChannelHead):%d\r\n", int(sizeof(ADAnalogChannelHead)), 0},
             {"模拟信道 sizeof(ADAnalogChannel):%d * %d\r\n", int(sizeof(ADAnalogChannel)), kAnalogChannelMax},
             {"区域管理头 sizeof(ADZoneHead):%d\r\n", int(sizeof(ADZoneHead)), 0},
@@ -283,7 +285,8 @@ void CDlgMain::InitMainPage() {
             {"接收组头 sizeof(ADRcvGroupHead):%d\r\n", int(sizeof(ADRcvGroupHead)), 0},
             {"接收组 sizeof(ADRcvGroup):%d * %d\r\n", int(sizeof(ADRcvGroup)), kRcvGroupMax},
             {"短消息头 sizeof(ADShortMsgHead):%d\r\n", int(sizeof(ADShortMsgHead)), 0},
-            {"短消息 sizeof(ADShortMsgContent):%d * %d\r\n", int(sizeof(ADShortMsgContent)), kShortMsgRecords},
+            {"短消息 sizeof(ADShortMsgContent):%d * %d\r\n", int(sizeof(ADShortMsgContent)),
+             kShortMsgRecords},
             {"通话记录头 sizeof(ADCallRecordHead):%d\r\n", int(sizeof(ADCallRecordHead)), 0},
             {"通话记录 sizeof(ADCallRecord):%d * %d\r\n", int(sizeof(ADCallRecord)), kCallRecords},
             {"电话联系人通话记录 sizeof(ADPhoneCallRecord):%d * %d\r\n", int(sizeof(ADPhoneCallRecord)),
@@ -316,19 +319,56 @@ void CDlgMain::SelectFirstRow(CDialog* page, int listId) {
 
 void CDlgMain::SavePageOnLeave(int index) {
     switch (index) {
-    case 1: if (m_pDlg01) m_pDlg01->SaveData(); break;
-    case 2: if (m_pDlg02) m_pDlg02->SaveData(); break;
-    case 3: if (m_pDlg03) m_pDlg03->SaveData(); break;
-    case 4: if (m_pDlg04) m_pDlg04->SavePage(); break;
-    case 5: if (m_pDlg05) m_pDlg05->SavePage(); break;
-    case 6: if (m_pDlg06) m_pDlg06->SaveData(); break;
-    case 7: if (m_pDlg07) m_pDlg07->SaveData(); break;
-    case 9: if (m_pDlg09) m_pDlg09->SaveData(); break;
-    case 10: if (m_pDlg10) m_pDlg10->SaveData(); break;
-    case 11: if (m_pDlg11) m_pDlg11->SaveData(); break;
-    case 12: if (m_pDlg12) m_pDlg12->SaveData(); break;
-    case 14: if (m_pDlg13) m_pDlg13->SaveData(); break;
-    default: break; // call logs, radio information and the group node save nothing
+    case 1:
+        if (m_pDlg01)
+            m_pDlg01->SaveData();
+        break;
+    case 2:
+        if (m_pDlg02)
+            m_pDlg02->SaveData();
+        break;
+    case 3:
+        if (m_pDlg03)
+            m_pDlg03->SaveData();
+        break;
+    case 4:
+        if (m_pDlg04)
+            m_pDlg04->SavePage();
+        break;
+    case 5:
+        if (m_pDlg05)
+            m_pDlg05->SavePage();
+        break;
+    case 6:
+        if (m_pDlg06)
+            m_pDlg06->SaveData();
+        break;
+    case 7:
+        if (m_pDlg07)
+            m_pDlg07->SaveData();
+        break;
+    case 9:
+        if (m_pDlg09)
+            m_pDlg09->SaveData();
+        break;
+    case 10:
+        if (m_pDlg10)
+            m_pDlg10->SaveData();
+        break;
+    case 11:
+        if (m_pDlg11)
+            m_pDlg11->SaveData();
+        break;
+    case 12:
+        if (m_pDlg12)
+            m_pDlg12->SaveData();
+        break;
+    case 14:
+        if (m_pDlg13)
+            m_pDlg13->SaveData();
+        break;
+    default:
+        break; // call logs, radio information and the group node save nothing
     }
 }
 
@@ -356,7 +396,10 @@ void CDlgMain::ShowAnalogChannels() {
 
 void CDlgMain::RefreshPageOnShow(int index) {
     switch (index) {
-    case 3: if (m_pDlg03) m_pDlg03->RefreshRxGroups(); break;
+    case 3:
+        if (m_pDlg03)
+            m_pDlg03->RefreshRxGroups();
+        break;
     case 4:
         ShowDigitalChannels();
         m_bDigitalPageShown = true;
@@ -365,12 +408,28 @@ void CDlgMain::RefreshPageOnShow(int index) {
         ShowAnalogChannels();
         m_bAnalogPageShown = true;
         break;
-    case 6: if (m_pDlg06) m_pDlg06->RefreshZones(); break;
-    case 10: if (m_pDlg10) m_pDlg10->RefreshData(-1); break;
-    case 11: if (m_pDlg11) m_pDlg11->RefreshData(-1); break;
-    case 12: if (m_pDlg12) m_pDlg12->RefreshData(); break;
-    case 14: if (m_pDlg13) m_pDlg13->RefreshData(); break;
-    default: break; // the other pages are shown as they were left
+    case 6:
+        if (m_pDlg06)
+            m_pDlg06->RefreshZones();
+        break;
+    case 10:
+        if (m_pDlg10)
+            m_pDlg10->RefreshData(-1);
+        break;
+    case 11:
+        if (m_pDlg11)
+            m_pDlg11->RefreshData(-1);
+        break;
+    case 12:
+        if (m_pDlg12)
+            m_pDlg12->RefreshData();
+        break;
+    case 14:
+        if (m_pDlg13)
+            m_pDlg13->RefreshData();
+        break;
+    default:
+        break; // the other pages are shown as they were left
     }
 }
 
@@ -384,9 +443,9 @@ void CDlgMain::ShowPage(int index) {
             page->ShowWindow(SW_HIDE);
     }
     RefreshPageOnShow(index);
-    CDialog* const byIndex[kPageCount + 1] = {nullptr,  m_pDlg01, m_pDlg02, m_pDlg03, m_pDlg04, m_pDlg05,
-                                              m_pDlg06, m_pDlg07, m_pDlg08, m_pDlg09, m_pDlg10, m_pDlg11,
-                                              m_pDlg12, nullptr,  m_pDlg13, m_pDlgMachineInfo};
+    CDialog* const byIndex[kPageCount + 1] = {
+        nullptr,  m_pDlg01, m_pDlg02, m_pDlg03, m_pDlg04, m_pDlg05, m_pDlg06, m_pDlg07,
+        m_pDlg08, m_pDlg09, m_pDlg10, m_pDlg11, m_pDlg12, nullptr,  m_pDlg13, m_pDlgMachineInfo};
     if (byIndex[index])
         byIndex[index]->ShowWindow(SW_SHOW);
     ShowHelpText(m_strHelpTitle[index], "", "", "", "");
@@ -444,11 +503,20 @@ void CDlgMain::OnUpdateReadWrite(CCmdUI* pCmdUI) {
 
 bool CDlgMain::OnCmdMsg(unsigned id) {
     switch (id) {
-    case res::ID_COMMUNICATION_PORT: OnCommunicationPort(); return true;
-    case res::ID_READ_FROM_RADIO: OnReadFromRadio(); return true;
-    case res::ID_WRITE_TO_RADIO: OnWriteToRadio(); return true;
-    case res::ID_UPGRADE_APP: OnUpgradeApp(); return true;
-    default: return false;
+    case res::ID_COMMUNICATION_PORT:
+        OnCommunicationPort();
+        return true;
+    case res::ID_READ_FROM_RADIO:
+        OnReadFromRadio();
+        return true;
+    case res::ID_WRITE_TO_RADIO:
+        OnWriteToRadio();
+        return true;
+    case res::ID_UPGRADE_APP:
+        OnUpgradeApp();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -459,11 +527,17 @@ void CDlgMain::OnTimer(UINT_PTR id) {
 
 // ---- what the window gives the radio link -----------------------------------------------------------
 
-void CDlgMain::SetLinkTimer(int id, unsigned periodMs) { SetTimer(static_cast<UINT_PTR>(id), periodMs); }
+void CDlgMain::SetLinkTimer(int id, unsigned periodMs) {
+    SetTimer(static_cast<UINT_PTR>(id), periodMs);
+}
 
-void CDlgMain::KillLinkTimer(int id) { KillTimer(static_cast<UINT_PTR>(id)); }
+void CDlgMain::KillLinkTimer(int id) {
+    KillTimer(static_cast<UINT_PTR>(id));
+}
 
-QWidget* CDlgMain::LinkWindow() { return widget(); }
+QWidget* CDlgMain::LinkWindow() {
+    return widget();
+}
 
 void CDlgMain::SetStatusPaneText(int paneId, const std::string& text) {
     if (!m_pFrame)
@@ -480,15 +554,25 @@ void CDlgMain::EnableMenuCommand(int commandId, bool enable) {
         m_pFrame->EnableMenuCommand(2, static_cast<unsigned>(commandId), enable);
 }
 
-void CDlgMain::SetProgressRange(int lower, int upper) { m_progress.SetRange32(lower, upper); }
+void CDlgMain::SetProgressRange(int lower, int upper) {
+    m_progress.SetRange32(lower, upper);
+}
 
-void CDlgMain::SetProgressPos(int pos) { m_progress.SetPos(pos); }
+void CDlgMain::SetProgressPos(int pos) {
+    m_progress.SetPos(pos);
+}
 
-void CDlgMain::SetLinkStatusLine(const std::string& text) { SetDlgItemText(res::IDC_STATIC_LINK_STATUS, text); }
+void CDlgMain::SetLinkStatusLine(const std::string& text) {
+    SetDlgItemText(res::IDC_STATIC_LINK_STATUS, text);
+}
 
-bool CDlgMain::LinkWriteConfigFile(const std::string& path) { return WriteConfigFileChecked(path); }
+bool CDlgMain::LinkWriteConfigFile(const std::string& path) {
+    return WriteConfigFileChecked(path);
+}
 
-bool CDlgMain::LinkReadConfigFile(const std::string& path) { return ReadConfigFileChecked(path); }
+bool CDlgMain::LinkReadConfigFile(const std::string& path) {
+    return ReadConfigFileChecked(path);
+}
 
 // ---- layout ---------------------------------------------------------------------------------------
 
@@ -551,7 +635,9 @@ void CDlgMain::OnDestroy() {
 
 // ---- help bar and name width ----------------------------------------------------------------------
 
-int CDlgMain::CountChars(const std::string& text) { return helpbar::CountChars(text); }
+int CDlgMain::CountChars(const std::string& text) {
+    return helpbar::CountChars(text);
+}
 
 void CDlgMain::ShowHelpText(std::string title, std::string line1, std::string line2, std::string line3,
                             std::string line4) {
@@ -598,13 +684,15 @@ std::string CDlgMain::GetDealerPassword() const {
     return m_editDealerPassword.GetWindowText();
 }
 
-void CDlgMain::SetDealerPassword(const std::string& password) { m_editDealerPassword.SetWindowText(password); }
+void CDlgMain::SetDealerPassword(const std::string& password) {
+    m_editDealerPassword.SetWindowText(password);
+}
 
 // ---- whole-image files ----------------------------------------------------------------------------
 
 void CDlgMain::ShowFileFailure(int failure) {
-    const res::FileMessage m = res::FileFailureMessage(static_cast<res::FileFailure>(failure),
-                                                       theApp.m_strLanguageType);
+    const res::FileMessage m =
+        res::FileFailureMessage(static_cast<res::FileFailure>(failure), theApp.m_strLanguageType);
     const std::string caption = m.caption ? cp::Utf8ToAnsi(m.caption) : std::string();
     // "Failed to read file!" carries no icon and the application title; the others an error icon.
     const unsigned icon = m.caption ? MB_ICONERROR : 0u;
@@ -633,7 +721,9 @@ void CDlgMain::OpenConfigFileDialog() {
         ReadConfigFile(path);
 }
 
-void CDlgMain::WriteConfigFile(std::string path) { WriteConfigFileChecked(path); }
+void CDlgMain::WriteConfigFile(std::string path) {
+    WriteConfigFileChecked(path);
+}
 
 bool CDlgMain::WriteConfigFileChecked(const std::string& path) {
     ADData& image = theApp.ADData;
@@ -667,8 +757,11 @@ bool CDlgMain::WriteConfigFileChecked(const std::string& path) {
         m_pDlg13->SaveData();
 
     switch (SaveImageFile(path, image)) {
-    case SaveImageResult::Ok: return true;
-    case SaveImageResult::CannotCreate: ShowFileFailure(static_cast<int>(res::FileFailure::CreateFile)); break;
+    case SaveImageResult::Ok:
+        return true;
+    case SaveImageResult::CannotCreate:
+        ShowFileFailure(static_cast<int>(res::FileFailure::CreateFile));
+        break;
     case SaveImageResult::NotWrittenWhole:
         ShowFileFailure(static_cast<int>(res::FileFailure::WriteContents));
         break;
@@ -676,14 +769,21 @@ bool CDlgMain::WriteConfigFileChecked(const std::string& path) {
     return false;
 }
 
-void CDlgMain::ReadConfigFile(std::string path) { ReadConfigFileChecked(path); }
+void CDlgMain::ReadConfigFile(std::string path) {
+    ReadConfigFileChecked(path);
+}
 
 bool CDlgMain::ReadConfigFileChecked(const std::string& path) {
     ADData& image = theApp.ADData;
     switch (LoadImageFile(path, image)) {
-    case LoadImageResult::Ok: break;
-    case LoadImageResult::CannotOpen: ShowFileFailure(static_cast<int>(res::FileFailure::OpenForRead)); return false;
-    case LoadImageResult::Short: ShowFileFailure(static_cast<int>(res::FileFailure::ShortRead)); return false;
+    case LoadImageResult::Ok:
+        break;
+    case LoadImageResult::CannotOpen:
+        ShowFileFailure(static_cast<int>(res::FileFailure::OpenForRead));
+        return false;
+    case LoadImageResult::Short:
+        ShowFileFailure(static_cast<int>(res::FileFailure::ShortRead));
+        return false;
     }
 
     // The band of the loaded configuration, selected on the system page without applying it (no

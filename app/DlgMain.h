@@ -83,12 +83,12 @@ public:
     CMainFrame* m_pFrame = nullptr;
 
     // ---- controls -----------------------------------------------------------------------------
-    plat::CTreeCtrl m_treeCtrl;          // 1000
-    plat::CButton m_staticHelp;          // 1004, the help group box
-    plat::CRichEditCtrl m_richHelp;      // 1007
-    plat::CStatic m_staticProgress;      // 1008
-    plat::CProgressCtrl m_progress;      // 1009
-    plat::CEdit m_editDealerPassword;    // 1018
+    plat::CTreeCtrl m_treeCtrl;       // 1000
+    plat::CButton m_staticHelp;       // 1004, the help group box
+    plat::CRichEditCtrl m_richHelp;   // 1007
+    plat::CStatic m_staticProgress;   // 1008
+    plat::CProgressCtrl m_progress;   // 1009
+    plat::CEdit m_editDealerPassword; // 1018
 
     // ---- shell state ----------------------------------------------------------------------------
     int m_nCurPage = 1;

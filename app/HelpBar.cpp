@@ -6,7 +6,9 @@ namespace helpbar {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // Byte length of the character that starts at `i`.
 std::size_t CharLength(std::string_view s, std::size_t i) {

@@ -27,10 +27,10 @@ struct Range {
 };
 
 struct HelpText {
-    std::string text;  // ANSI, lines separated by "\r\n"
-    Range title;       // bold red
-    Range rule;        // green, not bold
-    Range line2;       // bold black
+    std::string text; // ANSI, lines separated by "\r\n"
+    Range title;      // bold red
+    Range rule;       // green, not bold
+    Range line2;      // bold black
 };
 
 // Builds the help bar's text from a title and up to four lines, each trimmed when its turn comes.

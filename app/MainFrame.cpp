@@ -39,7 +39,9 @@ constexpr int kStatusPanes = 5;
 constexpr int kPortPaneWidth = 50;
 const char* const kIdleText = res::kIdleMessage;
 
-QString MenuText(const char* utf8) { return QString::fromUtf8(utf8); }
+QString MenuText(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 } // namespace
 
@@ -54,7 +56,9 @@ CMainFrame::~CMainFrame() {
     m_pView = nullptr;
 }
 
-bool CMainFrame::IsChinese() const { return theApp.m_strLanguageType == "0"; }
+bool CMainFrame::IsChinese() const {
+    return theApp.m_strLanguageType == "0";
+}
 
 bool CMainFrame::Create() {
     // The framework's frame creation: menus, and the main form as the client.
@@ -145,12 +149,18 @@ void CMainFrame::BuildToolBar() {
     QStyle* st = style();
     const auto icon = [st](unsigned id) {
         switch (id) {
-        case res::ID_FILE_OPEN: return st->standardIcon(QStyle::SP_DialogOpenButton);
-        case res::ID_FILE_SAVE: return st->standardIcon(QStyle::SP_DialogSaveButton);
-        case res::ID_COMMUNICATION_PORT: return st->standardIcon(QStyle::SP_DriveNetIcon);
-        case res::ID_READ_FROM_RADIO: return st->standardIcon(QStyle::SP_ArrowDown);
-        case res::ID_WRITE_TO_RADIO: return st->standardIcon(QStyle::SP_ArrowUp);
-        default: return st->standardIcon(QStyle::SP_MessageBoxInformation);
+        case res::ID_FILE_OPEN:
+            return st->standardIcon(QStyle::SP_DialogOpenButton);
+        case res::ID_FILE_SAVE:
+            return st->standardIcon(QStyle::SP_DialogSaveButton);
+        case res::ID_COMMUNICATION_PORT:
+            return st->standardIcon(QStyle::SP_DriveNetIcon);
+        case res::ID_READ_FROM_RADIO:
+            return st->standardIcon(QStyle::SP_ArrowDown);
+        case res::ID_WRITE_TO_RADIO:
+            return st->standardIcon(QStyle::SP_ArrowUp);
+        default:
+            return st->standardIcon(QStyle::SP_MessageBoxInformation);
         }
     };
     for (int pos = 0; pos < kToolbarPositions; ++pos) {
@@ -283,14 +293,28 @@ void CMainFrame::OnCommand(unsigned id) {
             m_pDocument->OnFileSave();
         break;
     // The frame's.
-    case res::ID_LANGUAGE_SWITCH: OnLanguageSwitch(); break;
-    case res::ID_VIEW_TOOLBAR: OnViewToolbar(); break;
-    case res::ID_VIEW_STATUS_BAR: OnViewStatusBar(); break;
+    case res::ID_LANGUAGE_SWITCH:
+        OnLanguageSwitch();
+        break;
+    case res::ID_VIEW_TOOLBAR:
+        OnViewToolbar();
+        break;
+    case res::ID_VIEW_STATUS_BAR:
+        OnViewStatusBar();
+        break;
     // The application's.
-    case res::ID_FILE_NEW: OnFileNew(); break;
-    case res::ID_FILE_PRINT_SETUP: OnFilePrintSetup(); break;
-    case res::ID_APP_ABOUT: theApp.OnAppAbout(); break;
-    case res::ID_APP_EXIT: close(); break;
+    case res::ID_FILE_NEW:
+        OnFileNew();
+        break;
+    case res::ID_FILE_PRINT_SETUP:
+        OnFilePrintSetup();
+        break;
+    case res::ID_APP_ABOUT:
+        theApp.OnAppAbout();
+        break;
+    case res::ID_APP_EXIT:
+        close();
+        break;
     default:
         // The view's (the radio link); printing, the Edit items and the pane keys do nothing.
         if (m_pView)
@@ -317,7 +341,9 @@ void CMainFrame::OnViewToolbar() {
         m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
 }
 
-void CMainFrame::OnViewStatusBar() { statusBar()->setVisible(!statusBar()->isVisible()); }
+void CMainFrame::OnViewStatusBar() {
+    statusBar()->setVisible(!statusBar()->isVisible());
+}
 
 void CMainFrame::UpdateCommandUi() {
     if (!m_pView)
@@ -349,7 +375,9 @@ void CMainFrame::UpdateMenuCommandUi(QMenu* menu) {
 
 // ---- menus, toolbar and status bar -------------------------------------------------------------------
 
-QMenuBar* CMainFrame::CurrentMenu() const { return IsChinese() ? m_menuChinese : m_menuEnglish; }
+QMenuBar* CMainFrame::CurrentMenu() const {
+    return IsChinese() ? m_menuChinese : m_menuEnglish;
+}
 
 QAction* CMainFrame::FindMenuCommand(QMenuBar* bar, int submenu, unsigned id) {
     if (!bar)
@@ -390,7 +418,9 @@ void CMainFrame::SetMessageText(const std::string& ansi) {
         m_panes[0]->setText(plat::AnsiToQString(ansi));
 }
 
-std::string CMainFrame::GetMessageText() const { return GetPaneText(0); }
+std::string CMainFrame::GetMessageText() const {
+    return GetPaneText(0);
+}
 
 void CMainFrame::SetPaneText(int pane, const std::string& ansi) {
     if (pane >= 0 && pane < kStatusPanes && m_panes[pane])

@@ -52,8 +52,12 @@ void InstallMainWindow(CQV5208VivozeZirorApp& app) {
     };
 }
 
-CMainFrame* GetMainFrame() { return g_frame.get(); }
-CQV5208VivozeZirorDoc* GetMainDocument() { return g_document.get(); }
+CMainFrame* GetMainFrame() {
+    return g_frame.get();
+}
+CQV5208VivozeZirorDoc* GetMainDocument() {
+    return g_document.get();
+}
 
 void DestroyMainWindow() {
     if (g_frame && theApp.m_pMainWnd == g_frame.get())

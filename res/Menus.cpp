@@ -64,10 +64,10 @@ const std::vector<MenuPopupDef> kMenuChinese = {
 
 const std::vector<MenuPopupDef> kNoMenu;
 
-const char* const kCaptionsEnglish[15] = {"Open", "", "Save", "", "Port", "", "Read", "", "Write", "", "About",
-                                          "",     "", "",     ""};
-const char* const kCaptionsChinese[15] = {"打开", "", "保存", "", "端口", "", "读频", "", "写频", "", "关于",
-                                          "",     "", "",     ""};
+const char* const kCaptionsEnglish[15] = {"Open",  "", "Save",  "", "Port", "", "Read", "",
+                                          "Write", "", "About", "", "",     "", ""};
+const char* const kCaptionsChinese[15] = {"打开", "", "保存", "", "端口", "", "读频", "",
+                                          "写频", "", "关于", "", "",     "", ""};
 
 struct TipRow {
     unsigned id;
@@ -76,7 +76,9 @@ struct TipRow {
 };
 
 const TipRow kTips[] = {
-    {ID_FILE_OPEN, {"打开", "打开电脑上的机器配置文件"}, {"Open", "Open the machine configuration file on the computer"}},
+    {ID_FILE_OPEN,
+     {"打开", "打开电脑上的机器配置文件"},
+     {"Open", "Open the machine configuration file on the computer"}},
     {ID_FILE_SAVE,
      {"保存", "把当前的机器配置保存到电脑上的文件中"},
      {"Save", "Save the current machine configuration to a file on the computer"}},
@@ -89,11 +91,11 @@ const TipRow kTips[] = {
 };
 
 const std::vector<AcceleratorDef> kAccelerators = {
-    {"Ctrl+N", ID_FILE_NEW},          {"Ctrl+O", ID_FILE_OPEN},       {"Ctrl+S", ID_FILE_SAVE},
-    {"Ctrl+P", ID_FILE_PRINT},        {"Ctrl+Z", ID_EDIT_UNDO},       {"Alt+Backspace", ID_EDIT_UNDO},
-    {"Ctrl+X", ID_EDIT_CUT},          {"Shift+Del", ID_EDIT_CUT},     {"Ctrl+C", ID_EDIT_COPY},
-    {"Ctrl+Ins", ID_EDIT_COPY},       {"Ctrl+V", ID_EDIT_PASTE},      {"Shift+Ins", ID_EDIT_PASTE},
-    {"F6", ID_NEXT_PANE},             {"Shift+F6", ID_PREV_PANE},
+    {"Ctrl+N", ID_FILE_NEW},    {"Ctrl+O", ID_FILE_OPEN},   {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+P", ID_FILE_PRINT},  {"Ctrl+Z", ID_EDIT_UNDO},   {"Alt+Backspace", ID_EDIT_UNDO},
+    {"Ctrl+X", ID_EDIT_CUT},    {"Shift+Del", ID_EDIT_CUT}, {"Ctrl+C", ID_EDIT_COPY},
+    {"Ctrl+Ins", ID_EDIT_COPY}, {"Ctrl+V", ID_EDIT_PASTE},  {"Shift+Ins", ID_EDIT_PASTE},
+    {"F6", ID_NEXT_PANE},       {"Shift+F6", ID_PREV_PANE},
 };
 
 } // namespace
@@ -120,6 +122,8 @@ ToolTipText ToolbarTip(unsigned command, bool chinese) {
     return {nullptr, nullptr};
 }
 
-const std::vector<AcceleratorDef>& Accelerators() { return kAccelerators; }
+const std::vector<AcceleratorDef>& Accelerators() {
+    return kAccelerators;
+}
 
 } // namespace res

@@ -34,12 +34,12 @@ enum : unsigned {
     ID_UPGRADE_APP = 32777,
 };
 
-inline constexpr int IDR_MAINFRAME = 128;       // English menu, toolbar, accelerators
+inline constexpr int IDR_MAINFRAME = 128; // English menu, toolbar, accelerators
 inline constexpr int IDR_MAINFRAME_CHINESE = 130;
 
 struct MenuItemDef {
-    unsigned id;       // 0: separator
-    const char* text;  // UTF-8
+    unsigned id;      // 0: separator
+    const char* text; // UTF-8
     bool grayed;
 };
 
@@ -52,8 +52,9 @@ struct MenuPopupDef {
 const std::vector<MenuPopupDef>& LoadMenuResource(int id);
 
 // Toolbar 128: command id per position, 0 for a separator.
-inline constexpr unsigned kToolbarButtons[11] = {ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_COMMUNICATION_PORT, 0,
-                                                 ID_READ_FROM_RADIO, 0, ID_WRITE_TO_RADIO, 0, ID_APP_ABOUT};
+inline constexpr unsigned kToolbarButtons[11] = {ID_FILE_OPEN,          0, ID_FILE_SAVE,       0,
+                                                 ID_COMMUNICATION_PORT, 0, ID_READ_FROM_RADIO, 0,
+                                                 ID_WRITE_TO_RADIO,     0, ID_APP_ABOUT};
 
 // Toolbar captions by position (15 slots; empty where no caption).
 const char* ToolbarCaption(int position, bool chinese);

@@ -9,9 +9,9 @@ const char* const kTreeChinese[kTreeItemCount] = {
     "通话记录", "加密",         "扫描列表", "漫游列表",   "远程控制", "基本配置", "按键",     "对讲机信息",
 };
 const char* const kTreeEnglish[kTreeItemCount] = {
-    "QV-510",    "System setting", "Contacts",  "Rx group",  "Digital channel", "Analog channel",
-    "Zone",      "Quick text",     "Call logs", "Encrypt",   "Scan list",       "Roam list",
-    "Remote control", "Basic setup", "Buttons", "Radio information",
+    "QV-510",         "System setting", "Contacts",  "Rx group",          "Digital channel", "Analog channel",
+    "Zone",           "Quick text",     "Call logs", "Encrypt",           "Scan list",       "Roam list",
+    "Remote control", "Basic setup",    "Buttons",   "Radio information",
 };
 
 const char* const kTreePictures[kTreeItemCount] = {
@@ -30,8 +30,12 @@ struct FileMessageRow {
 // The "?" characters of the Turkish texts are part of the texts.
 const FileMessageRow kFileMessages[] = {
     {{"Failed to create file!", "error"}, {"创建文件 失败!", "错误"}, {"Dosya olu?turulamad? !", "Hata"}},
-    {{"Error writing file contents!", "error"}, {"写入文件内容错误!", "错误"}, {"Dosya i?eri?i yazma hatas? !", "Hata"}},
-    {{"Failed to read file!", nullptr}, {"读取文件失败!", nullptr}, {"Yap?land?rma dosyas? okunamad? !", nullptr}},
+    {{"Error writing file contents!", "error"},
+     {"写入文件内容错误!", "错误"},
+     {"Dosya i?eri?i yazma hatas? !", "Hata"}},
+    {{"Failed to read file!", nullptr},
+     {"读取文件失败!", nullptr},
+     {"Yap?land?rma dosyas? okunamad? !", nullptr}},
     {{"Error reading file content", "Error"},
      {"读取文件内容错误", "错误"},
      {"Dosya i?eri?i okunurken hata olu?tu", "Hata"}},
@@ -45,9 +49,15 @@ const char* TreeText(int index, bool english) {
     return english ? kTreeEnglish[index] : kTreeChinese[index];
 }
 
-const char* ProgressLabel(bool english) { return english ? "progress" : "进度"; }
-const char* HelpGroupTitle(bool english) { return english ? "Help" : "帮助栏"; }
-const char* TreeInfoTip(bool chinese) { return chinese ? "双击切换模块" : "Double click to switch modules"; }
+const char* ProgressLabel(bool english) {
+    return english ? "progress" : "进度";
+}
+const char* HelpGroupTitle(bool english) {
+    return english ? "Help" : "帮助栏";
+}
+const char* TreeInfoTip(bool chinese) {
+    return chinese ? "双击切换模块" : "Double click to switch modules";
+}
 
 const char* TreePictureFile(int n) {
     if (n < 0 || n >= kTreeItemCount)

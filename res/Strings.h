@@ -9,7 +9,7 @@ namespace res {
 inline constexpr const char* kAppTitle = "QV5208VivozeZiror";
 inline constexpr const char* kDocTemplate =
     "QV5208VivozeZiror\n\nQV5208CodeTool\n\n\nQV5208VivozeZiror.Document\nQV5208VivozeZiror.Document";
-inline constexpr const char* kIdleMessage = "Ready";  // status pane 0 when idle
+inline constexpr const char* kIdleMessage = "Ready"; // status pane 0 when idle
 
 // The tree's 16 texts (index 0 the root), Chinese and English. Index i (1..15) is also the help title
 // of that page.
@@ -30,7 +30,7 @@ const char* TreePictureFile(int n);
 // Messages of the whole-image save and open. The language is "0" Chinese, "2" Turkish, else English.
 struct FileMessage {
     const char* text;
-    const char* caption;  // null: the application title
+    const char* caption; // null: the application title
 };
 enum class FileFailure { CreateFile, WriteContents, OpenForRead, ShortRead };
 FileMessage FileFailureMessage(FileFailure failure, const std::string& language);

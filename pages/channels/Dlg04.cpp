@@ -12,4 +12,6 @@ void CDlg04::ShowChannel(int) {}
 void CDlg04::SaveData(int, int) {}
 void CDlg04::SavePage() {}
 void CDlg04::ResizeControls() {}
-bool CDlg04::CheckChannelNameUnique() { return true; }
+bool CDlg04::CheckChannelNameUnique() {
+    return true;
+}

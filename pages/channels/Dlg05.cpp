@@ -12,4 +12,6 @@ void CDlg05::ShowChannel(int) {}
 void CDlg05::SaveData(int, int) {}
 void CDlg05::SavePage() {}
 void CDlg05::ResizeControls() {}
-bool CDlg05::CheckChannelNameUnique() { return true; }
+bool CDlg05::CheckChannelNameUnique() {
+    return true;
+}

@@ -106,7 +106,9 @@ const QColor kRed(200, 50, 50);
 const QColor kGrey(120, 125, 135);
 const QColor kYellow(240, 200, 40);
 
-QPen Pen(const QColor& c, double w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Pen(const QColor& c, double w) {
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void Radio(QPainter& p) {
     p.setPen(Pen(kInk, 1.2));
@@ -157,7 +159,9 @@ void Person(QPainter& p, QPointF at, double s, const QColor& c) {
     p.drawPath(body);
 }
 
-void Contacts(QPainter& p) { Person(p, QPointF(12, 13), 1.3, kBlue); }
+void Contacts(QPainter& p) {
+    Person(p, QPointF(12, 13), 1.3, kBlue);
+}
 
 void RxGroup(QPainter& p) {
     Person(p, QPointF(15.5, 12), 1.0, kGreen);
@@ -258,7 +262,9 @@ void Lock(QPainter& p, const QColor& body) {
     p.drawRect(QRectF(11.4, 16, 1.2, 3.5));
 }
 
-void Encrypt(QPainter& p) { Lock(p, kYellow); }
+void Encrypt(QPainter& p) {
+    Lock(p, kYellow);
+}
 
 void ScanList(QPainter& p) {
     p.setPen(Pen(kGrey, 1.6));
@@ -343,12 +349,22 @@ struct Picture {
 
 // File names as the tree looks them up; the root picture's folder is found case-insensitively.
 const Picture kPictures[] = {
-    {"00root.bmp", Radio},         {"00SystemSetting.bmp", Gear},       {"01Contacts.bmp", Contacts},
-    {"02RxGroup.bmp", RxGroup},    {"03DigCha.bmp", DigitalChannel},    {"04AnaCha.bmp", AnalogChannel},
-    {"05Zone.bmp", Zone},          {"06Text.bmp", Text},                {"07CallLogs.bmp", CallLogs},
-    {"08Encrypt.bmp", Encrypt},    {"09ScanList.bmp", ScanList},        {"10RoamList.bmp", RoamList},
-    {"11MachineInfo.bmp", MachineInfo}, {"12RemoteControl.bmp", RemoteControl},
-    {"13BasicSetup.bmp", BasicSetup},   {"14Button.bmp", Button},
+    {"00root.bmp", Radio},
+    {"00SystemSetting.bmp", Gear},
+    {"01Contacts.bmp", Contacts},
+    {"02RxGroup.bmp", RxGroup},
+    {"03DigCha.bmp", DigitalChannel},
+    {"04AnaCha.bmp", AnalogChannel},
+    {"05Zone.bmp", Zone},
+    {"06Text.bmp", Text},
+    {"07CallLogs.bmp", CallLogs},
+    {"08Encrypt.bmp", Encrypt},
+    {"09ScanList.bmp", ScanList},
+    {"10RoamList.bmp", RoamList},
+    {"11MachineInfo.bmp", MachineInfo},
+    {"12RemoteControl.bmp", RemoteControl},
+    {"13BasicSetup.bmp", BasicSetup},
+    {"14Button.bmp", Button},
 };
 
 } // namespace

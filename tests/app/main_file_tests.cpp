@@ -7,8 +7,8 @@
 #include "app/core/StdioFileEx.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/Dlg09.h"
-#include "platform/Version.h"
 #include "platform/Paths.h"
+#include "platform/Version.h"
 #include "res/Menus.h"
 
 #include <QFile>
@@ -120,7 +120,9 @@ TEST_F(FileTest, OpenDerivesTheBandAndRefreshesThePages) {
         int band;
         double low, high;
     };
-    const Case cases[] = {{0x13652500, 0, 136, 174}, {0x35000000, 1, 350, 400}, {0x40052500, 2, 400, 470},
+    const Case cases[] = {{0x13652500, 0, 136, 174},
+                          {0x35000000, 1, 350, 400},
+                          {0x40052500, 2, 400, 470},
                           {0x00000000, 2, 400, 470}};
     StartMainWindow();
     for (const Case& c : cases) {

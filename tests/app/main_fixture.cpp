@@ -29,8 +29,12 @@
 
 namespace maintest {
 
-std::string BinDir() { return QV_TEST_BIN_DIR "/"; }
-std::string OutputDir() { return QV_TEST_OUTPUT_DIR "/"; }
+std::string BinDir() {
+    return QV_TEST_BIN_DIR "/";
+}
+std::string OutputDir() {
+    return QV_TEST_OUTPUT_DIR "/";
+}
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
     std::vector<unsigned char> bytes;
@@ -57,18 +61,21 @@ std::vector<unsigned char> ImageBytes(const ADData& image) {
 }
 
 std::vector<std::pair<int, plat::CDialog*>> PagesByIndex(CDlgMain& m) {
-    return {{1, m.m_pDlg01},  {2, m.m_pDlg02},  {3, m.m_pDlg03},  {4, m.m_pDlg04},  {5, m.m_pDlg05},
-            {6, m.m_pDlg06},  {7, m.m_pDlg07},  {8, m.m_pDlg08},  {9, m.m_pDlg09},  {10, m.m_pDlg10},
+    return {{1, m.m_pDlg01},  {2, m.m_pDlg02},  {3, m.m_pDlg03},  {4, m.m_pDlg04},          {5, m.m_pDlg05},
+            {6, m.m_pDlg06},  {7, m.m_pDlg07},  {8, m.m_pDlg08},  {9, m.m_pDlg09},          {10, m.m_pDlg10},
             {11, m.m_pDlg11}, {12, m.m_pDlg12}, {14, m.m_pDlg13}, {15, m.m_pDlgMachineInfo}};
 }
 
-std::string A(const char* utf8) { return cp::Utf8ToAnsi(utf8); }
+std::string A(const char* utf8) {
+    return cp::Utf8ToAnsi(utf8);
+}
 
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(m_tmp.isValid());
     m_dir = m_tmp.path().toStdString() + "/";
     for (const char* name : {"DefaultChinese.bin", "DefaultEnglish.bin"})
-        ASSERT_TRUE(QFile::copy(QString::fromStdString(BinDir() + name), QString::fromStdString(m_dir + name)))
+        ASSERT_TRUE(
+            QFile::copy(QString::fromStdString(BinDir() + name), QString::fromStdString(m_dir + name)))
             << name;
     QDir().mkpath(QString::fromStdString(m_dir + "pic/Tree"));
     const QDir pics(QString::fromStdString(BinDir() + "pic/Tree"));

@@ -105,11 +105,15 @@ TEST(HelpBarCount, CountCharsCountsPairsOnce) {
 
 // ---- name width --------------------------------------------------------------------------------
 
-const DialogTemplate kNamePage{
-    9001, 200, 60, nullptr,
-    {{2001, ControlKind::Edit, 10, 10, 120, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, nullptr, nullptr},
-     {2002, ControlKind::Edit, 10, 30, 120, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, nullptr, nullptr}},
-    WS_CHILD};
+const DialogTemplate kNamePage{9001,
+                               200,
+                               60,
+                               nullptr,
+                               {{2001, ControlKind::Edit, 10, 10, 120, 12,
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, nullptr, nullptr},
+                                {2002, ControlKind::Edit, 10, 30, 120, 12,
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, nullptr, nullptr}},
+                               WS_CHILD};
 
 // A page whose name edit 2001 calls the limiter on each change, as the Rx group page's names do.
 class NamePage : public CDialog {
@@ -192,9 +196,13 @@ TEST_F(LimitWidthTest, TheChangeNotificationRepeatsTheCutUntilTheNameFits) {
 // ---- Enter and Esc -------------------------------------------------------------------------------
 
 const DialogTemplate kModal{
-    9002, 200, 80, "Dialog",
+    9002,
+    200,
+    80,
+    "Dialog",
     {{2003, ControlKind::Edit, 10, 10, 120, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, nullptr, nullptr},
-     {IDOK, ControlKind::Button, 10, 50, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "OK", nullptr},
+     {IDOK, ControlKind::Button, 10, 50, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "OK",
+      nullptr},
      {IDCANCEL, ControlKind::Button, 70, 50, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP, "Cancel", nullptr}},
     WS_POPUP | WS_CAPTION | WS_SYSMENU};
 

@@ -6,17 +6,19 @@
 #include "res/Menus.h"
 
 #include <QAction>
-#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 using namespace maintest;
 
 namespace {
 
-QRect Geometry(const plat::CWnd& w) { return w.widget()->geometry(); }
+QRect Geometry(const plat::CWnd& w) {
+    return w.widget()->geometry();
+}
 
 class LayoutTest : public MainWindowTest {};
 
@@ -43,7 +45,8 @@ TEST_F(LayoutTest, ControlsAndPagesFollowTheClientSize) {
         EXPECT_EQ(Geometry(m.m_staticProgress), QRect(QPoint(305, y - label.height() - 10), label));
         EXPECT_EQ(Geometry(m.m_progress), QRect(QPoint(305 + label.width() + 5, y - bar.height() - 5), bar));
         for (const auto& [index, page] : PagesByIndex(m))
-            EXPECT_EQ(page->widget()->geometry(), QRect(t + 30, 30, w - t - 35, h - g - bar.height() - 45)) << index;
+            EXPECT_EQ(page->widget()->geometry(), QRect(t + 30, 30, w - t - 35, h - g - bar.height() - 45))
+                << index;
     }
 
     // Smaller than 10 pixels in either direction: the last layout stays.
@@ -109,9 +112,9 @@ TEST_F(LayoutTest, ReadAndWriteFollowTheChosenPort) {
 TEST_F(LayoutTest, PrintAndEditCommandsDoNothing) {
     StartMainWindow();
     const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
-    for (unsigned id : {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_FILE_PRINT_SETUP, res::ID_EDIT_UNDO,
-                        res::ID_EDIT_CUT, res::ID_EDIT_COPY, res::ID_EDIT_PASTE, res::ID_NEXT_PANE,
-                        res::ID_PREV_PANE, res::ID_APP_ABOUT})
+    for (unsigned id : {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_FILE_PRINT_SETUP,
+                        res::ID_EDIT_UNDO, res::ID_EDIT_CUT, res::ID_EDIT_COPY, res::ID_EDIT_PASTE,
+                        res::ID_NEXT_PANE, res::ID_PREV_PANE, res::ID_APP_ABOUT})
         m_frame->OnCommand(id);
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_TRUE(m_fileRequests.empty());
@@ -119,7 +122,8 @@ TEST_F(LayoutTest, PrintAndEditCommandsDoNothing) {
     EXPECT_FALSE(m_frame->isHidden());
     // "Recent File" is grey in both menus.
     for (bool chinese : {true, false})
-        EXPECT_FALSE(CMainFrame::FindMenuCommand(m_frame->MenuBar(chinese), 0, res::ID_FILE_MRU_FILE1)->isEnabled());
+        EXPECT_FALSE(
+            CMainFrame::FindMenuCommand(m_frame->MenuBar(chinese), 0, res::ID_FILE_MRU_FILE1)->isEnabled());
 }
 
 TEST_F(LayoutTest, RadioCommandsReachTheLinkOnTheMainForm) {

@@ -84,9 +84,9 @@ TEST_F(ShowPageTest, EachIndexSavesThePageLeftThenRefreshesAndShowsItsPage) {
         int index;
         std::vector<int> visible;
     };
-    const Case cases[] = {{2, {2}},   {3, {3}},   {4, {4}},   {5, {5}},   {6, {6}},   {7, {7}},
-                          {8, {8}},   {9, {9}},   {10, {10}}, {11, {11}}, {12, {12}}, {13, {}},
-                          {14, {14}}, {15, {15}}, {1, {1}}};
+    const Case cases[] = {{2, {2}},   {3, {3}}, {4, {4}},   {5, {5}},   {6, {6}},
+                          {7, {7}},   {8, {8}}, {9, {9}},   {10, {10}}, {11, {11}},
+                          {12, {12}}, {13, {}}, {14, {14}}, {15, {15}}, {1, {1}}};
     int left = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -188,7 +188,8 @@ TEST_F(ShowPageTest, InfoTipOnPageItemsOnly) {
     ASSERT_EQ(rowY.size(), 16u) << "every item is in view";
     for (const char* lang : {"0", "1", "2"}) {
         theApp.m_strLanguageType = lang;
-        const std::string expected = std::string(lang) == "0" ? A("双击切换模块") : "Double click to switch modules";
+        const std::string expected =
+            std::string(lang) == "0" ? A("双击切换模块") : "Double click to switch modules";
         for (int i = 0; i < 16; ++i) {
             SCOPED_TRACE(std::string(lang) + " item " + std::to_string(i));
             plat::CPoint pt(40, rowY.at(m.m_vecTreeItems[i]));
