@@ -634,13 +634,16 @@ struct SimRadio::Engine {
             }
             changed.notify_all();
 
-            int timeoutMs = 100;
+            // Wait to the microsecond: a paced line is only as exact as the radio's own clock, and
+            // whole milliseconds of slack on every block add up over an 820-block transfer.
+            long long waitUs = 100'000;
             if (next) {
-                const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now()).count();
-                timeoutMs = static_cast<int>(std::clamp<long long>(wait, 0, 100));
+                const auto wait = std::chrono::ceil<std::chrono::microseconds>(*next - Clock::now()).count();
+                waitUs = std::clamp<long long>(wait, 0, 100'000);
             }
+            const timespec timeout{static_cast<time_t>(waitUs / 1'000'000), static_cast<long>(waitUs % 1'000'000) * 1000};
             pollfd fds[2] = {{master, POLLIN, 0}, {wake[0], POLLIN, 0}};
-            ::poll(fds, 2, timeoutMs);
+            ::ppoll(fds, 2, &timeout, nullptr);
             if (fds[1].revents & POLLIN) {
                 char drain[16];
                 while (::read(wake[0], drain, sizeof drain) > 0) {
