@@ -2,101 +2,76 @@
 
 namespace {
 
-// Removes member i of n by moving the later ones up one place. The last slot keeps its old bytes:
-// the radio reads members only up to the count.
-template <typename Member>
-void RemoveAt(Member* members, int i, int n) {
-    for (int k = i; k + 1 < n; ++k)
-        members[k] = members[k + 1];
+// A position outside the channel table names no channel; lowering "every index from there" would
+// then renumber references to channels that stay, so such a call changes nothing.
+bool IsChannelPosition(int index) {
+    return index >= 0 && index < kChannelMax;
 }
 
-bool SameIndex(const le16& stored, int index) {
-    return static_cast<int>(stored.get()) == index;
+// Counts of zones are 16-bit, those of scan and roam lists 8-bit; both wrap in their own width.
+void DecreaseCount(le16& count) {
+    --count;
+}
+void DecreaseCount(std::uint8_t& count) {
+    count = static_cast<std::uint8_t>(count - 1);
 }
 
-void LowerFrom(le16& stored, int index) {
-    if (static_cast<int>(stored.get()) >= index)
-        stored = static_cast<std::uint16_t>(stored.get() - 1);
-}
-
-void FixZone(ADZone& zone, int type, int index) {
-    int n = ClippedMemberCount(zone);
+// Removes the first of the list's members (up to its clipped count) that `matches`: the later ones
+// move up one place (whole, kept words included) and the stored count goes down by one. The old
+// last slot keeps its bytes: the radio reads members only up to the count.
+template <typename List, typename Match> void RemoveFirst(List& list, Match matches) {
+    const int n = ClippedMemberCount(list);
     for (int i = 0; i < n; ++i) {
-        if (zone.members[i].type == type && SameIndex(zone.members[i].index, index)) {
-            RemoveAt(zone.members, i, n);
-            zone.memberCount = static_cast<std::uint16_t>(zone.memberCount.get() - 1);
-            break;
+        if (matches(list.members[i])) {
+            for (int k = i; k + 1 < n; ++k)
+                list.members[k] = list.members[k + 1];
+            DecreaseCount(list.memberCount);
+            return;
         }
     }
-    n = ClippedMemberCount(zone);
-    for (int i = 0; i < n; ++i)
-        if (zone.members[i].type == type)
-            LowerFrom(zone.members[i].index, index);
 }
 
-bool ScanTypeIs(const ADScanMember& m, int type) {
-    return (m.type.get() & 0xFF) == type;
-}
-
-void FixScanList(ADScanList& list, int type, int index) {
-    int n = ClippedMemberCount(list);
+// Lowers by one every member index at `index` or above among the members that `ofType` accepts, up
+// to the count as it now stands.
+template <typename List, typename OfType> void LowerFrom(List& list, int index, OfType ofType) {
+    const int n = ClippedMemberCount(list);
     for (int i = 0; i < n; ++i) {
-        if (ScanTypeIs(list.members[i], type) && SameIndex(list.members[i].index, index)) {
-            RemoveAt(list.members, i, n);
-            list.memberCount = static_cast<std::uint8_t>(list.memberCount - 1);
-            break;
-        }
+        le16& stored = list.members[i].index;
+        if (ofType(list.members[i]) && static_cast<int>(stored.get()) >= index)
+            --stored;
     }
-    n = ClippedMemberCount(list);
-    for (int i = 0; i < n; ++i)
-        if (ScanTypeIs(list.members[i], type))
-            LowerFrom(list.members[i].index, index);
 }
 
-// Removes the first member at `index`; true when one was found.
-bool RemoveFromRoamList(ADRoamListItem& list, int index) {
-    int n = ClippedMemberCount(list);
-    for (int i = 0; i < n; ++i) {
-        if (SameIndex(list.members[i].index, index)) {
-            RemoveAt(list.members, i, n);
-            list.memberCount = static_cast<std::uint8_t>(list.memberCount - 1);
-            return true;
-        }
-    }
-    return false;
+// Removes the channel's first reference from the list, then renumbers the later channels of its type.
+template <typename List, typename OfType> void FollowDeletion(List& list, int index, OfType ofType) {
+    RemoveFirst(list, [&](const auto& m) { return ofType(m) && static_cast<int>(m.index.get()) == index; });
+    LowerFrom(list, index, ofType);
 }
 
 } // namespace
-
-// A position outside the channel table names no channel; lowering "every index from there" would
-// then renumber references to channels that stay, so such a call changes nothing.
-static bool IsChannelPosition(int index) {
-    return index >= 0 && index < kChannelMax;
-}
 
 void DelCha(ADData& data, int type, int index) {
     if (!IsChannelPosition(index))
         return;
     for (int z = 0; z < kZonesUsed; ++z)
-        FixZone(data.zones[z], type, index);
+        FollowDeletion(data.zones[z], index, [type](const ADZoneMember& m) { return m.type == type; });
+    // Only the low byte of a scan member's type word names its table.
     for (auto& list : data.scan.lists)
-        FixScanList(list, type, index);
+        FollowDeletion(list, index, [type](const ADScanMember& m) { return (m.type.get() & 0xFF) == type; });
     if (type == kChannelTypeDigital)
         DelChaRoam(data, index);
 }
 
+// Roam members carry no type: every member is a digital channel.
 void DelChaRoam(ADData& data, int index) {
     if (!IsChannelPosition(index))
         return;
-    for (auto& list : data.roamList.items) {
-        RemoveFromRoamList(list, index);
-        int n = ClippedMemberCount(list);
-        for (int i = 0; i < n; ++i)
-            LowerFrom(list.members[i].index, index);
-    }
+    for (auto& list : data.roamList.items)
+        FollowDeletion(list, index, [](const ADRoamMember&) { return true; });
 }
 
 void DelRoamCha(ADData& data, int index) {
     for (auto& list : data.roamList.items)
-        RemoveFromRoamList(list, index);
+        RemoveFirst(list,
+                    [index](const ADRoamMember& m) { return static_cast<int>(m.index.get()) == index; });
 }
