@@ -86,14 +86,18 @@ void CDlg01::ApplyRadioFeatures(std::string strFeatures) {
     m_strRadioFeatures = strFeatures;
     ADSysUserSet& s = theApp.ADData.sysUserSet;
 
-    if (Contains(strFeatures, "BT")) {
-        m_cmbBluetooth.EnableWindow(true);
-    } else {
-        m_cmbBluetooth.EnableWindow(false);
-        m_cmbBluetooth.SetCurSel(0);
-        ForgetStoredValue(m_cmbBluetooth.GetDlgCtrlID());
-        s.bluetooth = 0;
-    }
+    // An OFF/ON switch of a feature: usable when the radio has it, else off in the page and the image.
+    const auto applySwitch = [&](CComboBox& combo, const char* token, std::uint8_t& stored) {
+        const bool present = Contains(strFeatures, token);
+        combo.EnableWindow(present);
+        if (present)
+            return;
+        combo.SetCurSel(0);
+        ForgetStoredValue(combo.GetDlgCtrlID());
+        stored = 0;
+    };
+
+    applySwitch(m_cmbBluetooth, "BT", s.bluetooth);
 
     if (Contains(strFeatures, "GPS")) {
         m_chkGps.EnableWindow(true);
@@ -108,14 +112,7 @@ void CDlg01::ApplyRadioFeatures(std::string strFeatures) {
         s.gpsBits = static_cast<std::uint8_t>(s.gpsBits & ~(kGpsOn | kGpsReportVoice | kGpsReportData));
     }
 
-    if (Contains(strFeatures, "REC")) {
-        m_cmbRecord.EnableWindow(true);
-    } else {
-        m_cmbRecord.EnableWindow(false);
-        m_cmbRecord.SetCurSel(0);
-        ForgetStoredValue(m_cmbRecord.GetDlgCtrlID());
-        s.record = 0;
-    }
+    applySwitch(m_cmbRecord, "REC", s.record);
 }
 
 bool CDlg01::SetRadioLanguages(std::string strLanguages, bool bWarn) {
@@ -147,7 +144,17 @@ bool CDlg01::SetRadioLanguages(std::string strLanguages, bool bWarn) {
         if (Contains(m_strRadioLanguages, l.code))
             m_cmbRadioLanguage.AddString(ItemText(l, english));
     }
-    m_cmbRadioLanguage.SetCurSel(m_cmbRadioLanguage.FindStringExact(-1, remembered));
+    // A stored language that the earlier list could not show is the one chosen: once the radio's
+    // list reaches its position, it is shown (and checked) instead of the earlier selection, so the
+    // language that is checked is the one the next save writes.
+    const int id = m_cmbRadioLanguage.GetDlgCtrlID();
+    if (const auto kept = m_kept.find(id);
+        kept != m_kept.end() && kept->second < m_cmbRadioLanguage.GetCount()) {
+        m_cmbRadioLanguage.SetCurSel(kept->second);
+        ForgetStoredValue(id);
+    } else {
+        m_cmbRadioLanguage.SetCurSel(m_cmbRadioLanguage.FindStringExact(-1, remembered));
+    }
     return CheckRadioLanguage(bWarn ? 2 : 1);
 }
 
@@ -163,7 +170,9 @@ bool CDlg01::CheckRadioLanguage(int nMode) {
             }
         }
     }
-    if (Contains(m_strRadioLanguages, code))
+    // A stored position still beyond the radio's list names no language the radio has.
+    const bool keptBeyondList = m_kept.count(m_cmbRadioLanguage.GetDlgCtrlID()) != 0;
+    if (!keptBeyondList && Contains(m_strRadioLanguages, code))
         return true;
 
     if (nMode == 0 || nMode == 2) {

@@ -316,3 +316,44 @@ TEST_F(Dlg01RadioTest, StoredRadioLanguageTheListLacksIsKept) {
     EXPECT_EQ(Sys().radioLanguage, 0);
     EXPECT_EQ(Sys().radioLanguageFlag, 0);
 }
+
+// A stored language the one-item list could not show is what the radio's list is checked against:
+// shown once the list reaches it, refused before a write and replaced by the fallback in a read
+// when the list still lacks it, so the language checked is always the language saved.
+TEST_F(Dlg01RadioTest, StoredRadioLanguageMeetsTheRadiosList) {
+    struct Case {
+        const char* what;
+        const char* list;
+        bool warn;
+        const char* selected; // null for no selection
+        bool result;
+        bool message;
+        std::uint8_t saved;
+    };
+    const Case cases[] = {
+        {"the list reaches it: shown", "zh-CN EN TR RU", true, "Russian", true, false, 3},
+        {"a write with a shorter list stops", "zh-CN EN", true, "English", false, true, 3},
+        {"a read with a shorter list falls back", "zh-CN EN", false, "English", true, false, 1},
+        {"a read without English or Chinese", "TR RU", false, nullptr, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageSink boxes;
+        page->SetRadioLanguages("", false); // no radio yet: one item, "English"
+        Sys().radioLanguage = 3;
+        page->RefreshData();
+        ASSERT_EQ(SelectedText(page->m_cmbRadioLanguage), "English");
+
+        EXPECT_EQ(page->SetRadioLanguages(c.list, c.warn), c.result);
+        if (c.selected) {
+            EXPECT_EQ(SelectedText(page->m_cmbRadioLanguage), c.selected);
+        } else {
+            EXPECT_EQ(page->m_cmbRadioLanguage.GetCurSel(), -1);
+        }
+        ASSERT_EQ(boxes.calls.size(), c.message ? 1u : 0u);
+        if (c.message)
+            EXPECT_EQ(boxes.calls[0].text, "Languages not supported by the radio !");
+        page->SaveData();
+        EXPECT_EQ(Sys().radioLanguage, c.saved);
+    }
+}
