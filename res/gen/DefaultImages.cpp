@@ -107,7 +107,7 @@ void BuildSettings(ADData& d, DefaultImageLanguage l) {
     ADExtraSetting& x = d.extraSetting;
     x.digitalMicGain = 18;
     x.analogMicGain = 18;
-    x.spkGainRegister = 0;
+    x.spkGainRegister = 0xB3B3;  // the RF4819 word the help bar names as its default
     x.remoteRx = 0;
     x.remoteTx = 0;
     // TK, SK1, SK2, P1, P2, each short then long press.

@@ -119,6 +119,8 @@ TEST_P(DefaultImageTest, SettingsAreWithinWhatThePagesShow) {
     const ADExtraSetting& x = image->extraSetting;
     EXPECT_LE(x.digitalMicGain, 44);
     EXPECT_LE(x.analogMicGain, 44);
+    // The RF4819 word the settings page names as its default.
+    EXPECT_EQ(x.spkGainRegister.get(), 0xB3B3);
     EXPECT_TRUE(x.longPressTime >= 1 && x.longPressTime <= 10);
     for (auto f : x.keyFunctions)
         EXPECT_LE(f, 8);
