@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -198,7 +201,33 @@ template <class T> T& NullWrapper() {
     return dummy;
 }
 
+// The framework derives its horizontal dialog unit from the average width of the 52 Latin letters.
+double AverageLetterWidth(const QFont& font) {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+}
+
 } // namespace
+
+QFont FontForDialogUnits(const QFont& font) {
+    constexpr double kMaxAverage = 6.25; // base unit 6, with room to spare before it would round to 7
+    constexpr double kMaxHeight = 13.0;
+    constexpr int kMinPixels = 8;
+    QFont fitted = font;
+    int pixels = QFontInfo(fitted).pixelSize();
+    while (pixels > kMinPixels &&
+           (AverageLetterWidth(fitted) > kMaxAverage || QFontMetricsF(fitted).height() > kMaxHeight))
+        fitted.setPixelSize(--pixels);
+    return fitted;
+}
+
+void FitFontToDialogUnits(QWidget* window) {
+    if (!window)
+        return;
+    const QFont fitted = FontForDialogUnits(window->font());
+    if (fitted != window->font())
+        window->setFont(fitted);
+}
 
 // ---- builder ------------------------------------------------------------------------------------
 
@@ -360,6 +389,8 @@ bool CDialog::Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal
     root->setAccessibleName(Utf8ToQString(tpl.caption));
     m_widget = root;
     m_ownsWidget = true;
+    // Before any control exists: the controls size themselves with the font they are built with.
+    FitFontToDialogUnits(root);
     const QSize size(DluToPixelsX(tpl.cx), DluToPixelsY(tpl.cy));
     root->resize(size);
     if (modal) {

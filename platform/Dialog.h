@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 namespace plat {
@@ -131,6 +132,18 @@ private:
 // runs. Returns the previous responder.
 using ModalResponder = std::function<int(CDialog& dlg)>;
 ModalResponder SetModalResponder(ModalResponder responder);
+
+// ---- dialog font ----------------------------------------------------------------------------------
+// The templates place controls in dialog units of 6 x 13 pixels, the metrics of the font the dialogs
+// were designed with; a wider desktop font overflows labels and check boxes. Every dialog and page built
+// from a template therefore gets a font that fits: the font it would have, made smaller one pixel at a
+// time until its average Latin letter is at most about 6 pixels wide and its line at most 13 pixels high
+// (never below 8 pixels). A font that fits already is returned unchanged, so a page inside a form built
+// from a template keeps the form's font.
+QFont FontForDialogUnits(const QFont& font);
+// Gives `window` (the root of a dialog or page) that font when its own does not fit. Children take it
+// over; a child built afterwards measures itself with it.
+void FitFontToDialogUnits(QWidget* window);
 
 // ---- custom control classes ---------------------------------------------------------------------
 // A factory for a template's custom class name: the layer calls it to build a ControlKind::Custom

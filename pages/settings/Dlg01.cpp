@@ -2,7 +2,6 @@
 
 #include "app/core/App.h"
 #include "app/core/DlgMainBase.h"
-#include "pages/settings/DialogFont.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/CodePage.h"
 #include "res/dialogs/SettingsDialogs.h"
@@ -219,7 +218,6 @@ void CDlg01::DoDataExchange(CDataExchange* pDX) {
 
 bool CDlg01::OnInitDialog() {
     CDialog::OnInitDialog();
-    settings_font::FitToDialogUnits(GetSafeHwnd());
     m_strRadioFeatures.clear();
     m_strRadioLanguages.clear();
     InitSystemPage();

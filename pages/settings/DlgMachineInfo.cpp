@@ -2,7 +2,6 @@
 
 #include "app/core/App.h"
 #include "app/core/DlgMainBase.h"
-#include "pages/settings/DialogFont.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/CodePage.h"
 #include "res/dialogs/SettingsDialogs.h"
@@ -51,7 +50,6 @@ void CDlgMachineInfo::DoDataExchange(CDataExchange* pDX) {
 
 bool CDlgMachineInfo::OnInitDialog() {
     CDialog::OnInitDialog();
-    settings_font::FitToDialogUnits(GetSafeHwnd());
     InitMachineInfoPage();
     Button(kReadButton).EnableWindow(false);
     return true;

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +195,60 @@ TEST(TemplateCustom, AWidgetHostedInAPlaceholderSpeaksWithThePlaceholdersId) {
     SendCommandToParent(hosted, 0);
     ASSERT_EQ(page.Commands(0).size(), 1u);
     EXPECT_EQ(page.Commands(0)[0].id, kGrid);
+}
+
+// The average width of the 52 Latin letters and the line height: the two measures dialog units come from.
+QSizeF DialogUnitMeasure(const QFont& font) {
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFontMetricsF m(font);
+    return {m.horizontalAdvance(letters) / letters.size(), m.height()};
+}
+
+TEST(TemplateFont, PagesAndDialogsGetAFontThatFitsTheirDialogUnits) {
+    QFont wide = QApplication::font();
+    wide.setPixelSize(17); // far wider than the 6 x 13 pixel units the templates are drawn in
+    ASSERT_GT(DialogUnitMeasure(wide).width(), 6.25);
+
+    QWidget host;
+    host.setFont(wide);
+    RecordingDialog page;
+    ASSERT_TRUE(page.Create(PageTemplate(), &host));
+    const QFont fitted = page.widget()->font();
+    EXPECT_LE(DialogUnitMeasure(fitted).width(), 6.25);
+    EXPECT_LE(DialogUnitMeasure(fitted).height(), 13.0);
+    EXPECT_GE(QFontInfo(fitted).pixelSize(), 8);
+    // The controls take it over, and measured themselves with it: a drop-down list is as high as it
+    // wants to be now, not as the wide font would have made it.
+    QWidget* combo = page.GetDlgItem(kMode)->widget();
+    EXPECT_EQ(combo->font(), fitted);
+    EXPECT_EQ(combo->height(), combo->sizeHint().height());
+
+    // A page inside a form that fits keeps the form's font as it is.
+    RecordingDialog inner;
+    ASSERT_TRUE(inner.Create(PageTemplate(), page.widget()));
+    EXPECT_EQ(inner.widget()->font(), fitted);
+    // So does a page whose font fits from the start.
+    QFont small = QApplication::font();
+    small.setPixelSize(9);
+    host.setFont(small);
+    RecordingDialog fits;
+    ASSERT_TRUE(fits.Create(PageTemplate(), &host));
+    EXPECT_EQ(fits.widget()->font(), host.font());
+
+    // A modal dialog is a window of its own: it starts from the application's font and fits it too.
+    const QFont appFont = QApplication::font();
+    QApplication::setFont(wide);
+    RecordingDialog modal(PageTemplate());
+    QFont modalFont;
+    SetModalResponder([&modalFont](CDialog& d) {
+        modalFont = d.widget()->font();
+        return IDOK;
+    });
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    SetModalResponder({});
+    QApplication::setFont(appFont);
+    EXPECT_LE(DialogUnitMeasure(modalFont).width(), 6.25);
+    EXPECT_LE(DialogUnitMeasure(modalFont).height(), 13.0);
 }
 
 } // namespace
