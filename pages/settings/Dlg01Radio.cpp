@@ -62,14 +62,16 @@ void CDlg01::OnCbnSelchangeFreqRange() {
     if (!m_pMainDlg)
         return;
     if (m_pMainDlg->m_nFreqBand != band) {
-        // Channels of another band cannot be kept: both tables are emptied without a question. The
-        // records stay in the image; only the counts go to 0.
-        theApp.ADData.digitalHead.count = 0;
-        if (m_pMainDlg->m_pDlg04)
+        // Channels of another band cannot be kept: each channel page's table is emptied without a
+        // question. The records stay in the image; only the counts go to 0.
+        if (m_pMainDlg->m_pDlg04) {
+            theApp.ADData.digitalHead.count = 0;
             m_pMainDlg->m_pDlg04->RefreshChannelList();
-        theApp.ADData.analogHead.count = 0;
-        if (m_pMainDlg->m_pDlg05)
+        }
+        if (m_pMainDlg->m_pDlg05) {
+            theApp.ADData.analogHead.count = 0;
             m_pMainDlg->m_pDlg05->RefreshChannelList();
+        }
     }
     m_pMainDlg->m_nFreqBand = band;
     theApp.m_nFreqRangeType = band;

@@ -59,6 +59,10 @@ TEST_F(Dlg01RadioTest, UserChangesTheBand) {
 }
 
 TEST_F(Dlg01RadioTest, BandFromTheRadio) {
+    CDlg04 digital;
+    CDlg05 analog;
+    main.m_pDlg04 = &digital;
+    main.m_pDlg05 = &analog;
     SetCounts(3, 4);
     for (int type : {-1, 3, 99}) {
         SCOPED_TRACE(type);
@@ -73,6 +77,16 @@ TEST_F(Dlg01RadioTest, BandFromTheRadio) {
     EXPECT_EQ(theApp.m_nFreqRangeType, 1);
     EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
     EXPECT_EQ(theApp.ADData.analogHead.count.get(), 0);
+
+    // A table is emptied only together with the list of its page: with the analog page missing,
+    // the analog channels stay.
+    main.m_pDlg05 = nullptr;
+    SetCounts(3, 4);
+    page->SetFreqRange(0);
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+    EXPECT_EQ(theApp.ADData.analogHead.count.get(), 4);
+    EXPECT_EQ(main.m_nFreqBand, 0);
+    main.m_pDlg04 = nullptr;
 }
 
 TEST_F(Dlg01RadioTest, CaptionPassSetsTheBandWithoutEmptying) {
@@ -351,8 +365,9 @@ TEST_F(Dlg01RadioTest, StoredRadioLanguageMeetsTheRadiosList) {
             EXPECT_EQ(page->m_cmbRadioLanguage.GetCurSel(), -1);
         }
         ASSERT_EQ(boxes.calls.size(), c.message ? 1u : 0u);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(boxes.calls[0].text, "Languages not supported by the radio !");
+        }
         page->SaveData();
         EXPECT_EQ(Sys().radioLanguage, c.saved);
     }
