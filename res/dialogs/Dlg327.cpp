@@ -7,7 +7,9 @@ using namespace plat;
 // The radio information page: six read-only fields filled by the radio's replies, and a Read button
 // the template hides (no code ever shows it).
 const DialogTemplate& MachineInfoTemplate() {
-    constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_CENTERIMAGE;
+    // Only the band label is right-aligned; the other five start at the left of their column.
+    constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE;
+    constexpr DWORD kRightLabel = WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_CENTERIMAGE;
     constexpr DWORD kField = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_READONLY;
     static const DialogTemplate t{
         IDD_DLG_MACHINE_INFO,
@@ -17,7 +19,7 @@ const DialogTemplate& MachineInfoTemplate() {
         {
             {1287, ControlKind::GroupBox, 20, 30, 300, 140, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, nullptr,
              nullptr},
-            {1290, ControlKind::Static, 30, 46, 72, 16, kLabel, "写频时间", nullptr},
+            {1290, ControlKind::Static, 30, 46, 72, 16, kRightLabel, "写频时间", nullptr},
             {1293, ControlKind::Edit, 110, 48, 80, 12, kField | ES_AUTOHSCROLL, nullptr, nullptr},
             {1296, ControlKind::Static, 30, 66, 72, 16, kLabel, "SN号", nullptr},
             {1299, ControlKind::Edit, 110, 68, 80, 12, kField, nullptr, nullptr},

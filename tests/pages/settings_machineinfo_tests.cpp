@@ -99,6 +99,13 @@ TEST_F(MachineInfoTest, CaptionsFollowTheLanguageAndLeaveTheFields) {
         EXPECT_EQ(page->m_edtHardwareVersion.GetWindowText(), A("未设置"));
         EXPECT_EQ(page->m_edtFeatures.GetWindowText(), "BT");
     }
+    // The band label stands right-aligned, the other five labels start at the left.
+    for (const Case& c : captions) {
+        if (c.id == 1314)
+            continue;
+        const DWORD align = page->GetDlgItem(c.id)->GetStyle() & (SS_CENTER | SS_RIGHT);
+        EXPECT_EQ(align, c.id == 1290 ? DWORD{SS_RIGHT} : DWORD{SS_LEFT}) << c.id;
+    }
 }
 
 TEST_F(MachineInfoTest, ReadButton) {
