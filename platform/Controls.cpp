@@ -133,22 +133,24 @@ EditWidget::EditWidget(QWidget* parent, DWORD s) : QLineEdit(parent), style(s) {
         setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         lastText = t;
-        SendCommandToParent(this, EN_CHANGE);
+        if (!settingText)
+            SendCommandToParent(this, EN_CHANGE);
     });
 }
 
 void EditWidget::SetTextFromCode(const QString& text) {
-    if (text == this->text()) {
-        // Qt is silent for the same text; the framework still reports the change.
-        setCursorPosition(0);
-        SendCommandToParent(this, EN_CHANGE);
-        return;
+    if (text != this->text()) {
+        fromCode = true;
+        settingText = true;
+        setText(text);
+        settingText = false;
+        fromCode = false;
     }
-    fromCode = true;
-    setText(text);
-    fromCode = false;
-    // The framework puts the caret at the start of a text set from code.
+    // The framework puts the caret at the start of a text set from code, then reports the change,
+    // also for the same text (where Qt is silent): a change handler that moves the caret or sets
+    // the text again has the last word.
     setCursorPosition(0);
+    SendCommandToParent(this, EN_CHANGE);
 }
 
 void EditWidget::ReplaceSelFromCode(const QString& text) {

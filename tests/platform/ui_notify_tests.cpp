@@ -45,6 +45,39 @@ TEST_F(NotifyTest, AChangeHandlerThatRewritesItsEditRunsAgainOnItsOwnText) {
     EXPECT_EQ(passes, 4);
 }
 
+TEST_F(NotifyTest, TextSetFromCodeHasItsCaretAtTheStartBeforeTheChangeIsReported) {
+    // A change handler sees the caret where the framework put it, and what it does with the caret
+    // (and the text) is what stays: nothing moves the caret after the handler has run.
+    std::vector<std::pair<int, int>> seen;
+    page.onCommand = [&](int id, int code) {
+        if (id != kName || code != EN_CHANGE)
+            return;
+        int start = -1, end = -1;
+        page.Edit(kName).GetSel(start, end);
+        seen.emplace_back(start, end);
+        const std::string t = page.Edit(kName).GetWindowText();
+        if (t.size() > 5)
+            page.Edit(kName).SetWindowText(t.substr(0, 5)); // runs the handler again
+        else
+            page.Edit(kName).SetSel(2, 2);
+    };
+    for (const char* text : {"abcdefg", "abcde"}) { // a new text, then the same text once more
+        SCOPED_TRACE(text);
+        seen.clear();
+        page.Edit(kName).SetWindowText(text);
+        EXPECT_EQ(page.Edit(kName).GetWindowText(), "abcde");
+        for (const auto& [start, end] : seen) {
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, 0);
+        }
+        int start = -1, end = -1;
+        page.Edit(kName).GetSel(start, end);
+        EXPECT_EQ(start, 2);
+        EXPECT_EQ(end, 2);
+    }
+    EXPECT_EQ(seen.size(), 1u);
+}
+
 TEST_F(NotifyTest, TypingRaisesChangePerCharacter) {
     page.Edit(kName).SetFocus();
     page.events.clear();
