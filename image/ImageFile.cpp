@@ -165,6 +165,12 @@ LoadImageResult LoadImageFile(const std::string& path, ADData& image) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return LoadImageResult::CannotOpen;
+    // A folder opens on POSIX but is no file to read an image from.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return LoadImageResult::CannotOpen;
+    }
     auto scratch = std::make_unique<std::uint8_t[]>(kImageSize);
     std::size_t got = 0;
     while (got < kImageSize) {

@@ -24,7 +24,7 @@ enum class SaveImageResult {
 
 enum class LoadImageResult {
     Ok,
-    CannotOpen, // the file is missing or unreadable; the image is untouched
+    CannotOpen, // the file is missing, unreadable or a folder; the image is untouched
     Short,      // fewer than 104,957 bytes could be read; the image is untouched
 };
 

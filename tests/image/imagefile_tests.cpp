@@ -254,7 +254,7 @@ TEST_F(ImageFileTest, LoadReplacesTheImageOnlyWhenAllOfItArrived) {
         {"empty file", (dir / "empty.bin").string(), 0, true, LoadImageResult::Short},
         {"1,000 bytes", (dir / "short.bin").string(), 1000, true, LoadImageResult::Short},
         {"one byte short", (dir / "almost.bin").string(), kImageSize - 1, true, LoadImageResult::Short},
-        {"a folder", (dir / "folder").string(), 0, false, LoadImageResult::Short},
+        {"a folder", (dir / "folder").string(), 0, false, LoadImageResult::CannotOpen},
         {"exact size", (dir / "exact.bin").string(), kImageSize, true, LoadImageResult::Ok},
         {"200,000 bytes: the front is used", (dir / "long.bin").string(), 200000, true, LoadImageResult::Ok},
     };
