@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
+#include "res/Strings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,26 +45,33 @@ bool Contains(std::span<const std::uint8_t> chunk, const char* needle) {
 // One row of the query table: what each of the six queries is called and where it goes.
 struct CDlgMainLink::QueryInfo {
     int timerId;
-    const char* logTag;      // UTF-8, ends with the full-width colon
-    const char* echoEnglish; // message when the reply does not echo the command
-    const char* echoChinese; // UTF-8
+    const char* logTag;                                // UTF-8, ends with the full-width colon
+    const char* echoEnglish;                           // message when the reply does not echo the command
+    const char* echoChinese;                           // UTF-8
+    void (*showAnswer)(CDlgMachineInfo&, std::string); // into the radio information page's field
 };
 
 const CDlgMainLink::QueryInfo& CDlgMainLink::Query(int n) {
     static const QueryInfo table[radiolink::kQueryCount] = {
         {kTimerFreq, "HandleReadFreqData：",
          "Read frequency band information data, return command unrecognized!",
-         "读取 频段信息数据,返回命令无法识别!"},
+         "读取 频段信息数据,返回命令无法识别!",
+         [](CDlgMachineInfo& page, std::string text) { page.SetFreqBand(std::move(text)); }},
         {kTimerHardwareVersion, "HandleHardwareVersionReadData：",
-         "Read hardware version, return command unrecognized!", "读取 硬件版本信息,返回命令无法识别!"},
+         "Read hardware version, return command unrecognized!", "读取 硬件版本信息,返回命令无法识别!",
+         [](CDlgMachineInfo& page, std::string text) { page.SetHardwareVersion(std::move(text)); }},
         {kTimerDeviceSn, "HandleDeviceSnReadData：",
-         "Read device serial number, return command unrecognized!", "读取 设备序列号,返回命令无法识别!"},
+         "Read device serial number, return command unrecognized!", "读取 设备序列号,返回命令无法识别!",
+         [](CDlgMachineInfo& page, std::string text) { page.SetSerialNumber(std::move(text)); }},
         {kTimerSoftwareVersion, "HandleSoftwareVersionReadData：",
-         "Read software version, return command unrecognized!", "读取 软件版本信息,返回命令无法识别!"},
+         "Read software version, return command unrecognized!", "读取 软件版本信息,返回命令无法识别!",
+         [](CDlgMachineInfo& page, std::string text) { page.SetSoftwareVersion(std::move(text)); }},
         {kTimerFeatures, "HandleReadFeaturesData：", "Read features, return command unrecognized!",
-         "读取 支持功能,返回命令无法识别!"},
+         "读取 支持功能,返回命令无法识别!",
+         [](CDlgMachineInfo& page, std::string text) { page.SetFeatures(std::move(text)); }},
         {kTimerLanguages, "HandleReadLanguagesData：", "Read languages, return command unrecognized!",
-         "读取 支持语言,返回命令无法识别!"},
+         "读取 支持语言,返回命令无法识别!",
+         [](CDlgMachineInfo& page, std::string text) { page.SetLanguages(std::move(text)); }},
     };
     return table[std::clamp(n, 1, radiolink::kQueryCount) - 1];
 }
@@ -129,8 +137,7 @@ void CDlgMainLink::EndWithTimeout(int id) {
     StopTimer(id);
     const std::string text = Text("Com port reading timeout!", "通信端口读写超时!");
     SetLinkStatusLine(text);
-    CloseComPort();
-    ShowMessage(text);
+    FailTransfer(text, Tell::BeforeClose);
 }
 
 void CDlgMainLink::ClearReply() {
@@ -142,18 +149,39 @@ void CDlgMainLink::LogLine(const std::string& text) {
     linksvc::WriteLog(text);
 }
 
-void CDlgMainLink::FailTransfer(const std::string& message, const char* caption, unsigned flags) {
+void CDlgMainLink::FailTransfer(const std::string& message, Tell when) {
     if (m_nLinkTimer != 0)
         StopTimer(m_nLinkTimer);
+    if (when == Tell::BeforeClose && !message.empty())
+        ShowMessage(message);
     CloseComPort();
-    if (!message.empty())
-        ShowMessage(message, caption, flags);
+    if (when == Tell::AfterClose && !message.empty())
+        ShowMessage(message);
+}
+
+std::string CDlgMainLink::ProgressText(const char* english, const char* chineseUtf8, int step,
+                                       int count) const {
+    return IsEnglish() ? Format(english, step + 1, count)
+                       : cp::Utf8ToAnsi(Format(chineseUtf8, count, step + 1));
 }
 
 void CDlgMainLink::ShowProgress(const std::string& text, int pos) {
     SetLinkStatusLine(text);
     SetStatusText(text);
     SetProgressPos(pos);
+}
+
+std::string CDlgMainLink::TransferPassword(bool sent) {
+    const std::string password = radiolink::TrimBlanks(GetDealerPassword());
+    if (password.empty()) {
+        FailTransfer(Text("the dealer password cannot be empty!", "经销商密码不能为空！"), Tell::BeforeClose);
+        return {};
+    }
+    if (sent && password.size() > kMaxPasswordLength) {
+        FailTransfer(Text("the dealer password is too long!", "经销商密码太长！"), Tell::BeforeClose);
+        return {};
+    }
+    return password;
 }
 
 bool CDlgMainLink::LoadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) const {
@@ -459,6 +487,7 @@ void CDlgMainLink::ParseLanguagesData(const std::string& reply) {
 }
 
 void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
+    const QueryInfo& query = Query(n);
     const bool keepsPort = n == 1 || n == 5;
     if (!keepsPort)
         CloseComPort();
@@ -466,14 +495,13 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
     if (!answer) {
         if (keepsPort)
             CloseComPort();
-        const QueryInfo& query = Query(n);
         ShowMessage(Text(query.echoEnglish, query.echoChinese));
         return;
     }
+    if (m_pDlgMachineInfo)
+        query.showAnswer(*m_pDlgMachineInfo, *answer);
     switch (n) {
     case 1: {
-        if (m_pDlgMachineInfo)
-            m_pDlgMachineInfo->SetFreqBand(*answer);
         const int band = radiolink::BandTypeFromAnswer(*answer);
         if (band != m_nFreqBand) {
             if (m_bWriteMode == 1) {
@@ -489,30 +517,20 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
         break;
     }
     case 2:
-        if (m_pDlgMachineInfo)
-            m_pDlgMachineInfo->SetHardwareVersion(*answer);
         QueryDeviceSn();
         break;
     case 3:
-        if (m_pDlgMachineInfo)
-            m_pDlgMachineInfo->SetSerialNumber(*answer);
         QuerySoftwareVersion();
         break;
     case 4:
-        if (m_pDlgMachineInfo)
-            m_pDlgMachineInfo->SetSoftwareVersion(*answer);
         StartReadADData();
         break;
     case 5:
-        if (m_pDlgMachineInfo)
-            m_pDlgMachineInfo->SetFeatures(*answer);
         if (m_pDlg01)
             m_pDlg01->ApplyRadioFeatures(*answer);
         QueryLanguages();
         break;
     case 6:
-        if (m_pDlgMachineInfo)
-            m_pDlgMachineInfo->SetLanguages(*answer);
         if (m_bWriteMode == 1) {
             if (m_pDlg01 && !m_pDlg01->SetRadioLanguages(*answer, true))
                 return;
@@ -599,15 +617,9 @@ void CDlgMainLink::StartReadADData() {
 }
 
 void CDlgMainLink::ReadADData(int step) {
-    const std::string password = radiolink::TrimBlanks(GetDealerPassword());
-    if (password.empty()) {
-        FailTransfer(Text("the dealer password cannot be empty!", "经销商密码不能为空！"));
+    const std::string password = TransferPassword(true);
+    if (password.empty())
         return;
-    }
-    if (password.size() > kMaxPasswordLength) {
-        FailTransfer(Text("the dealer password is too long!", "经销商密码太长！"));
-        return;
-    }
     std::string bytes;
     if (step == 0)
         bytes = radiolink::BuildTransferCommand(false, password);
@@ -618,11 +630,9 @@ void CDlgMainLink::ReadADData(int step) {
         m_nReadStepCount = step + 1;
     ComSendADReadData(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    const std::string progress =
-        IsEnglish() ? Format("reading data, %d/%d is in progress!", step + 1, m_nReadStepCount)
-                    : cp::Utf8ToAnsi(Format("读取模拟与数字写码数据，共 %d 包，第 %d 包开始传送",
-                                            m_nReadStepCount, step + 1));
-    ShowProgress(progress, step + 1);
+    ShowProgress(ProgressText("reading data, %d/%d is in progress!",
+                              "读取模拟与数字写码数据，共 %d 包，第 %d 包开始传送", step, m_nReadStepCount),
+                 step + 1);
 }
 
 void CDlgMainLink::ComSendADReadData(std::span<const std::uint8_t> bytes) {
@@ -716,9 +726,14 @@ void CDlgMainLink::HandleADReadBlock() {
     if (answer[0] == kEot) {
         CloseComPort();
         if (m_nReadBlocks < m_nReadExpected - 2) {
-            // A transfer that ended early leaves the image and the pages as they were.
-            ShowMessage(Text("Error reading file content", "读取文件内容错误"),
-                        IsEnglish() ? "Error" : cp::A("错误").c_str(), plat::MB_ICONERROR);
+            // A transfer that ended early is a file too short to load: the loader's own message, and
+            // image and pages stay as they were. (Its file may even be an earlier read's, when no
+            // block came at all.)
+            const res::FileMessage m =
+                res::FileFailureMessage(res::FileFailure::ShortRead, linksvc::LanguageType());
+            const std::string caption = m.caption ? cp::A(m.caption) : std::string();
+            ShowMessage(cp::A(m.text), m.caption ? caption.c_str() : nullptr,
+                        plat::MB_OK | (m.caption ? plat::MB_ICONERROR : 0u));
             return;
         }
         if (!LinkReadConfigFile(kReadFile))
@@ -792,18 +807,12 @@ void CDlgMainLink::StartWriteADData() {
 
 void CDlgMainLink::WriteADData(int step) {
     if (step < 0 || step > m_nWriteStepCount - 1) {
-        FailTransfer("WriteADData error!");
+        FailTransfer("WriteADData error!", Tell::BeforeClose);
         return;
     }
-    const std::string password = radiolink::TrimBlanks(GetDealerPassword());
-    if (password.empty()) {
-        FailTransfer(Text("the dealer password cannot be empty!", "经销商密码不能为空！"));
+    const std::string password = TransferPassword(true);
+    if (password.empty())
         return;
-    }
-    if (password.size() > kMaxPasswordLength) {
-        FailTransfer(Text("the dealer password is too long!", "经销商密码太长！"));
-        return;
-    }
     std::vector<std::uint8_t> bytes;
     if (step == 0) {
         const std::string command = radiolink::BuildTransferCommand(true, password);
@@ -818,11 +827,9 @@ void CDlgMainLink::WriteADData(int step) {
         }
         bytes.assign(block->bytes.begin(), block->bytes.end());
     }
-    const std::string progress =
-        IsEnglish() ? Format("writing data, %d/%d is in progress!", step + 1, m_nWriteStepCount)
-                    : cp::Utf8ToAnsi(Format("写入模拟与数字写码数据，共 %d 包，第 %d 包开始传送",
-                                            m_nWriteStepCount, step + 1));
-    ShowProgress(progress, step + 1);
+    ShowProgress(ProgressText("writing data, %d/%d is in progress!",
+                              "写入模拟与数字写码数据，共 %d 包，第 %d 包开始传送", step, m_nWriteStepCount),
+                 step + 1);
     m_nWriteStep = step;
     ComSendADWriteData(bytes);
 }
@@ -921,13 +928,12 @@ void CDlgMainLink::StartUpgradeApp(const std::string& path) {
 
 void CDlgMainLink::WriteUpgradeData(int step) {
     if (step < 0 || step > m_nWriteStepCount - 1) {
-        FailTransfer("WriteUpgradeData error!");
+        FailTransfer("WriteUpgradeData error!", Tell::BeforeClose);
         return;
     }
-    if (radiolink::TrimBlanks(GetDealerPassword()).empty()) {
-        FailTransfer(Text("the dealer password cannot be empty!", "经销商密码不能为空！"));
+    // The upgrade sends no password, but it asks for one all the same.
+    if (TransferPassword(false).empty())
         return;
-    }
     std::vector<std::uint8_t> bytes;
     const char* english = "writing upgrade host machine APP data, %d/%d is in progress!";
     if (step == 0) {
@@ -950,11 +956,9 @@ void CDlgMainLink::WriteUpgradeData(int step) {
         bytes.assign(block->bytes.begin(), block->bytes.end());
         english = "writing upgrade the host machine APP, %d/%d is in progress!";
     }
-    const std::string progress =
-        IsEnglish() ? Format(english, step + 1, m_nWriteStepCount)
-                    : cp::Utf8ToAnsi(Format("写入升级主机APP数据，共 %d 包，第 %d 包开始传送",
-                                            m_nWriteStepCount, step + 1));
-    ShowProgress(progress, step + 1);
+    ShowProgress(
+        ProgressText(english, "写入升级主机APP数据，共 %d 包，第 %d 包开始传送", step, m_nWriteStepCount),
+        step + 1);
     m_nWriteStep = step;
     ComSendUpgradeAppData(bytes);
 }
@@ -1022,8 +1026,9 @@ void CDlgMainLink::HandleUpgradeAppData() {
         return;
     }
     const std::span<const std::uint8_t> got(chunk.data(), k);
-    if (m_nWriteStep == 2 && got[0] != kC) {
-        // Waiting for the boot loader's 'C': anything else is dropped.
+    // Waiting for the boot loader's 'C': anything else is dropped. The tail of the menu may still be
+    // coming when the choice is sent, and the 'C' then ends the read that carries that tail.
+    if (m_nWriteStep == 2 && got[0] != kC && got.back() != kC) {
         if (!CheckTimeout(kTimerUpgrade, false))
             plat::Sleep(100);
         return;

@@ -198,10 +198,19 @@ private:
     void ParseQuery(int n, const std::string& reply);
     // Step 0 of a read or a write answered with text instead of 'C'. True when the chain goes on.
     void HandleOpeningText(int timerId, std::span<const std::uint8_t> chunk, bool write);
+    // The transfer's progress text: the English form counts (step + 1, count), the Chinese one
+    // (count, step + 1).
+    std::string ProgressText(const char* english, const char* chineseUtf8, int step, int count) const;
     void ShowProgress(const std::string& text, int pos);
+    // The trimmed dealer password a transfer step needs; empty after the transfer has been ended with
+    // the reason. `sent`: the password goes out in the opening command, so it must fit there too.
+    std::string TransferPassword(bool sent);
     bool StoreReadBlock(std::span<const std::uint8_t> data, int index);
     void SendReadControl(std::uint8_t byte);
-    void FailTransfer(const std::string& message, const char* caption = nullptr, unsigned flags = 0);
+    // Ends the exchange in course: its timer killed and the port closed. The message (if any) is
+    // shown after the close, or before it where the user is told first and the port then closed.
+    enum class Tell { AfterClose, BeforeClose };
+    void FailTransfer(const std::string& message, Tell when = Tell::AfterClose);
     bool LoadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) const;
 
     plat::SerialPort m_port;

@@ -112,12 +112,16 @@ public:
     bool failWrites = false;
 };
 
-// Records every message box (texts in UTF-8) and answers OK.
+// Records every message box (texts and captions in UTF-8) and answers OK; `onBox` runs while a box
+// is up, to look at the link at that moment.
 class MessageLog {
 public:
     MessageLog() {
         m_previous = plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
             texts.push_back(cp::AnsiToUtf8(call.text));
+            captions.push_back(cp::AnsiToUtf8(call.caption));
+            if (onBox)
+                onBox();
             return plat::IDOK;
         });
     }
@@ -126,6 +130,8 @@ public:
     MessageLog& operator=(const MessageLog&) = delete;
 
     std::vector<std::string> texts;
+    std::vector<std::string> captions;
+    std::function<void()> onBox;
 
 private:
     plat::MessageBoxResponder m_previous;

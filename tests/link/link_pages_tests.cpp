@@ -120,6 +120,33 @@ TEST_F(LinkPages, CancelWithoutAChoiceStartsNothing) {
     EXPECT_FALSE(form.AnyTimerRunning());
 }
 
+TEST_F(LinkPages, CancelAfterAnEarlierChoiceAsksThatPortAgain) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 4));
+    theApp.m_nComPort = 4;
+    plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
+    form.OnCommunicationPort();
+    EXPECT_EQ(theApp.m_nComPort, 4);
+    EXPECT_EQ(form.panes[CDlgMainLink::kPanePort], "COM4");
+    EXPECT_TRUE(info.GetDlgItem(1314)->IsWindowEnabled());
+    ASSERT_TRUE(form.PumpUntilIdle(20s));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(radio.Lines(), (std::vector<std::string>{"SN 4e0b19cf 1", "SN 4e0b19cf 5", "SN 4e0b19cf 6"}));
+    EXPECT_FALSE(form.IsComPortOpen());
+    EXPECT_TRUE(form.menu[CDlgMainLink::kCmdReadFromRadio]);
+}
+
+TEST_F(LinkPages, PortShownEvenWhenThePortCannotBeOpened) {
+    theApp.m_nComPort = 12; // chosen earlier, gone since
+    plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
+    form.OnCommunicationPort();
+    EXPECT_EQ(form.panes[CDlgMainLink::kPanePort], "COM12");
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Fail to open \\\\.\\COM12!"});
+    // Nothing runs, so nothing may stay greyed.
+    EXPECT_TRUE(form.menu[CDlgMainLink::kCmdReadFromRadio]);
+    EXPECT_TRUE(form.menu[CDlgMainLink::kCmdUpgradeApp]);
+    EXPECT_FALSE(form.AnyTimerRunning());
+}
+
 TEST_F(LinkPages, ReadFillsEveryFieldOfTheRadioInformationPage) {
     ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
     theApp.m_nComPort = 7;

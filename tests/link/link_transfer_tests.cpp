@@ -87,6 +87,10 @@ TEST_F(LinkTransfer, ReadBringsTheRadiosImageWhole) {
         EXPECT_EQ(c.queries[n], 1) << n;
     EXPECT_EQ(c.readsCompleted, 1);
     EXPECT_EQ(c.blocksSent, 820);
+    // Band, features and languages first, then the versions and serial number, then the read.
+    EXPECT_EQ(radio.Lines(),
+              (std::vector<std::string>{"SN 4e0b19cf 1", "SN 4e0b19cf 5", "SN 4e0b19cf 6", "SN 4e0b19cf 2",
+                                        "SN 4e0b19cf 3", "SN 4e0b19cf 4", "cps d 1 k7w3p9"}));
     // The received file holds whole blocks: 820 x 128 bytes.
     EXPECT_EQ(std::filesystem::file_size(work.path() / "AdDataTmp_Read.bin"), 820u * 128u);
     ExpectIdle();
@@ -105,8 +109,52 @@ TEST_F(LinkTransfer, WriteSendsTheImageAsSaved) {
     const simradio::Counters c = Counters();
     EXPECT_EQ(c.writesCompleted, 1);
     EXPECT_EQ(c.blocksReceived, 820);
-    EXPECT_EQ(c.queries[2], 0); // a write asks only for band, features and languages
+    // A write asks only for band, features and languages.
+    EXPECT_EQ(radio.Lines(), (std::vector<std::string>{"SN 4e0b19cf 1", "SN 4e0b19cf 5", "SN 4e0b19cf 6",
+                                                       "cps u 1 k7w3p9"}));
     ExpectIdle();
+}
+
+TEST_F(LinkTransfer, ReadOfMoreBlocksThanTheImageKeepsTheImagesShare) {
+    // The radio sends three blocks more than the image holds: they are acknowledged, not stored, and
+    // the count shown grows with them.
+    std::vector<std::uint8_t> longer = simradio::DefaultImage();
+    longer.resize(longer.size() + 300, 0x5A);
+    Configure([&](simradio::Config& c) { c.image = longer; });
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
+    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    EXPECT_EQ(Counters().acksReceived, 823);
+    EXPECT_EQ(form.ReadStep(), 824);
+    EXPECT_EQ(form.ReadStepCount(), 825);
+    EXPECT_EQ(std::filesystem::file_size(work.path() / "AdDataTmp_Read.bin"), 820u * 128u);
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, ShortReadShowsTheLoadersMessageInEachLanguage) {
+    struct Case {
+        const char* language;
+        std::string text, caption;
+    };
+    const Case cases[] = {
+        {"1", "Error reading file content", "Error"},
+        {"0", "读取文件内容错误", "错误"},
+        {"2", "Dosya i?eri?i okunurken hata olu?tu", "Hata"},
+    };
+    Faults([](simradio::Faults& f) { f.readEotAfterBlocks = 5; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        theApp.m_strLanguageType = c.language;
+        messages.texts.clear();
+        messages.captions.clear();
+        form.OnReadFromRadio();
+        ASSERT_TRUE(form.PumpUntilIdle(30s));
+        EXPECT_EQ(messages.texts, Messages{c.text});
+        EXPECT_EQ(messages.captions, Messages{c.caption});
+        EXPECT_EQ(form.loads, 0);
+        ExpectIdle();
+    }
 }
 
 TEST_F(LinkTransfer, ReadBlocksThatFailTheirCheckAreAskedForAgain) {
@@ -250,6 +298,29 @@ TEST_F(LinkTransfer, PasswordErrorThenOkThenCloseBox) {
     ExpectIdle();
 }
 
+TEST_F(LinkTransfer, WritePasswordErrorResendsOnlyTheCommandWithTheTypedPassword) {
+    Configure([](simradio::Config& c) { c.password = "13579"; });
+    FillImage(5);
+    const std::vector<std::uint8_t> image = ImageBytes();
+    plat::SetModalResponder([](plat::CDialog& dlg) {
+        auto* password = dynamic_cast<CDlgPassword*>(&dlg);
+        if (!password)
+            return static_cast<int>(plat::IDCANCEL);
+        password->m_editPassword.SetWindowText("13579");
+        password->OnBnClickedOk();
+        return static_cast<int>(plat::IDOK);
+    });
+    form.OnWriteToRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, Messages{"writing data succeeds!"});
+    EXPECT_EQ(radio.ReceivedImage(), image);
+    EXPECT_EQ(form.GetDealerPassword(), "13579");
+    // The queries are not asked again: only the command goes out once more.
+    EXPECT_EQ(radio.Lines(), (std::vector<std::string>{"SN 4e0b19cf 1", "SN 4e0b19cf 5", "SN 4e0b19cf 6",
+                                                       "cps u 1 k7w3p9", "cps u 1 13579"}));
+    ExpectIdle();
+}
+
 TEST_F(LinkTransfer, TimeOutAfterThreeWholeSecondsOfSilence) {
     Faults([](simradio::Faults& f) { f.silent = true; });
     theApp.m_strLanguageType = "0";
@@ -261,10 +332,50 @@ TEST_F(LinkTransfer, TimeOutAfterThreeWholeSecondsOfSilence) {
     EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerFreq); // two seconds: still waiting
     EXPECT_TRUE(messages.texts.empty());
     clock.Advance(1000);
+    // The user reads the time-out first; the port is closed after the box.
+    bool openDuringBox = false;
+    std::string statusLineDuringBox;
+    messages.onBox = [&] {
+        openDuringBox = form.IsComPortOpen();
+        statusLineDuringBox = form.statusLine;
+    };
     ASSERT_TRUE(form.PumpUntilIdle(5s));
     EXPECT_EQ(messages.texts, Messages{"通信端口读写超时!"});
+    EXPECT_TRUE(openDuringBox);
+    EXPECT_EQ(statusLineDuringBox, "通信端口读写超时!");
     EXPECT_EQ(form.statusLine, "通信端口读写超时!");
+    EXPECT_EQ(form.statusTexts.back(), "端口已关闭!");
     ExpectIdle();
+}
+
+TEST_F(LinkTransfer, EmptyDealerPasswordStopsEveryTransferBeforeItsCommand) {
+    const std::filesystem::path firmware = work.path() / "fw.bin";
+    std::ofstream(firmware, std::ios::binary) << std::string(300, 'x');
+    plat::SetFileDialogResponder([&](const plat::FileDialogRequest&) {
+        return plat::FileDialogResult{true, firmware.string()};
+    });
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"read", [&] { form.OnReadFromRadio(); }},
+        {"write", [&] { form.OnWriteToRadio(); }},
+        {"upgrade", [&] { form.OnUpgradeApp(); }},
+    };
+    theApp.m_strLanguageType = "0";
+    form.SetDealerPassword("   ");
+    bool openDuringBox = false;
+    messages.onBox = [&] { openDuringBox = form.IsComPortOpen(); };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        messages.texts.clear();
+        openDuringBox = false;
+        command();
+        ASSERT_TRUE(form.PumpUntilIdle(30s));
+        EXPECT_EQ(messages.texts, Messages{"经销商密码不能为空！"});
+        EXPECT_TRUE(openDuringBox); // told first, then the port closes
+        ExpectIdle();
+    }
+    plat::SetFileDialogResponder({});
+    const simradio::Counters c = Counters();
+    EXPECT_EQ(c.readCommands + c.writeCommands + c.resets, 0);
 }
 
 TEST_F(LinkTransfer, ARadioThatNeverEndsItsReplyIsStoppedByTheStepDeadline) {
@@ -299,6 +410,45 @@ TEST_F(LinkTransfer, QueryReplyFaults) {
     ASSERT_TRUE(form.PumpUntilIdle(10s));
     EXPECT_EQ(messages.texts, Messages{"Read features, return command unrecognized!"});
     ExpectIdle();
+}
+
+TEST_F(LinkTransfer, PortOpensClosesAndReopensWithItsTexts) {
+    // A number with no device behind it: the device name in the message, the commands untouched.
+    theApp.m_nComPort = 9;
+    EXPECT_FALSE(form.OpenComPort());
+    theApp.m_strLanguageType = "0";
+    EXPECT_FALSE(form.OpenComPort());
+    EXPECT_EQ(messages.texts, (Messages{"Fail to open \\\\.\\COM9!", "打开 \\\\.\\COM9 失败!"}));
+    EXPECT_FALSE(form.IsComPortOpen());
+
+    // The first open of a run closes nothing; a later one closes first, with its pause.
+    LinkForm fresh;
+    theApp.m_nComPort = 7;
+    theApp.m_strLanguageType = "1";
+    const std::int64_t slept = clock.SleptMilliseconds();
+    ASSERT_TRUE(fresh.OpenComPort());
+    EXPECT_EQ(clock.SleptMilliseconds(), slept);
+    EXPECT_EQ(fresh.statusTexts, Messages{"succeed to open the port!"});
+    EXPECT_FALSE(fresh.menu[CDlgMainLink::kCmdReadFromRadio]);
+    EXPECT_FALSE(fresh.menu[CDlgMainLink::kCmdWriteToRadio]);
+    EXPECT_FALSE(fresh.menu[CDlgMainLink::kCmdUpgradeApp]);
+    ASSERT_TRUE(fresh.OpenComPort());
+    EXPECT_GE(clock.SleptMilliseconds() - slept, 100);
+    EXPECT_EQ(fresh.statusTexts,
+              (Messages{"succeed to open the port!", "Port is off already!", "succeed to open the port!"}));
+    EXPECT_FALSE(fresh.menu[CDlgMainLink::kCmdWriteToRadio]);
+    EXPECT_TRUE(fresh.IsComPortOpen());
+    EXPECT_TRUE(fresh.CloseComPort());
+    EXPECT_FALSE(fresh.IsComPortOpen());
+    EXPECT_TRUE(fresh.menu[CDlgMainLink::kCmdWriteToRadio]);
+    EXPECT_EQ(fresh.statusTexts.back(), "Port is off already!");
+
+    // Timer ids outside the link's are not its own; a link id with no chain polls nothing.
+    for (int id : {2, 7, 19, 27})
+        EXPECT_FALSE(fresh.OnLinkTimer(id)) << id;
+    EXPECT_TRUE(fresh.OnLinkTimer(CDlgMainLink::kTimerReadData));
+    EXPECT_EQ(fresh.RunningLinkTimer(), 0);
+    EXPECT_EQ(messages.texts.size(), 2u);
 }
 
 TEST_F(LinkTransfer, NoPortChosen) {
@@ -365,11 +515,55 @@ TEST_F(LinkUpgrade, AnEmptyFirmwareIsRefusedBeforeAnythingIsSent) {
 
 TEST_F(LinkUpgrade, RefusalAfterABlockEndsTheUpgrade) {
     Choose(WriteFirmware(1000));
-    Faults([](simradio::Faults& f) { f.recvCanAtBlock = 2; });
+    struct Case {
+        const char* name;
+        std::function<void(simradio::Faults&)> faults;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"CAN", [](simradio::Faults& f) { f.recvCanAtBlock = 2; }, "Transfor has been canced!"},
+        {"NAK", [](simradio::Faults& f) { f.recvNakAtBlock = 3; }, "Receive error!"},
+        // A zero byte is no acknowledgement and no success either.
+        {"zero", [](simradio::Faults& f) { f.recvZeroAtBlock = 4; }, "Receive error!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        Faults(c.faults);
+        form.OnUpgradeApp();
+        ASSERT_TRUE(form.PumpUntilIdle(30s));
+        EXPECT_EQ(messages.texts, Messages{c.message});
+        EXPECT_EQ(Counters().upgradesCompleted, 0);
+        ExpectIdle();
+    }
+}
+
+TEST_F(LinkUpgrade, BootMenuTextsArrivingInPiecesAreStillRecognised) {
+    // The prompt and the menu line come over several reads, and the boot loader's 'C' comes right
+    // behind the tail of its menu.
+    Choose(WriteFirmware(300));
+    Faults([](simradio::Faults& f) {
+        f.pieceSize = 5;
+        f.pieceGapMs = 3;
+    });
     form.OnUpgradeApp();
     ASSERT_TRUE(form.PumpUntilIdle(30s));
-    EXPECT_EQ(messages.texts, Messages{"Transfor has been canced!"});
-    EXPECT_EQ(Counters().upgradesCompleted, 0);
+    EXPECT_EQ(messages.texts, Messages{"writing UpgradeAPP data succeeds!"});
+    EXPECT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.upgradesCompleted == 1; }, 5s));
+    ExpectIdle();
+}
+
+TEST_F(LinkUpgrade, ABootLoaderThatNeverPromptsTimesOut) {
+    Choose(WriteFirmware(300));
+    Faults([](simradio::Faults& f) { f.silent = true; });
+    form.OnUpgradeApp();
+    form.PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerUpgrade);
+    clock.Advance(3000);
+    ASSERT_TRUE(form.PumpUntilIdle(5s));
+    EXPECT_EQ(messages.texts, Messages{"Com port reading timeout!"});
+    EXPECT_EQ(form.statusLine, "Com port reading timeout!");
+    EXPECT_EQ(form.WriteStep(), 0);
     ExpectIdle();
 }
 
@@ -401,6 +595,33 @@ TEST_F(LinkTransfer, LogRecordsTheExchangeWithThePasswordMasked) {
     EXPECT_NE(text.find(",HandleReadFreqData：SN 4e0b19cf 1"), std::string::npos);
     EXPECT_NE(text.find(",HandleReadLanguagesData："), std::string::npos);
     EXPECT_NE(text.find(",ADWrite data：cps u 1 ******"), std::string::npos);
+    EXPECT_EQ(text.find("k7w3p9"), std::string::npos);
+}
+
+TEST_F(LinkTransfer, ReadLogShowsStepsAndAnswersWithThePasswordMasked) {
+    Configure([](simradio::Config& c) { c.image.assign(300, 0x41); });
+    const std::string logPath = (work.path() / "read.log").string();
+    ASSERT_TRUE(theApp.m_logFile.Open(logPath, 0x103021));
+    theApp.m_bWriteLog = true;
+    form.OnReadFromRadio();
+    const bool idle = form.PumpUntilIdle(60s);
+    theApp.m_bWriteLog = false;
+    theApp.m_logFile.Close();
+    ASSERT_TRUE(idle);
+
+    std::ifstream in(logPath, std::ios::binary);
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(raw.size(), 2u);
+    std::u16string wide;
+    for (std::size_t i = 2; i + 1 < raw.size(); i += 2)
+        wide += static_cast<char16_t>(static_cast<unsigned char>(raw[i]) |
+                                      static_cast<unsigned char>(raw[i + 1]) << 8);
+    const std::string text = cp::Utf16ToUtf8(wide);
+    // Step, count, length and the bytes sent; the opening command with the password masked.
+    EXPECT_NE(text.find(",ComSendADReadData：0/822,15,cps d 1 ******\n"), std::string::npos);
+    EXPECT_NE(text.find(",ComSendADReadData：1/822,1,C"), std::string::npos);
+    EXPECT_NE(text.find(",HandleADReadData：1,C\r\n HEX: 43"), std::string::npos);
+    EXPECT_NE(text.find(",HandleSoftwareVersionReadData："), std::string::npos);
     EXPECT_EQ(text.find("k7w3p9"), std::string::npos);
 }
 

@@ -538,9 +538,13 @@ struct SimRadio::Engine {
             if (faults.recvNakAtBlock == block && !nakDone) {
                 nakDone = true;
                 Nak();
-            } else if (faults.recvCanAtBlock == block) {
-                Send(CAN);
-                ++counters.cansSent;
+            } else if (faults.recvCanAtBlock == block || faults.recvZeroAtBlock == block) {
+                if (faults.recvCanAtBlock == block) {
+                    Send(CAN);
+                    ++counters.cansSent;
+                } else {
+                    Send(std::uint8_t{0});
+                }
                 ++counters.transfersAborted;
                 ToShell();
                 return;

@@ -92,6 +92,7 @@ struct Faults {
     // Configuration write and firmware upgrade (the radio receives).
     int recvNakAtBlock = 0;             // answers NAK the first time this block arrives
     int recvCanAtBlock = 0;             // answers CAN to this block and gives up
+    int recvZeroAtBlock = 0;            // answers a zero byte to this block and gives up
     int recvStopAfterBlocks = 0;        // keeps this many blocks, then answers nothing more
 };
 
