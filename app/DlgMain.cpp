@@ -699,24 +699,29 @@ void CDlgMain::ShowFileFailure(int failure) {
     MessageBox(widget(), cp::Utf8ToAnsi(m.text), m.caption ? caption.c_str() : nullptr, MB_OK | icon);
 }
 
-void CDlgMain::SaveConfigFileDialog() {
-    CFileDialog dlg(false, "bin", "ADData.bin", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                    cp::Utf8ToAnsi(res::ConfigFileFilter(theApp.m_strLanguageType)).c_str(), this);
+namespace {
+
+// The Save As or Open dialog of a configuration file, both alike but for the proposed name; the chosen
+// path trimmed, empty when cancelled.
+std::string AskConfigFilePath(CWnd* owner, bool open) {
+    CFileDialog dlg(open, "bin", open ? "*.bin" : "ADData.bin", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    cp::Utf8ToAnsi(res::ConfigFileFilter(theApp.m_strLanguageType)).c_str(), owner);
     dlg.m_request.initialDir = GetExeDirectory();
     if (dlg.DoModal() != IDOK)
-        return;
-    const std::string path = helpbar::Trim(dlg.GetPathName());
+        return {};
+    return helpbar::Trim(dlg.GetPathName());
+}
+
+} // namespace
+
+void CDlgMain::SaveConfigFileDialog() {
+    const std::string path = AskConfigFilePath(this, false);
     if (!path.empty())
         WriteConfigFile(path);
 }
 
 void CDlgMain::OpenConfigFileDialog() {
-    CFileDialog dlg(true, "bin", "*.bin", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                    cp::Utf8ToAnsi(res::ConfigFileFilter(theApp.m_strLanguageType)).c_str(), this);
-    dlg.m_request.initialDir = GetExeDirectory();
-    if (dlg.DoModal() != IDOK)
-        return;
-    const std::string path = helpbar::Trim(dlg.GetPathName());
+    const std::string path = AskConfigFilePath(this, true);
     if (!path.empty())
         ReadConfigFile(path);
 }

@@ -1,14 +1,11 @@
 #include "app/HelpBar.h"
 
+#include "platform/CString.h"
 #include "platform/CodePage.h"
 
 namespace helpbar {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 // Byte length of the character that starts at `i`.
 std::size_t CharLength(std::string_view s, std::size_t i) {
@@ -27,13 +24,8 @@ int CountChars(std::string_view ansi) {
 }
 
 std::string Trim(std::string_view ansi) {
-    std::size_t b = 0;
-    std::size_t e = ansi.size();
-    while (b < e && IsBlank(ansi[b]))
-        ++b;
-    while (e > b && IsBlank(ansi[e - 1]))
-        --e;
-    return std::string(ansi.substr(b, e - b));
+    plat::CString s(ansi);
+    return s.Trim().str();
 }
 
 HelpText BuildHelpText(std::string_view title, std::string_view line1, std::string_view line2,

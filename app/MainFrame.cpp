@@ -345,31 +345,33 @@ void CMainFrame::OnViewStatusBar() {
     statusBar()->setVisible(!statusBar()->isVisible());
 }
 
-void CMainFrame::UpdateCommandUi() {
-    if (!m_pView)
-        return;
-    for (QAction* a : m_toolbarActions) {
-        const unsigned id = a->data().toUInt();
-        if (id == res::ID_READ_FROM_RADIO || id == res::ID_WRITE_TO_RADIO) {
-            CCmdUI ui(id, a);
-            m_pView->OnUpdateReadWrite(&ui);
-        }
+bool CMainFrame::RunViewUpdateHandler(QAction* a) {
+    const unsigned id = a->data().toUInt();
+    if (id != res::ID_READ_FROM_RADIO && id != res::ID_WRITE_TO_RADIO)
+        return false;
+    if (m_pView) {
+        CCmdUI ui(id, a);
+        m_pView->OnUpdateReadWrite(&ui);
     }
+    return true;
+}
+
+void CMainFrame::UpdateCommandUi() {
+    for (QAction* a : m_toolbarActions)
+        RunViewUpdateHandler(a);
 }
 
 void CMainFrame::UpdateMenuCommandUi(QMenu* menu) {
     if (!menu)
         return;
     for (QAction* a : menu->actions()) {
+        if (RunViewUpdateHandler(a))
+            continue;
         const unsigned id = a->data().toUInt();
-        if ((id == res::ID_READ_FROM_RADIO || id == res::ID_WRITE_TO_RADIO) && m_pView) {
-            CCmdUI ui(id, a);
-            m_pView->OnUpdateReadWrite(&ui);
-        } else if (id == res::ID_VIEW_TOOLBAR) {
+        if (id == res::ID_VIEW_TOOLBAR)
             a->setChecked(m_wndToolBar && !m_wndToolBar->isHidden());
-        } else if (id == res::ID_VIEW_STATUS_BAR) {
+        else if (id == res::ID_VIEW_STATUS_BAR)
             a->setChecked(!statusBar()->isHidden());
-        }
     }
 }
 

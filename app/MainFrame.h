@@ -97,6 +97,8 @@ private:
     void OnFilePrintSetup();
     void OnFileNew();
     bool IsChinese() const;
+    // The view's update handler of a command that has one (32775, 32776); false for any other.
+    bool RunViewUpdateHandler(QAction* a);
 
     CQV5208VivozeZirorDoc* m_pDocument;
     CDlgMain* m_pView = nullptr;

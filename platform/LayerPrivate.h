@@ -107,7 +107,7 @@ public:
     int limit = 0;
     bool fromCode = false;
     bool settingText = false; // SetTextFromCode reports the change itself, once the caret is placed
-    QString lastText; // the text as last reported by EN_CHANGE
+    QString lastText;         // the text as last reported by EN_CHANGE
     DWORD style = 0;
 
 protected:

@@ -162,6 +162,21 @@ template <class S> bool ChunkEndsLine(const S& line, size_t before, size_t max) 
 
 } // namespace
 
+template <class S> bool CStdioFileEx::ReadLine(S& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        size_t before = line.size();
+        if (!ReadChunk(line, kChunk))
+            break;
+        any = true;
+        if (ChunkEndsLine(line, before, kChunk))
+            break;
+    }
+    DropLineEnd(line);
+    return any;
+}
+
 bool CStdioFileEx::ReadWideLine(std::u16string& line) {
     line.clear();
     if (GetPosition() == 0) {
@@ -169,32 +184,7 @@ bool CStdioFileEx::ReadWideLine(std::u16string& line) {
         if (std::fread(bom, 1, 2, m_fp) != 2)
             return false;
     }
-    bool any = false;
-    for (;;) {
-        size_t before = line.size();
-        if (!ReadChunk(line, kChunk))
-            break;
-        any = true;
-        if (ChunkEndsLine(line, before, kChunk))
-            break;
-    }
-    DropLineEnd(line);
-    return any;
-}
-
-bool CStdioFileEx::ReadNarrowLine(std::string& line) {
-    line.clear();
-    bool any = false;
-    for (;;) {
-        size_t before = line.size();
-        if (!ReadChunk(line, kChunk))
-            break;
-        any = true;
-        if (ChunkEndsLine(line, before, kChunk))
-            break;
-    }
-    DropLineEnd(line);
-    return any;
+    return ReadLine(line);
 }
 
 bool CStdioFileEx::ReadString(std::string& line) {
@@ -202,7 +192,7 @@ bool CStdioFileEx::ReadString(std::string& line) {
     if (!m_fp)
         return false;
     if (!m_bUnicode)
-        return ReadNarrowLine(line);
+        return ReadLine(line);
     std::u16string wide;
     bool ok = ReadWideLine(wide);
     line = cp::Utf16ToAnsi(wide);
@@ -216,7 +206,7 @@ bool CStdioFileEx::ReadString(std::u16string& line) {
     if (m_bUnicode)
         return ReadWideLine(line);
     std::string narrow;
-    bool ok = ReadNarrowLine(narrow);
+    bool ok = ReadLine(narrow);
     line = cp::AnsiToUtf16(narrow);
     return ok;
 }

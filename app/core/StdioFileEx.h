@@ -63,8 +63,9 @@ private:
     // Up to `max` characters of one line, the line feed included when reached; false at the end.
     bool ReadChunk(std::u16string& out, size_t max);
     bool ReadChunk(std::string& out, size_t max);
+    // One line in chunks until a chunk ends it; a wide line first skips the byte-order mark at the start.
+    template <class S> bool ReadLine(S& line);
     bool ReadWideLine(std::u16string& line);
-    bool ReadNarrowLine(std::string& line);
 
     std::FILE* m_fp = nullptr;
     std::string m_path;

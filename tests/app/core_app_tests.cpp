@@ -1,15 +1,6 @@
-#include "app/core/App.h"
+#include "core_fixture.h"
 
-#include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/MessageBox.h"
-#include "platform/Paths.h"
-#include "tests/platform/base_files.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -18,36 +9,9 @@ using testfiles::WriteBytes;
 
 const std::string kTitleGbk = "\xb6\xd4\xbd\xb2\xbb\xfa\xd0\xb4\xc2\xeb\xb9\xa4\xbe\xdf"; // 对讲机写码工具
 
-// A start-up beside a scratch "executable folder", with a scratch current directory, a fixed clock and
-// every message box recorded.
-class StartUp : public ::testing::Test {
+class StartUp : public coretest::ScratchStart {
 protected:
-    void SetUp() override {
-        plat::SetExeDirectoryForTest(exeDir.path());
-        plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
-            boxes.push_back(call);
-            return plat::IDOK;
-        });
-    }
-    void TearDown() override {
-        plat::SetMessageBoxResponder({});
-        plat::SetExeDirectoryForTest("");
-    }
-
     std::string Ini() const { return exeDir.file("VivozeZiror.ini"); }
-
-    bool Start() {
-        app = std::make_unique<CQV5208VivozeZirorApp>();
-        return app->InitInstance();
-    }
-
-    testfiles::ScratchDir exeDir;
-    testfiles::ScratchDir workDir;
-    testfiles::ScopedCwd cwd{workDir.path()};
-    plat::ManualClock clock{2024, 5, 17, 9, 41, 7, 250};
-    plat::ScopedClock installed{&clock};
-    std::vector<plat::MessageBoxCall> boxes;
-    std::unique_ptr<CQV5208VivozeZirorApp> app;
 };
 
 TEST_F(StartUp, WithoutASettingsFileItIsCreatedWithTheDefaults) {

@@ -1,18 +1,9 @@
-#include "app/core/App.h"
-#include "app/core/Log.h"
+#include "core_fixture.h"
 
-#include "platform/Clock.h"
+#include "app/core/Log.h"
 #include "platform/CodePage.h"
-#include "platform/MessageBox.h"
-#include "platform/Paths.h"
-#include "tests/platform/base_files.h"
 
 #include <QDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -32,19 +23,11 @@ std::string Dashes() {
 
 // Runs of the program with "WriteLog"="1" beside a scratch executable folder, a scratch current
 // directory and a clock standing at 2024-05-17 09:41:07.250.
-class Log : public ::testing::Test {
+class Log : public coretest::ScratchStart {
 protected:
     void SetUp() override {
-        plat::SetExeDirectoryForTest(exeDir.path());
-        plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
-            boxes.push_back(call);
-            return plat::IDOK;
-        });
+        ScratchStart::SetUp();
         UseExeDir(exeDir.path());
-    }
-    void TearDown() override {
-        plat::SetMessageBoxResponder({});
-        plat::SetExeDirectoryForTest("");
     }
 
     // Points the executable folder at `dir`, with a settings file there when the folder is writable.
@@ -54,21 +37,8 @@ protected:
                    std::string("[ProductInfo]\r\nLanguageType=") + language + "\r\nWriteLog=1\r\n");
     }
 
-    bool Start() {
-        app = std::make_unique<CQV5208VivozeZirorApp>();
-        return app->InitInstance();
-    }
-
     std::string FirstChoice() const { return exeDir.file("log2024-05-17.txt"); }
     std::string Cwd() const { return plat::GetCurrentDirectory(); }
-
-    testfiles::ScratchDir exeDir;
-    testfiles::ScratchDir workDir;
-    testfiles::ScopedCwd cwd{workDir.path()};
-    plat::ManualClock clock{2024, 5, 17, 9, 41, 7, 250};
-    plat::ScopedClock installed{&clock};
-    std::vector<plat::MessageBoxCall> boxes;
-    std::unique_ptr<CQV5208VivozeZirorApp> app;
 };
 
 TEST_F(Log, ARunWritesMarkEntryLinesAndLeavingLineAsUtf16) {

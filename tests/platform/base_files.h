@@ -52,6 +52,18 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Whether a folder refuses new files: one without write permission does, except for a user whom
+// permissions do not stop (root).
+inline bool RefusesNewFiles(const std::string& dir) {
+    const std::string probe = dir + "/probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0666);
+    if (fd < 0)
+        return true;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+}
+
 // An existing folder in which no file can be created. A folder without write permission serves,
 // except for a user whom permissions do not stop (root); then a folder of the process file system.
 class UnwritableDir {
@@ -60,13 +72,8 @@ public:
         m_path = m_scratch.file("readonly");
         ::mkdir(m_path.c_str(), 0555);
         ::chmod(m_path.c_str(), 0555);
-        std::string probe = m_path + "/probe";
-        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(probe.c_str());
+        if (!RefusesNewFiles(m_path))
             m_path = "/proc";
-        }
     }
     ~UnwritableDir() {
         if (m_path != "/proc")
@@ -93,14 +100,9 @@ public:
         for (const auto& [name, bytes] : files)
             WriteBytes(m_path + "/" + name, bytes);
         ::chmod(m_path.c_str(), 0555);
-        std::string probe = m_path + "/probe";
-        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(probe.c_str());
+        if (!RefusesNewFiles(m_path))
             for (const std::string& name : mustFail)
                 ::mkdir((m_path + "/" + name).c_str(), 0755);
-        }
     }
     ~ReadOnlyFolder() { ::chmod(m_path.c_str(), 0755); }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
