@@ -24,10 +24,12 @@
 #include "platform/Ini.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/Registry.h"
 #include "res/Dialogs.h"
 #include "res/Menus.h"
 #include "res/Strings.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -160,7 +162,8 @@ bool CDlgMain::IsEnglish() const {
 void CDlgMain::OnInitialUpdate() {
     // The framework's initial update asks for an update with no request set: nothing happens.
     OnUpdate(nullptr, 0, nullptr);
-    // The compatibility layer of the first platform needs an ".exe"; there is none here.
+    // The compatibility layer is written for an ".exe" only, so here it stays unwritten.
+    WriteCompatibilityLayer(QCoreApplication::applicationFilePath().toStdString());
     BuildTreeImages();
     InitMainPage();
     LayoutControls();

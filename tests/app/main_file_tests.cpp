@@ -8,6 +8,7 @@
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/Dlg09.h"
 #include "platform/Paths.h"
+#include "platform/Registry.h"
 #include "platform/Version.h"
 #include "res/Menus.h"
 
@@ -246,6 +247,9 @@ TEST_F(FileTest, StartUpShowsTheMainWindowWithItsTitle) {
     EXPECT_EQ(frame->GetView()->m_treeCtrl.GetCount(), 16u);
     EXPECT_EQ(ImageBytes(theApp.ADData), ReadFile(m_dir + "DefaultChinese.bin"));
     EXPECT_EQ(Ini("LanguageType"), "0");
+    // The executable has no ".exe": no compatibility layer is set for it.
+    for (const plat::RegEntry& e : plat::RegSnapshot())
+        EXPECT_NE(e.key, plat::kAppCompatLayersKey);
     theApp.m_pfnCreateMainWindow = nullptr;
     theApp.m_pfnAppAbout = nullptr;
 }

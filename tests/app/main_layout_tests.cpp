@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <cstdlib>
 
 using namespace maintest;
 
@@ -62,6 +64,11 @@ TEST_F(LayoutTest, ControlsAndPagesFollowTheClientSize) {
 TEST_F(LayoutTest, FrameStartsAt1500By1000AndKeepsItsMinimum) {
     StartMainWindow();
     EXPECT_EQ(m_frame->size(), QSize(1500, 1000));
+    // Centred on the screen (give or take the window frame's few pixels).
+    const QPoint offCentre =
+        m_frame->frameGeometry().center() - m_frame->screen()->availableGeometry().center();
+    EXPECT_LE(std::abs(offCentre.x()), 4);
+    EXPECT_LE(std::abs(offCentre.y()), 4);
     EXPECT_GT(m_frame->m_nMinWidth, 0);
     EXPECT_GT(m_frame->m_nMinHeight, 0);
     EXPECT_LE(m_frame->m_nMinHeight, 1000);
