@@ -27,8 +27,12 @@ constexpr std::uint8_t kNak = xmodem::NAK;
 constexpr std::uint8_t kCan = xmodem::CAN;
 constexpr std::uint8_t kC = xmodem::CRC_REQUEST;
 
-// Longest dealer password an opening command may carry ("cps d 1 " + password + LF in 512 bytes).
-constexpr std::size_t kMaxPasswordLength = 503;
+// Longest dealer password an opening command may carry: "cps d 1 " + password + LF in 512 bytes for a
+// read; for a write "cps u 1 " + password + LF must stay a frame below 1024 bytes.
+constexpr std::size_t kMaxReadPasswordLength = 503;
+constexpr std::size_t kMaxWritePasswordLength = 1014;
+// The upgrade only asks that there is a password; it never sends it.
+constexpr std::size_t kUnsentPassword = std::string::npos;
 
 std::string Format(const char* format, int a, int b) {
     char text[256];
@@ -171,13 +175,13 @@ void CDlgMainLink::ShowProgress(const std::string& text, int pos) {
     SetProgressPos(pos);
 }
 
-std::string CDlgMainLink::TransferPassword(bool sent) {
+std::string CDlgMainLink::TransferPassword(std::size_t maxLength) {
     const std::string password = radiolink::TrimBlanks(GetDealerPassword());
     if (password.empty()) {
         FailTransfer(Text("the dealer password cannot be empty!", "经销商密码不能为空！"), Tell::BeforeClose);
         return {};
     }
-    if (sent && password.size() > kMaxPasswordLength) {
+    if (password.size() > maxLength) {
         FailTransfer(Text("the dealer password is too long!", "经销商密码太长！"), Tell::BeforeClose);
         return {};
     }
@@ -617,7 +621,7 @@ void CDlgMainLink::StartReadADData() {
 }
 
 void CDlgMainLink::ReadADData(int step) {
-    const std::string password = TransferPassword(true);
+    const std::string password = TransferPassword(kMaxReadPasswordLength);
     if (password.empty())
         return;
     std::string bytes;
@@ -810,7 +814,7 @@ void CDlgMainLink::WriteADData(int step) {
         FailTransfer("WriteADData error!", Tell::BeforeClose);
         return;
     }
-    const std::string password = TransferPassword(true);
+    const std::string password = TransferPassword(kMaxWritePasswordLength);
     if (password.empty())
         return;
     std::vector<std::uint8_t> bytes;
@@ -931,8 +935,7 @@ void CDlgMainLink::WriteUpgradeData(int step) {
         FailTransfer("WriteUpgradeData error!", Tell::BeforeClose);
         return;
     }
-    // The upgrade sends no password, but it asks for one all the same.
-    if (TransferPassword(false).empty())
+    if (TransferPassword(kUnsentPassword).empty())
         return;
     std::vector<std::uint8_t> bytes;
     const char* english = "writing upgrade host machine APP data, %d/%d is in progress!";

@@ -203,8 +203,8 @@ private:
     std::string ProgressText(const char* english, const char* chineseUtf8, int step, int count) const;
     void ShowProgress(const std::string& text, int pos);
     // The trimmed dealer password a transfer step needs; empty after the transfer has been ended with
-    // the reason. `sent`: the password goes out in the opening command, so it must fit there too.
-    std::string TransferPassword(bool sent);
+    // the reason (no password, or one longer than `maxLength`, what its opening command can carry).
+    std::string TransferPassword(std::size_t maxLength);
     bool StoreReadBlock(std::span<const std::uint8_t> data, int index);
     void SendReadControl(std::uint8_t byte);
     // Ends the exchange in course: its timer killed and the port closed. The message (if any) is

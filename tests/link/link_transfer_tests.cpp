@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -321,6 +322,40 @@ TEST_F(LinkTransfer, WritePasswordErrorResendsOnlyTheCommandWithTheTypedPassword
     ExpectIdle();
 }
 
+TEST_F(LinkTransfer, LongestDealerPasswordEachOpeningCommandCarries) {
+    struct Case {
+        const char* name;
+        bool write;
+        std::size_t length;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"read, longest", false, 503, true},
+        {"read, one more", false, 504, false},
+        {"write, longest", true, 1014, true},
+        {"write, one more", true, 1015, false},
+    };
+    // The radio knows another password: a command that goes out is answered "Password Error", and
+    // the close box of the password dialog ends the transfer.
+    plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        const std::string password(c.length, '7');
+        form.SetDealerPassword(password);
+        if (c.write)
+            form.OnWriteToRadio();
+        else
+            form.OnReadFromRadio();
+        ASSERT_TRUE(form.PumpUntilIdle(30s));
+        const std::vector<std::string> lines = radio.Lines();
+        const std::string command = (c.write ? "cps u 1 " : "cps d 1 ") + password;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), command), c.sent ? 1 : 0);
+        EXPECT_EQ(messages.texts, c.sent ? Messages{} : Messages{"the dealer password is too long!"});
+        ExpectIdle();
+    }
+}
+
 TEST_F(LinkTransfer, TimeOutAfterThreeWholeSecondsOfSilence) {
     Faults([](simradio::Faults& f) { f.silent = true; });
     theApp.m_strLanguageType = "0";
@@ -571,27 +606,35 @@ TEST_F(LinkUpgrade, ABootLoaderThatNeverPromptsTimesOut) {
 
 namespace {
 
-// Every exchange goes to the log under its tag; the dealer password never does.
-TEST_F(LinkTransfer, LogRecordsTheExchangeWithThePasswordMasked) {
-    const std::string logPath = (work.path() / "link.log").string();
-    ASSERT_TRUE(theApp.m_logFile.Open(logPath, 0x103021));
+// Runs `command` with the log on and returns what it logged (the file is UTF-16 behind a BOM).
+std::string LoggedText(LinkForm& form, const std::filesystem::path& logPath,
+                       const std::function<void()>& command) {
+    if (!theApp.m_logFile.Open(logPath.string(), 0x103021)) {
+        ADD_FAILURE() << "log cannot be opened";
+        return {};
+    }
     theApp.m_bWriteLog = true;
-    form.SetDealerPassword("k7w3p9");
-    form.OnWriteToRadio();
+    command();
     const bool idle = form.PumpUntilIdle(60s);
     theApp.m_bWriteLog = false;
     theApp.m_logFile.Close();
-    ASSERT_TRUE(idle);
-    ASSERT_EQ(messages.texts, Messages{"writing data succeeds!"});
+    EXPECT_TRUE(idle);
 
     std::ifstream in(logPath, std::ios::binary);
     const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GE(raw.size(), 2u);
+    EXPECT_GE(raw.size(), 2u);
     std::u16string wide;
     for (std::size_t i = 2; i + 1 < raw.size(); i += 2)
         wide += static_cast<char16_t>(static_cast<unsigned char>(raw[i]) |
                                       static_cast<unsigned char>(raw[i + 1]) << 8);
-    const std::string text = cp::Utf16ToUtf8(wide);
+    return cp::Utf16ToUtf8(wide);
+}
+
+// Every exchange goes to the log under its tag; the dealer password never does.
+TEST_F(LinkTransfer, LogRecordsTheExchangeWithThePasswordMasked) {
+    form.SetDealerPassword("k7w3p9");
+    const std::string text = LoggedText(form, work.path() / "link.log", [&] { form.OnWriteToRadio(); });
+    ASSERT_EQ(messages.texts, Messages{"writing data succeeds!"});
     EXPECT_NE(text.find(",HandleReadFreqData：SN 4e0b19cf 1"), std::string::npos);
     EXPECT_NE(text.find(",HandleReadLanguagesData："), std::string::npos);
     EXPECT_NE(text.find(",ADWrite data：cps u 1 ******"), std::string::npos);
@@ -600,23 +643,7 @@ TEST_F(LinkTransfer, LogRecordsTheExchangeWithThePasswordMasked) {
 
 TEST_F(LinkTransfer, ReadLogShowsStepsAndAnswersWithThePasswordMasked) {
     Configure([](simradio::Config& c) { c.image.assign(300, 0x41); });
-    const std::string logPath = (work.path() / "read.log").string();
-    ASSERT_TRUE(theApp.m_logFile.Open(logPath, 0x103021));
-    theApp.m_bWriteLog = true;
-    form.OnReadFromRadio();
-    const bool idle = form.PumpUntilIdle(60s);
-    theApp.m_bWriteLog = false;
-    theApp.m_logFile.Close();
-    ASSERT_TRUE(idle);
-
-    std::ifstream in(logPath, std::ios::binary);
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GE(raw.size(), 2u);
-    std::u16string wide;
-    for (std::size_t i = 2; i + 1 < raw.size(); i += 2)
-        wide += static_cast<char16_t>(static_cast<unsigned char>(raw[i]) |
-                                      static_cast<unsigned char>(raw[i + 1]) << 8);
-    const std::string text = cp::Utf16ToUtf8(wide);
+    const std::string text = LoggedText(form, work.path() / "read.log", [&] { form.OnReadFromRadio(); });
     // Step, count, length and the bytes sent; the opening command with the password masked.
     EXPECT_NE(text.find(",ComSendADReadData：0/822,15,cps d 1 ******\n"), std::string::npos);
     EXPECT_NE(text.find(",ComSendADReadData：1/822,1,C"), std::string::npos);
