@@ -631,9 +631,10 @@ void CDlgMain::LayoutControls() {
 }
 
 void CDlgMain::OnDestroy() {
+    CDialog::OnDestroy();
+    // The pages still exist here: the window goes only after this handler.
     const int sel = m_pDlg01 ? m_pDlg01->GetFreqRangeSel() : 0;
     WritePrivateProfileString(kIniSection, "FreqRangeType", std::to_string(sel), g_strIniPath);
-    CDialog::OnDestroy();
 }
 
 // ---- help bar and name width ----------------------------------------------------------------------
