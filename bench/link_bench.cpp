@@ -1,7 +1,7 @@
 // A full configuration read and a full configuration write through the real step machine, its timers
 // and the port layer, against the simulated radio paced at 115200 baud. Each run's time is reported
 // as a ratio to the line time of what it carries: 820 blocks of 133 bytes at 10 bits a byte, about
-// 9.47 s. The timer ticks (5 ms) and the radio's turn-arounds are what the ratio shows above 1.
+// 9.47 s. The timer ticks (1 ms) and the radio's turn-arounds are what the ratio shows above 1.
 #include "link_harness.h"
 #include "tests/radio/SimRadio.h"
 
