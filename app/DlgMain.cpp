@@ -79,6 +79,26 @@ CHARFORMAT HelpFormat(bool bold, COLORREF colour) {
     return cf;
 }
 
+// Selects row 0 of list `listId` of a page, when the page has that list and the list a row.
+void SelectFirstRow(CDialog* page, int listId) {
+    auto* list = dynamic_cast<CListCtrl*>(page ? page->GetDlgItem(listId) : nullptr);
+    if (list && list->GetItemCount() > 0)
+        list->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+// The digital or the analog channel page shown afresh: its controls reset, its list refilled, and row 0
+// shown and selected when the table holds channels.
+template <typename ChannelPage> void RefillChannelPage(ChannelPage* page, int channelCount, int listId) {
+    if (!page)
+        return;
+    page->InitChannelPage();
+    page->RefreshChannelList();
+    if (channelCount > 0) {
+        page->ShowChannel(0);
+        SelectFirstRow(page, listId);
+    }
+}
+
 } // namespace
 
 CDlgMain::CDlgMain() : plat::CDialog(res::MainFormTemplate()) {}
@@ -312,12 +332,6 @@ void CDlgMain::InitMainPage() {
     }
 }
 
-void CDlgMain::SelectFirstRow(CDialog* page, int listId) {
-    auto* list = dynamic_cast<CListCtrl*>(page ? page->GetDlgItem(listId) : nullptr);
-    if (list && list->GetItemCount() > 0)
-        list->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-}
-
 // ---- page switching -------------------------------------------------------------------------------
 
 void CDlgMain::SavePageOnLeave(int index) {
@@ -376,25 +390,11 @@ void CDlgMain::SavePageOnLeave(int index) {
 }
 
 void CDlgMain::ShowDigitalChannels() {
-    if (!m_pDlg04)
-        return;
-    m_pDlg04->InitChannelPage();
-    m_pDlg04->RefreshChannelList();
-    if (ClippedDigitalChannelCount(theApp.ADData) > 0) {
-        m_pDlg04->ShowChannel(0);
-        SelectFirstRow(m_pDlg04, kListDigitalChannels);
-    }
+    RefillChannelPage(m_pDlg04, ClippedDigitalChannelCount(theApp.ADData), kListDigitalChannels);
 }
 
 void CDlgMain::ShowAnalogChannels() {
-    if (!m_pDlg05)
-        return;
-    m_pDlg05->InitChannelPage();
-    m_pDlg05->RefreshChannelList();
-    if (ClippedAnalogChannelCount(theApp.ADData) > 0) {
-        m_pDlg05->ShowChannel(0);
-        SelectFirstRow(m_pDlg05, kListAnalogChannels);
-    }
+    RefillChannelPage(m_pDlg05, ClippedAnalogChannelCount(theApp.ADData), kListAnalogChannels);
 }
 
 void CDlgMain::RefreshPageOnShow(int index) {

@@ -119,8 +119,6 @@ private:
     // Every page in creation order (null where a page does not exist).
     std::vector<plat::CDialog*> Pages() const;
     bool IsEnglish() const;
-    // Selects row 0 of list `listId` of a page, when the page has that list.
-    static void SelectFirstRow(plat::CDialog* page, int listId);
     void ShowDigitalChannels();
     void ShowAnalogChannels();
     void ShowFileFailure(int failure);
