@@ -44,6 +44,24 @@ bool Contains(std::span<const std::uint8_t> chunk, const char* needle) {
     return radiolink::FindAnsi(TextUpToZero(chunk), needle) != std::string::npos;
 }
 
+// What the radio sent at the opening step without the line break and prompt that end its refusal of a
+// password: they can follow the refusal after the command has gone out again, right before its 'C',
+// and are no other answer (which would make us reopen the port and lose that 'C').
+std::span<const std::uint8_t> WithoutPromptTail(std::span<const std::uint8_t> chunk) {
+    std::size_t i = 0;
+    while (i < chunk.size() && (chunk[i] == '\r' || chunk[i] == '\n' || chunk[i] == ' ' || chunk[i] == '>'))
+        ++i;
+    return chunk.subspan(i);
+}
+
+// True when the text ends with the start of `word` (a word that may be arriving in pieces).
+bool EndsWithStartOf(const std::string& text, std::string_view word) {
+    for (std::size_t n = std::min(text.size(), word.size() - 1); n > 0; --n)
+        if (text.compare(text.size() - n, n, word.substr(0, n)) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 // One row of the query table: what each of the six queries is called and where it goes.
@@ -557,7 +575,20 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
 // ---- Step 0 of a read or write: the opening command ------------------------------------------------
 
 void CDlgMainLink::HandleOpeningText(int timerId, std::span<const std::uint8_t> chunk, bool write) {
-    if (Contains(chunk, "Password Error")) {
+    // The radio's refusal can reach us in pieces: gather the text of this step (bounded) and wait
+    // for more while it ends with the start of "Password Error".
+    static constexpr std::string_view kPasswordError = "Password Error";
+    static constexpr std::size_t kOpeningTextMax = 64;
+    m_strOpeningText.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
+    if (m_strOpeningText.size() > kOpeningTextMax)
+        m_strOpeningText.erase(0, m_strOpeningText.size() - kOpeningTextMax);
+    const bool refused = m_strOpeningText.find(kPasswordError) != std::string::npos;
+    if (!refused && EndsWithStartOf(m_strOpeningText, kPasswordError)) {
+        CheckTimeout(timerId, false); // the step's deadline still holds
+        return;
+    }
+    m_strOpeningText.clear();
+    if (refused) {
         StopTimer(timerId);
         int result;
         m_bLinkModal = true;
@@ -625,8 +656,10 @@ void CDlgMainLink::ReadADData(int step) {
     if (password.empty())
         return;
     std::string bytes;
-    if (step == 0)
+    if (step == 0) {
         bytes = radiolink::BuildTransferCommand(false, password);
+        m_strOpeningText.clear();
+    }
     else
         bytes.assign(1, static_cast<char>(step == 1 ? kC : kAck));
     m_nReadStep = step;
@@ -675,19 +708,26 @@ void CDlgMainLink::HandleADReadData() {
         CheckTimeout(kTimerReadData, true);
         return;
     }
-    const std::span<const std::uint8_t> got(chunk.data(), k);
+    std::span<const std::uint8_t> got(chunk.data(), k);
     if (linksvc::LogEnabled()) {
         char head[32];
         std::snprintf(head, sizeof head, "%d,", static_cast<int>(k));
         LogLine("," + cp::A("HandleADReadData：") + head + TextUpToZero(got) +
                 "\r\n HEX:" + radiolink::HexDump(got));
     }
-    if (m_nReadStep == 0 && got[0] != kC) {
-        HandleOpeningText(kTimerReadData, got, false);
-        return;
+    if (m_nReadStep == 0) {
+        got = WithoutPromptTail(got);
+        if (got.empty()) {
+            CheckTimeout(kTimerReadData, false);
+            return;
+        }
+        if (got[0] != kC) {
+            HandleOpeningText(kTimerReadData, got, false);
+            return;
+        }
     }
     std::copy(got.begin(), got.end(), m_rxBuf.begin() + m_nRxLen);
-    m_nRxLen += static_cast<int>(k);
+    m_nRxLen += static_cast<int>(got.size());
     // EOT (the end) and CAN (the radio gives up) count only where a block would start; anything else
     // is gathered to a block's length and judged as a block.
     const bool complete = m_nReadStep == 0 || m_rxBuf[0] == kEot || m_rxBuf[0] == kCan ||
@@ -821,6 +861,7 @@ void CDlgMainLink::WriteADData(int step) {
     if (step == 0) {
         const std::string command = radiolink::BuildTransferCommand(true, password);
         bytes.assign(command.begin(), command.end());
+        m_strOpeningText.clear();
     } else if (step == m_nWriteStepCount - 1) {
         bytes.assign(1, kEot);
     } else {
@@ -870,10 +911,17 @@ void CDlgMainLink::HandleADWriteData() {
         CheckTimeout(kTimerWriteData, true);
         return;
     }
-    const std::span<const std::uint8_t> got(chunk.data(), k);
-    if (m_nWriteStep == 0 && got[0] != kC) {
-        HandleOpeningText(kTimerWriteData, got, true);
-        return;
+    std::span<const std::uint8_t> got(chunk.data(), k);
+    if (m_nWriteStep == 0) {
+        got = WithoutPromptTail(got);
+        if (got.empty()) {
+            CheckTimeout(kTimerWriteData, false);
+            return;
+        }
+        if (got[0] != kC) {
+            HandleOpeningText(kTimerWriteData, got, true);
+            return;
+        }
     }
     StopTimer(kTimerWriteData);
     CheckADWriteReply(got);

@@ -219,6 +219,8 @@ private:
     long long m_tStepStart = 0;
     std::array<std::uint8_t, 1024> m_rxBuf{};
     int m_nRxLen = 0;
+    // Text the radio sent in place of its 'C' since the opening command (last 64 bytes).
+    std::string m_strOpeningText;
     std::array<std::uint8_t, 1024> m_txBuf{};
     int m_nTxLen = 0;
     int m_nLinkTimer = 0;

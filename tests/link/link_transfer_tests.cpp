@@ -299,6 +299,34 @@ TEST_F(LinkTransfer, PasswordErrorThenOkThenCloseBox) {
     ExpectIdle();
 }
 
+TEST_F(LinkTransfer, PasswordErrorArrivingInPiecesStillAsksForThePassword) {
+    // The refusal reaches the link over several polls: the pieces are gathered, not taken for some
+    // other answer (which would reopen the port and lose the rest).
+    Configure([](simradio::Config& c) { c.password = "13579"; });
+    Faults([](simradio::Faults& f) {
+        f.pieceSize = 3;
+        f.pieceGapMs = 8;
+    });
+    int asked = 0;
+    plat::SetModalResponder([&](plat::CDialog& dlg) {
+        auto* password = dynamic_cast<CDlgPassword*>(&dlg);
+        if (!password)
+            return static_cast<int>(plat::IDCANCEL);
+        ++asked;
+        password->m_editPassword.SetWindowText("13579");
+        password->OnBnClickedOk();
+        return static_cast<int>(plat::IDCANCEL);
+    });
+    FillImage(5);
+    const std::vector<std::uint8_t> image = ImageBytes();
+    form.OnWriteToRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(messages.texts, Messages{"writing data succeeds!"});
+    EXPECT_EQ(radio.ReceivedImage(), image);
+    ExpectIdle();
+}
+
 TEST_F(LinkTransfer, WritePasswordErrorResendsOnlyTheCommandWithTheTypedPassword) {
     Configure([](simradio::Config& c) { c.password = "13579"; });
     FillImage(5);
