@@ -23,6 +23,21 @@
 #include <string>
 #include <vector>
 
+// Processes events (the link's real timers) until `done` holds or `limit` has passed; false on the
+// limit. Sleeps between events instead of spinning; a 10 ms beat bounds every wait.
+inline bool PumpEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer beat;
+    beat.start(10);
+    while (!done()) {
+        if (elapsed.elapsed() > limit.count())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 class LinkForm : public CDlgMainLink {
 public:
     LinkForm() { SetDealerPassword(kDefaultDealerPassword); }
@@ -80,17 +95,7 @@ public:
     // Processes events until `done` holds or `limit` passes (real time); true when it held.
     bool PumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(30)) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        // Sleeps between events instead of spinning; the beat bounds every wait.
-        QTimer beat;
-        beat.start(10);
-        while (!done()) {
-            if (elapsed.elapsed() > limit.count())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
+        return PumpEventsUntil(done, limit);
     }
     // Until the chain has ended: no timer, no modal dialog.
     bool PumpUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(30)) {

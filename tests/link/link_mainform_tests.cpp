@@ -2,7 +2,7 @@
 // the simulated radio behind COM7.
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
-#include "link_harness.h"
+#include "radio_bench.h"
 #include "main_fixture.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
@@ -22,7 +22,7 @@ using maintest::ReadFile;
 
 namespace {
 
-class LinkMainForm : public maintest::MainWindowTest {
+class LinkMainForm : public maintest::MainWindowTest, protected RadioBench {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -38,16 +38,7 @@ protected:
         radio.Stop();
     }
     bool PumpUntilIdle(std::chrono::milliseconds limit) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QTimer beat;
-        beat.start(10);
-        while (m_view->IsLinkBusy() || m_view->RunningLinkTimer() != 0) {
-            if (elapsed.elapsed() > limit.count())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
+        return PumpEventsUntil([this] { return !m_view->IsLinkBusy() && m_view->RunningLinkTimer() == 0; }, limit);
     }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> texts;
@@ -60,11 +51,6 @@ protected:
         return action && action->isEnabled();
     }
 
-    ScopedPortsDir ports;
-    ScopedWorkDir work;
-    plat::ManualClock clock{2024, 5, 17, 9, 0, 0};
-    plat::ScopedClock scopedClock{&clock};
-    simradio::SimRadio radio;
 };
 
 TEST_F(LinkMainForm, ReadReplacesTheImageAndRefreshesThePages) {

@@ -2,7 +2,7 @@
 // and adapting the system settings page, and the write's checks and hand-over on that page.
 #include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
-#include "link_harness.h"
+#include "radio_bench.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
 #include "platform/Dialog.h"
@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class LinkPages : public ::testing::Test {
+class LinkPages : public ::testing::Test, protected RadioBench {
 protected:
     void SetUp() override {
         std::string error;
@@ -43,18 +43,8 @@ protected:
         form.m_pDlgMachineInfo = nullptr;
         form.m_pDlg01 = nullptr;
     }
-    void Configure(const std::function<void(simradio::Config&)>& change) {
-        simradio::Config config;
-        change(config);
-        radio.Configure(config);
-    }
     std::string Field(plat::CDialog& page, int id) { return cp::AnsiToUtf8(page.GetDlgItemText(id)); }
 
-    ScopedPortsDir ports;
-    ScopedWorkDir work;
-    plat::ManualClock clock{2024, 5, 17, 9, 0, 0};
-    plat::ScopedClock scopedClock{&clock};
-    simradio::SimRadio radio;
     MessageLog messages;
     LinkForm form;
     CDlgMachineInfo info;

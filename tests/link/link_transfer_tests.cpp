@@ -2,7 +2,7 @@
 // layer and real timers: the information chain, the configuration read and write, the firmware
 // upgrade, and every way they fail (message, port closed, no timer left, image as it was).
 #include "link/DlgPassword.h"
-#include "link_harness.h"
+#include "radio_bench.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "tests/radio/SimRadio.h"
@@ -28,7 +28,7 @@ void FillImage(std::uint8_t seed) {
         p[i] = static_cast<std::uint8_t>(i * 7 + seed);
 }
 
-class LinkTransfer : public ::testing::Test {
+class LinkTransfer : public ::testing::Test, protected RadioBench {
 protected:
     void SetUp() override {
         std::string error;
@@ -42,16 +42,6 @@ protected:
     }
     void TearDown() override { plat::SetModalResponder({}); }
 
-    void Configure(const std::function<void(simradio::Config&)>& change) {
-        simradio::Config config;
-        change(config);
-        radio.Configure(config);
-    }
-    void Faults(const std::function<void(simradio::Faults&)>& change) {
-        simradio::Faults faults;
-        change(faults);
-        radio.SetFaults(faults);
-    }
     // The chain has ended as every chain must: no timer, port closed, commands enabled again.
     void ExpectIdle() {
         EXPECT_FALSE(form.AnyTimerRunning());
@@ -62,11 +52,6 @@ protected:
     }
     simradio::Counters Counters() const { return radio.GetCounters(); }
 
-    ScopedPortsDir ports;
-    ScopedWorkDir work;
-    plat::ManualClock clock{2024, 5, 17, 9, 0, 0};
-    plat::ScopedClock scopedClock{&clock};
-    simradio::SimRadio radio;
     MessageLog messages;
     LinkForm form;
 };
@@ -202,9 +187,7 @@ TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
         const std::vector<std::uint8_t> before = ImageBytes();
         messages.texts.clear();
         form.loads = 0;
-        simradio::Faults faults;
-        c.faults(faults);
-        radio.SetFaults(faults);
+        Faults(c.faults);
         if (c.prepare)
             c.prepare(work.path());
         form.OnReadFromRadio();
@@ -233,9 +216,7 @@ TEST_F(LinkTransfer, WriteRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.texts.clear();
-        simradio::Faults faults;
-        c.faults(faults);
-        radio.SetFaults(faults);
+        Faults(c.faults);
         form.OnWriteToRadio();
         ASSERT_TRUE(form.PumpUntilIdle(60s));
         EXPECT_EQ(messages.texts, Messages{c.message});

@@ -1,0 +1,31 @@
+// What every end-to-end link test stands on: a simulated radio attached as a COM port through a
+// scratch port directory, a scratch working folder for the link's temporary files, and a manual
+// clock so time-outs are reached by advancing it, not by waiting. A fixture derives from it; the
+// members keep their construction order (ports and folder before the radio that uses them).
+#pragma once
+
+#include "link_harness.h"
+#include "platform/Clock.h"
+#include "tests/radio/SimRadio.h"
+
+#include <functional>
+
+struct RadioBench {
+    // A fresh configuration (or fault set) changed by `change`, handed to the radio.
+    void Configure(const std::function<void(simradio::Config&)>& change) {
+        simradio::Config config;
+        change(config);
+        radio.Configure(config);
+    }
+    void Faults(const std::function<void(simradio::Faults&)>& change) {
+        simradio::Faults faults;
+        change(faults);
+        radio.SetFaults(faults);
+    }
+
+    ScopedPortsDir ports;
+    ScopedWorkDir work;
+    plat::ManualClock clock{2024, 5, 17, 9, 0, 0};
+    plat::ScopedClock scopedClock{&clock};
+    simradio::SimRadio radio;
+};
