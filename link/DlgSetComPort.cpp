@@ -58,7 +58,8 @@ void CDlgSetComPort::EnumComPorts() {
         if (index >= 0)
             m_comboPort.SetItemData(index, static_cast<plat::DWORD_PTR>(n));
     }
-    m_comboPort.SetCurSel(-1); // no port is offered as chosen, not even the one chosen before
+    // The list filled afresh has no selection: no port is offered as chosen, not even the one
+    // chosen before.
 }
 
 void CDlgSetComPort::OnBnClickedOk() {

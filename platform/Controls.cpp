@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextBlock>
@@ -986,6 +987,27 @@ bool CEdit::OnPaste(std::string&) {
 
 // ---- CComboBox ----------------------------------------------------------------------------------
 
+namespace {
+// Qt selects the first item put into an empty combo box; the framework's list stays without a
+// selection until one is made. Nothing is notified either way.
+class KeepNoSelection {
+public:
+    explicit KeepNoSelection(QComboBox* c) : m_combo(c), m_none(c->currentIndex() < 0) {}
+    ~KeepNoSelection() {
+        if (m_none && m_combo->currentIndex() >= 0) {
+            const QSignalBlocker block(m_combo);
+            m_combo->setCurrentIndex(-1);
+        }
+    }
+    KeepNoSelection(const KeepNoSelection&) = delete;
+    KeepNoSelection& operator=(const KeepNoSelection&) = delete;
+
+private:
+    QComboBox* m_combo;
+    bool m_none;
+};
+} // namespace
+
 void CComboBox::ResetContent() {
     if (auto* c = As<ComboWidget>(this)) {
         c->clear();
@@ -997,6 +1019,7 @@ int CComboBox::AddString(const std::string& ansi) {
     auto* c = As<QComboBox>(this);
     if (!c)
         return CB_ERR;
+    KeepNoSelection keep(c);
     c->addItem(AnsiToQString(ansi), QVariant::fromValue<qulonglong>(0));
     return c->count() - 1;
 }
@@ -1009,6 +1032,7 @@ int CComboBox::InsertString(int index, const std::string& ansi) {
         index = c->count();
     if (index > c->count())
         return CB_ERR;
+    KeepNoSelection keep(c);
     c->insertItem(index, AnsiToQString(ansi), QVariant::fromValue<qulonglong>(0));
     return index;
 }

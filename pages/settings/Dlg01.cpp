@@ -77,12 +77,10 @@ struct Item {
 
 constexpr Item kOffOn[] = {{"OFF", "关闭"}, {"ON", "开启"}};
 
-// A list freshly filled has no selection until one is made (Qt would pick the first item).
 void Fill(CComboBox& combo, bool english, std::initializer_list<Item> items) {
     combo.ResetContent();
     for (const Item& item : items)
         combo.AddString(Pick(english, item.en, item.zh ? item.zh : item.en));
-    combo.SetCurSel(-1);
 }
 
 void FillOffOn(CComboBox& combo, bool english) {
@@ -100,7 +98,6 @@ void FillLevels(CComboBox& combo, bool english, int first, int last) {
             std::snprintf(text, sizeof text, "%d%s", level, cp::A("级").c_str());
         combo.AddString(text);
     }
-    combo.SetCurSel(-1);
 }
 
 struct Hint {

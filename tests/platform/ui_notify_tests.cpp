@@ -98,6 +98,19 @@ TEST_F(NotifyTest, ComboAndCheckBoxSetFromCodeAreSilent) {
     EXPECT_TRUE(page.Commands(BN_CLICKED).empty());
 }
 
+TEST_F(NotifyTest, AFilledComboHasNoSelectionUntilOneIsMade) {
+    CComboBox& mode = page.Combo(kMode);
+    mode.ResetContent();
+    mode.AddString("one");
+    mode.InsertString(0, "zero");
+    mode.AddString("two");
+    EXPECT_EQ(mode.GetCurSel(), -1);
+    mode.SetCurSel(1);
+    mode.AddString("three"); // a selection made stays
+    EXPECT_EQ(mode.GetCurSel(), 1);
+    EXPECT_TRUE(page.Commands(CBN_SELCHANGE).empty());
+}
+
 TEST_F(NotifyTest, UserSelectionInComboAndClickOnCheckBoxNotify) {
     CComboBox& mode = page.Combo(kMode);
     mode.AddString("one");
