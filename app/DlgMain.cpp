@@ -2,7 +2,7 @@
 
 #include "app/HelpBar.h"
 #include "app/MainFrame.h"
-#include "app/core/App.h"
+#include "core/App.h"
 #include "image/ADData.h"
 #include "image/ImageFile.h"
 #include "pages/channels/Dlg04.h"

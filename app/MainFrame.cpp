@@ -2,7 +2,7 @@
 
 #include "app/DlgMain.h"
 #include "app/Doc.h"
-#include "app/core/App.h"
+#include "core/App.h"
 #include "platform/CodePage.h"
 #include "platform/Ini.h"
 #include "platform/QtText.h"

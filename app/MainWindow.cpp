@@ -3,7 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/Doc.h"
 #include "app/MainFrame.h"
-#include "app/core/App.h"
+#include "core/App.h"
 #include "platform/Paths.h"
 #include "res/Strings.h"
 

@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/core/App.h"
+#include "core/App.h"
 
 #include <QApplication>
 #include <clocale>

@@ -12,7 +12,7 @@
 // operations) it reaches through the pure virtuals at the end, which `CDlgMain` implements.
 #pragma once
 
-#include "app/core/DlgMainBase.h"
+#include "core/DlgMainBase.h"
 #include "platform/SerialPort.h"
 
 #include <array>

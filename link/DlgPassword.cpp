@@ -1,6 +1,6 @@
 #include "link/DlgPassword.h"
 
-#include "app/core/App.h"
+#include "core/App.h"
 #include "link/LinkServices.h"
 #include "link/QueryReply.h"
 #include "platform/CodePage.h"

@@ -1,6 +1,6 @@
 #include "link/DlgSetComPort.h"
 
-#include "app/core/App.h"
+#include "core/App.h"
 #include "link/LinkServices.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"

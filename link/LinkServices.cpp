@@ -1,6 +1,6 @@
 #include "link/LinkServices.h"
 
-#include "app/core/App.h"
+#include "core/App.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/settings/DlgMachineInfo.h"

@@ -1,7 +1,7 @@
 #include "pages/settings/Dlg01.h"
 
-#include "app/core/App.h"
-#include "app/core/DlgMainBase.h"
+#include "core/App.h"
+#include "core/DlgMainBase.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/CodePage.h"
 #include "res/dialogs/SettingsDialogs.h"

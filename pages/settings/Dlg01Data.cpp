@@ -1,8 +1,8 @@
 // The system settings page between its controls and the image.
 #include "pages/settings/Dlg01.h"
 
-#include "app/core/App.h"
-#include "app/core/DlgMainBase.h"
+#include "core/App.h"
+#include "core/DlgMainBase.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/Clock.h"

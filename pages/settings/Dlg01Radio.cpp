@@ -1,8 +1,8 @@
 // The system settings page's band choice and its adaptation to the radio's replies.
 #include "pages/settings/Dlg01.h"
 
-#include "app/core/App.h"
-#include "app/core/DlgMainBase.h"
+#include "core/App.h"
+#include "core/DlgMainBase.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/settings/SettingsText.h"

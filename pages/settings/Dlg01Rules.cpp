@@ -1,7 +1,7 @@
 // The system settings page's input rules and the password check before a radio write.
 #include "pages/settings/Dlg01.h"
 
-#include "app/core/App.h"
+#include "core/App.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/CodePage.h"
 

@@ -4,7 +4,7 @@
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
-#include "app/core/StdioFileEx.h"
+#include "core/StdioFileEx.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/Dlg09.h"
 #include "platform/Paths.h"

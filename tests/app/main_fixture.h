@@ -3,7 +3,7 @@
 // application object reset, and every message box and file dialog answered by a script.
 #pragma once
 
-#include "app/core/App.h"
+#include "core/App.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 

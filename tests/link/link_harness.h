@@ -3,7 +3,7 @@
 // image file operations done on the application's image.
 #pragma once
 
-#include "app/core/App.h"
+#include "core/App.h"
 #include "image/ImageFile.h"
 #include "link/DlgMainLink.h"
 #include "platform/Clock.h"

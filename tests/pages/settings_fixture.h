@@ -2,8 +2,8 @@
 // message-box sink, a fixed clock, and the pages built from their templates.
 #pragma once
 
-#include "app/core/App.h"
-#include "app/core/DlgMainBase.h"
+#include "core/App.h"
+#include "core/DlgMainBase.h"
 #include "image/ADData.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"

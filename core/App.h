@@ -9,7 +9,7 @@
 // Strings are ANSI (GBK), as the settings file and the pages hold them.
 #pragma once
 
-#include "app/core/StdioFileEx.h"
+#include "core/StdioFileEx.h"
 #include "image/ADData.h"
 #include "platform/Clock.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/StdioFileEx.h"
+#include "core/StdioFileEx.h"
 
 #include "platform/CodePage.h"
 #include "tests/platform/base_files.h"

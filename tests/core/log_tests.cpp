@@ -1,6 +1,6 @@
 #include "core_fixture.h"
 
-#include "app/core/Log.h"
+#include "core/Log.h"
 #include "platform/CodePage.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // directory, with a clock standing at 2024-05-17 09:41:07.250 and every message box recorded.
 #pragma once
 
-#include "app/core/App.h"
+#include "core/App.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"

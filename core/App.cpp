@@ -1,6 +1,6 @@
-#include "app/core/App.h"
+#include "core/App.h"
 
-#include "app/core/Log.h"
+#include "core/Log.h"
 #include "platform/CString.h"
 #include "platform/CodePage.h"
 #include "platform/Ini.h"
