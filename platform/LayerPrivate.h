@@ -81,6 +81,11 @@ void DispatchScroll(QWidget* control, bool vertical, UINT code, UINT pos);
 UINT VirtualKeyOf(const QKeyEvent* e);
 UINT CharCodeOf(const QKeyEvent* e);
 
+// The layer's widget behind a wrapper, when it is of type W.
+template <class W> W* As(const CWnd* wnd) {
+    return wnd ? dynamic_cast<W*>(wnd->widget()) : nullptr;
+}
+
 // Statics: the framework's '&' prefix handling for display.
 QString StripMnemonic(const QString& text);
 

@@ -1,0 +1,538 @@
+// Report-view list controls: the layer's list (row states reported the framework's way) and its
+// wrapper CListCtrl.
+
+#include "platform/LayerPrivate.h"
+#include "platform/QtText.h"
+
+#include <QHeaderView>
+#include <QStylePainter>
+#include <QTextBlock>
+
+namespace plat {
+namespace detail {
+
+// ---- list view ----------------------------------------------------------------------------------
+
+namespace {
+constexpr int kStateRole = Qt::UserRole + 1;
+constexpr int kDataRole = Qt::UserRole;
+} // namespace
+
+ListWidget::ListWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
+    setColumnCount(0);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                             : QAbstractItemView::ExtendedSelection);
+    setHeaderHidden(style & LVS_NOCOLUMNHEADER);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header()->viewport()->installEventFilter(this);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (inCode == 0 && m_userOp == 0)
+            Reconcile();
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (m_userOp > 0)
+            m_currentMoved = true;
+    });
+}
+
+UINT ListWidget::StoredState(int row) const {
+    QTreeWidgetItem* it = topLevelItem(row);
+    return it ? it->data(0, kStateRole).toUInt() : 0;
+}
+
+void ListWidget::SetStoredState(int row, UINT state) {
+    if (QTreeWidgetItem* it = topLevelItem(row))
+        it->setData(0, kStateRole, state);
+}
+
+void ListWidget::Reconcile() {
+    if (m_reconcileDepth > 16)
+        return;
+    ++m_reconcileDepth;
+    QPointer<ListWidget> alive(this);
+    auto desired = [this](int row) {
+        UINT s = 0;
+        if (selectionModel()->isRowSelected(row, QModelIndex()))
+            s |= LVIS_SELECTED;
+        if (focusRow.isValid() && focusRow.row() == row)
+            s |= LVIS_FOCUSED;
+        return s;
+    };
+    auto report = [this](int row, UINT oldState, UINT newState) {
+        SetStoredState(row, newState);
+        NMLISTVIEW nm;
+        nm.iItem = row;
+        nm.uOldState = oldState;
+        nm.uNewState = newState;
+        nm.uChanged = LVIF_STATE;
+        if (QTreeWidgetItem* it = topLevelItem(row))
+            nm.lParam = static_cast<LPARAM>(it->data(0, kDataRole).toULongLong());
+        SendNotifyToParent(this, LVN_ITEMCHANGED, &nm);
+    };
+    // Rows that lose a state are reported before rows that gain one, so a handler that looks for the
+    // first selected row never sees the old row once more after the new one.
+    for (int row = 0; alive && row < topLevelItemCount(); ++row) {
+        const UINT stored = StoredState(row);
+        const UINT want = desired(row);
+        if (stored & ~want)
+            report(row, stored, stored & want);
+    }
+    for (int row = 0; alive && row < topLevelItemCount(); ++row) {
+        const UINT stored = StoredState(row);
+        const UINT want = desired(row);
+        if (want & ~stored)
+            report(row, stored, want);
+    }
+    if (alive)
+        --m_reconcileDepth;
+}
+
+void ListWidget::ApplyStatesToQt() {
+    ++inCode;
+    QItemSelection sel;
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        if (StoredState(row) & LVIS_SELECTED)
+            sel.select(model()->index(row, 0), model()->index(row, std::max(0, columnCount() - 1)));
+    selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (focusRow.isValid())
+        selectionModel()->setCurrentIndex(focusRow, QItemSelectionModel::NoUpdate);
+    --inCode;
+}
+
+void ListWidget::UserOp(const std::function<void()>& op) {
+    QPointer<ListWidget> alive(this);
+    ++m_userOp;
+    m_currentMoved = false;
+    op();
+    if (!alive)
+        return;
+    --m_userOp;
+    if (m_currentMoved) {
+        const QModelIndex cur = currentIndex();
+        focusRow =
+            cur.isValid() ? QPersistentModelIndex(model()->index(cur.row(), 0)) : QPersistentModelIndex();
+    }
+    Reconcile();
+}
+
+void ListWidget::NotifyMouse(int code, QMouseEvent* e) {
+    NMITEMACTIVATE nm;
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    nm.iItem = idx.isValid() ? idx.row() : -1;
+    nm.iSubItem = idx.isValid() ? idx.column() : 0;
+    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
+    nm.ptAction = CPoint(p.x(), p.y());
+    if (QTreeWidgetItem* it = topLevelItem(nm.iItem))
+        nm.lParam = static_cast<LPARAM>(it->data(0, kDataRole).toULongLong());
+    CursorOverride cursor(e->globalPosition().toPoint());
+    SendNotifyToParent(this, code, &nm);
+}
+
+void ListWidget::mousePressEvent(QMouseEvent* e) {
+    UserOp([&] { QTreeWidget::mousePressEvent(e); });
+}
+
+void ListWidget::mouseMoveEvent(QMouseEvent* e) {
+    UserOp([&] { QTreeWidget::mouseMoveEvent(e); });
+}
+
+void ListWidget::mouseReleaseEvent(QMouseEvent* e) {
+    QPointer<ListWidget> alive(this);
+    UserOp([&] { QTreeWidget::mouseReleaseEvent(e); });
+    if (!alive)
+        return;
+    if (m_skipRelease) {
+        m_skipRelease = false;
+        return;
+    }
+    if (e->button() == Qt::LeftButton)
+        NotifyMouse(NM_CLICK, e);
+    else if (e->button() == Qt::RightButton)
+        NotifyMouse(NM_RCLICK, e);
+}
+
+void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    QPointer<ListWidget> alive(this);
+    UserOp([&] { QTreeWidget::mouseDoubleClickEvent(e); });
+    if (!alive)
+        return;
+    m_skipRelease = true;
+    if (e->button() == Qt::LeftButton)
+        NotifyMouse(NM_DBLCLK, e);
+}
+
+void ListWidget::keyPressEvent(QKeyEvent* e) {
+    UserOp([&] { QTreeWidget::keyPressEvent(e); });
+}
+
+void ListWidget::drawRow(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QTreeWidget::drawRow(p, option, index);
+    if (!(exStyle & LVS_EX_GRIDLINES))
+        return;
+    p->save();
+    p->setPen(palette().color(QPalette::Midlight));
+    const QRect r = option.rect;
+    p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    for (int c = 0; c < columnCount(); ++c) {
+        const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+        p->drawLine(x, r.top(), x, r.bottom());
+    }
+    p->restore();
+}
+
+// A press on a column divider asks the owner first (HDN_BEGINTRACK); a non-zero answer refuses it.
+bool ListWidget::eventFilter(QObject* o, QEvent* e) {
+    if (o == header()->viewport() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        QHeaderView* h = header();
+        const int x = me->position().toPoint().x();
+        // The section whose divider is under the pointer, chosen as QHeaderView chooses it.
+        int handle = -1;
+        const int visual = h->visualIndexAt(x);
+        if (visual >= 0) {
+            const int logical = h->logicalIndex(visual);
+            const int start = h->sectionViewportPosition(logical);
+            const int grip = h->style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, h);
+            if (x < start + grip) {
+                for (int v = visual - 1; v >= 0; --v)
+                    if (!h->isSectionHidden(h->logicalIndex(v))) {
+                        handle = h->logicalIndex(v);
+                        break;
+                    }
+            } else if (x > start + h->sectionSize(logical) - grip) {
+                handle = logical;
+            }
+        }
+        if (handle >= 0 && h->sectionResizeMode(handle) == QHeaderView::Interactive) {
+            NMHEADER nm;
+            nm.iItem = handle;
+            nm.iButton = 0;
+            if (SendNotifyToParent(this, HDN_BEGINTRACK, &nm) != 0)
+                return true;
+        }
+    }
+    return QTreeWidget::eventFilter(o, e);
+}
+
+} // namespace detail
+
+using namespace detail;
+
+// ---- CListCtrl ----------------------------------------------------------------------------------
+
+DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
+    auto* l = As<ListWidget>(this);
+    if (!l)
+        return 0;
+    const DWORD old = l->exStyle;
+    l->exStyle = exStyle;
+    l->header()->setSectionsMovable(exStyle & LVS_EX_HEADERDRAGDROP);
+    l->viewport()->update();
+    return old;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const {
+    auto* l = As<ListWidget>(this);
+    return l ? l->exStyle : 0;
+}
+
+namespace {
+Qt::Alignment AlignOf(int format) {
+    switch (format & 3) {
+    case LVCFMT_RIGHT:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+void ShiftColumns(ListWidget* l, int from, int to) {
+    // Moves texts and alignments of column `from` to `to` for the header and every row.
+    QTreeWidgetItem* h = l->headerItem();
+    h->setText(to, h->text(from));
+    h->setTextAlignment(to, Qt::Alignment(h->textAlignment(from)));
+    for (int r = 0; r < l->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* it = l->topLevelItem(r);
+        it->setText(to, it->text(from));
+        it->setTextAlignment(to, Qt::Alignment(it->textAlignment(from)));
+    }
+}
+} // namespace
+
+int CListCtrl::InsertColumn(int col, const std::string& heading, int format, int width) {
+    auto* l = As<ListWidget>(this);
+    if (!l || col < 0)
+        return -1;
+    ++l->inCode;
+    const int n = l->columnCount();
+    col = std::min(col, n);
+    std::vector<int> widths;
+    for (int c = 0; c < n; ++c)
+        widths.push_back(l->header()->sectionSize(c));
+    l->setColumnCount(n + 1);
+    for (int c = n; c > col; --c)
+        ShiftColumns(l, c - 1, c);
+    // The framework aligns column 0 to the left whatever its format says.
+    const int fmt = col == 0 ? LVCFMT_LEFT : format;
+    l->columns.insert(l->columns.begin() + col, ListWidget::Column{fmt, false});
+    widths.insert(widths.begin() + col,
+                  width >= 0 ? width : l->fontMetrics().horizontalAdvance(AnsiToQString(heading)) + 12);
+    QTreeWidgetItem* h = l->headerItem();
+    h->setText(col, AnsiToQString(heading));
+    h->setTextAlignment(col, AlignOf(fmt));
+    for (int r = 0; r < l->topLevelItemCount(); ++r) {
+        l->topLevelItem(r)->setText(col, QString());
+        l->topLevelItem(r)->setTextAlignment(col, AlignOf(fmt));
+    }
+    for (int c = 0; c <= n; ++c) {
+        l->header()->setSectionResizeMode(
+            c, l->columns[static_cast<size_t>(c)].fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
+        l->header()->resizeSection(c, widths[static_cast<size_t>(c)]);
+    }
+    --l->inCode;
+    return col;
+}
+
+bool CListCtrl::DeleteColumn(int col) {
+    auto* l = As<ListWidget>(this);
+    if (!l || col < 0 || col >= l->columnCount())
+        return false;
+    ++l->inCode;
+    const int n = l->columnCount();
+    std::vector<int> widths;
+    for (int c = 0; c < n; ++c)
+        widths.push_back(l->header()->sectionSize(c));
+    for (int c = col; c + 1 < n; ++c)
+        ShiftColumns(l, c + 1, c);
+    l->setColumnCount(n - 1);
+    widths.erase(widths.begin() + col);
+    l->columns.erase(l->columns.begin() + col);
+    for (int c = 0; c < n - 1; ++c) {
+        l->header()->setSectionResizeMode(
+            c, l->columns[static_cast<size_t>(c)].fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
+        l->header()->resizeSection(c, widths[static_cast<size_t>(c)]);
+    }
+    --l->inCode;
+    return true;
+}
+
+int CListCtrl::GetColumnCount() const {
+    auto* l = As<ListWidget>(this);
+    return l ? l->columnCount() : 0;
+}
+
+bool CListCtrl::SetColumnWidth(int col, int width) {
+    auto* l = As<ListWidget>(this);
+    if (!l || col < 0 || col >= l->columnCount())
+        return false;
+    l->header()->resizeSection(col, std::max(0, width));
+    return true;
+}
+
+int CListCtrl::GetColumnWidth(int col) const {
+    auto* l = As<ListWidget>(this);
+    if (!l || col < 0 || col >= l->columnCount())
+        return 0;
+    return l->header()->sectionSize(col);
+}
+
+void CListCtrl::SetColumnFixedWidth(int col, bool fixed) {
+    auto* l = As<ListWidget>(this);
+    if (!l || col < 0 || col >= l->columnCount())
+        return;
+    l->columns[static_cast<size_t>(col)].fixed = fixed;
+    l->header()->setSectionResizeMode(col, fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
+}
+
+int CListCtrl::InsertItem(int row, const std::string& text) {
+    auto* l = As<ListWidget>(this);
+    if (!l || row < 0)
+        return -1;
+    ++l->inCode;
+    row = std::min(row, l->topLevelItemCount());
+    auto* it = new QTreeWidgetItem;
+    it->setData(0, kStateRole, 0u);
+    it->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
+    for (int c = 0; c < l->columnCount(); ++c)
+        it->setTextAlignment(c, AlignOf(l->columns[static_cast<size_t>(c)].format));
+    it->setText(0, AnsiToQString(text));
+    l->insertTopLevelItem(row, it);
+    l->ApplyStatesToQt(); // Qt may have moved its selection for the new row
+    --l->inCode;
+    return row;
+}
+
+bool CListCtrl::SetItemText(int row, int subItem, const std::string& text) {
+    auto* l = As<ListWidget>(this);
+    if (!l || subItem < 0 || subItem >= std::max(1, l->columnCount()))
+        return false;
+    QTreeWidgetItem* it = l->topLevelItem(row);
+    if (!it)
+        return false;
+    it->setText(subItem, AnsiToQString(text));
+    return true;
+}
+
+std::string CListCtrl::GetItemText(int row, int subItem) const {
+    auto* l = As<ListWidget>(this);
+    if (!l || row < 0 || subItem < 0 || subItem >= std::max(1, l->columnCount()))
+        return {};
+    QTreeWidgetItem* it = l->topLevelItem(row);
+    return it ? QStringToAnsi(it->text(subItem)) : std::string();
+}
+
+bool CListCtrl::DeleteItem(int row) {
+    auto* l = As<ListWidget>(this);
+    if (!l || row < 0 || row >= l->topLevelItemCount())
+        return false;
+    ++l->inCode;
+    if (l->focusRow.isValid() && l->focusRow.row() == row)
+        l->focusRow = QPersistentModelIndex();
+    delete l->takeTopLevelItem(row);
+    // Qt selects the next row when the current one goes; the framework selects nothing.
+    l->ApplyStatesToQt();
+    --l->inCode;
+    return true;
+}
+
+bool CListCtrl::DeleteAllItems() {
+    auto* l = As<ListWidget>(this);
+    if (!l)
+        return false;
+    ++l->inCode;
+    l->focusRow = QPersistentModelIndex();
+    l->clear();
+    --l->inCode;
+    return true;
+}
+
+int CListCtrl::GetItemCount() const {
+    auto* l = As<ListWidget>(this);
+    return l ? l->topLevelItemCount() : 0;
+}
+
+bool CListCtrl::SetItemData(int row, DWORD_PTR data) {
+    auto* l = As<ListWidget>(this);
+    QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
+    if (!it)
+        return false;
+    ++l->inCode;
+    it->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+    --l->inCode;
+    return true;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int row) const {
+    auto* l = As<ListWidget>(this);
+    QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
+    return it ? static_cast<DWORD_PTR>(it->data(0, kDataRole).toULongLong()) : 0;
+}
+
+bool CListCtrl::SetItemState(int row, UINT state, UINT mask) {
+    auto* l = As<ListWidget>(this);
+    if (!l)
+        return false;
+    const int n = l->topLevelItemCount();
+    if (row >= n || row < -1)
+        return false;
+    mask &= (LVIS_SELECTED | LVIS_FOCUSED);
+    const int first = row < 0 ? 0 : row, last = row < 0 ? n - 1 : row;
+    ++l->inCode;
+    QItemSelectionModel* sm = l->selectionModel();
+    const int lastCol = std::max(0, l->columnCount() - 1);
+    if ((mask & LVIS_SELECTED) && n > 0) {
+        const QItemSelection range(l->model()->index(first, 0), l->model()->index(last, lastCol));
+        if (state & LVIS_SELECTED) {
+            const bool single = l->selectionMode() == QAbstractItemView::SingleSelection;
+            const QItemSelection one(l->model()->index(last, 0), l->model()->index(last, lastCol));
+            sm->select(single ? one : range,
+                       (single ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
+                           QItemSelectionModel::Rows);
+        } else {
+            sm->select(range, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        }
+    }
+    if (mask & LVIS_FOCUSED) {
+        if (state & LVIS_FOCUSED) {
+            if (n > 0) {
+                l->focusRow = QPersistentModelIndex(l->model()->index(last, 0));
+                sm->setCurrentIndex(l->focusRow, QItemSelectionModel::NoUpdate);
+            }
+        } else if (l->focusRow.isValid() && (row < 0 || l->focusRow.row() == row)) {
+            l->focusRow = QPersistentModelIndex();
+        }
+    }
+    --l->inCode;
+    l->Reconcile();
+    return true;
+}
+
+UINT CListCtrl::GetItemState(int row, UINT mask) const {
+    auto* l = As<ListWidget>(this);
+    return l ? (l->StoredState(row) & mask) : 0;
+}
+
+int CListCtrl::GetNextItem(int start, UINT flags) const {
+    auto* l = As<ListWidget>(this);
+    if (!l)
+        return -1;
+    const UINT want = flags & (LVNI_SELECTED | LVNI_FOCUSED);
+    for (int r = std::max(0, start + 1); r < l->topLevelItemCount(); ++r) {
+        const UINT s = l->StoredState(r);
+        if (((want & LVNI_SELECTED) && !(s & LVIS_SELECTED)) ||
+            ((want & LVNI_FOCUSED) && !(s & LVIS_FOCUSED)))
+            continue;
+        return r;
+    }
+    return -1;
+}
+
+UINT CListCtrl::GetSelectedCount() const {
+    auto* l = As<ListWidget>(this);
+    UINT n = 0;
+    for (int r = 0; l && r < l->topLevelItemCount(); ++r)
+        if (l->StoredState(r) & LVIS_SELECTED)
+            ++n;
+    return n;
+}
+
+bool CListCtrl::EnsureVisible(int row, bool) {
+    auto* l = As<ListWidget>(this);
+    QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
+    if (!it)
+        return false;
+    l->scrollToItem(it, QAbstractItemView::EnsureVisible);
+    return true;
+}
+
+int CListCtrl::HitTest(CPoint clientPoint) const {
+    auto* l = As<ListWidget>(this);
+    if (!l)
+        return -1;
+    const QPoint vp = l->viewport()->mapFrom(l, QPoint(clientPoint.x, clientPoint.y));
+    const QModelIndex idx = l->indexAt(vp);
+    return idx.isValid() ? idx.row() : -1;
+}
+
+int CListCtrl::GetTopIndex() const {
+    auto* l = As<ListWidget>(this);
+    if (!l)
+        return 0;
+    const QModelIndex idx = l->indexAt(QPoint(1, 1));
+    return idx.isValid() ? idx.row() : 0;
+}
+
+} // namespace plat
