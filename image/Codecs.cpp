@@ -204,6 +204,18 @@ std::string ReadName(const std::uint8_t* field, std::size_t width) {
     return text;
 }
 
+void StoreNameKept(std::uint8_t* field, std::size_t width, std::string_view shown, std::string_view ansi) {
+    if (shown == ReadName(field, width))
+        return;
+    StoreName(field, width, ansi);
+}
+
+bool NameFits(std::string_view ansi, std::size_t width) {
+    std::string utf8(ansi);
+    ConvertAnsiToUtf8(utf8);
+    return utf8.size() <= width;
+}
+
 void StoreIdText(std::uint8_t* field, std::size_t width, std::string_view text) {
     std::memset(field, 0, width);
     std::memcpy(field, text.data(), std::min(text.size(), width));

@@ -91,6 +91,18 @@ void StoreName(std::uint8_t* field, std::size_t width, std::string_view ansi);
 // The bytes of the field up to its first zero, at most `width` of them, converted to ANSI.
 std::string ReadName(const std::uint8_t* field, std::size_t width);
 
+// Stores the text of a name edit unless the user left it as the page showed it. `shown` is what the
+// edit holds now and `ansi` what the page would store (after its own trimming). When `shown` is
+// exactly ReadName of the field, the user did not change the name: the field keeps every byte, so a
+// stored name the interface cannot show (characters outside GBK, invalid UTF-8, bytes after the
+// first zero) survives a save. Otherwise the field is stored as StoreName does. Every name field of
+// every page saves through this.
+void StoreNameKept(std::uint8_t* field, std::size_t width, std::string_view shown, std::string_view ansi);
+
+// True when the UTF-8 form of an ANSI text fits `width` bytes: what a name edit checks before it
+// takes another typed character.
+bool NameFits(std::string_view ansi, std::size_t width);
+
 // The longest front of a UTF-8 text that fits `width` bytes without splitting a character.
 std::string_view CutUtf8(std::string_view utf8, std::size_t width);
 
@@ -101,6 +113,10 @@ void StoreName(std::uint8_t (&field)[N], std::string_view ansi) {
 template <std::size_t N>
 std::string ReadName(const std::uint8_t (&field)[N]) {
     return ReadName(field, N);
+}
+template <std::size_t N>
+void StoreNameKept(std::uint8_t (&field)[N], std::string_view shown, std::string_view ansi) {
+    StoreNameKept(field, N, shown, ansi);
 }
 
 // ---- Identifier texts: ASCII decimal digits, zero-filled, no terminator when full ---------------

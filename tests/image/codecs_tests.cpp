@@ -376,6 +376,47 @@ TEST(Name, ReadStopsAtZeroOrWidth) {
     EXPECT_EQ(ReadName(field, 1), "A");
 }
 
+TEST(Name, KeptWhenTheEditStillShowsIt) {
+    // A Korean name has no GBK form: the page shows '?' for it. Saved back untouched, the field
+    // keeps the Korean bytes; edited, it takes the new text; bytes after a terminator survive too.
+    struct Case {
+        const char* what;
+        std::string stored; // field bytes
+        std::string edit;   // what the edit holds at save (empty: what the page showed)
+        std::string expected;
+    };
+    const std::string korean = "\xEB\xAC\xB4\xEC\xA0\x84\xEA\xB8\xB0"; // 무전기
+    const Case cases[] = {
+        {"characters outside GBK, untouched", korean, "", korean},
+        {"characters outside GBK, edited", korean, "Radio", "Radio"},
+        {"invalid UTF-8, untouched", "ab\xFF\xFE", "", "ab\xFF\xFE"},
+        {"bytes after the terminator, untouched", std::string("AB\0CD", 5), "", std::string("AB\0CD", 5)},
+        {"bytes after the terminator, edited", std::string("AB\0CD", 5), "ABC", "ABC"},
+        {"plain name, edited to Chinese", "Name", cp::A("名字"), "名字"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint8_t field[21] = {};
+        std::memcpy(field, c.stored.data(), c.stored.size());
+        const std::string shown = c.edit.empty() ? ReadName(field) : c.edit;
+        StoreNameKept(field, shown, shown);
+        std::string expected = c.expected;
+        expected.resize(sizeof field, '\0');
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(field), sizeof field), expected);
+    }
+}
+
+TEST(Name, FitsCountsUtf8Bytes) {
+    std::string seven, eight;
+    for (int i = 0; i < 7; ++i)
+        seven += cp::A("名");
+    eight = seven + cp::A("名");
+    EXPECT_TRUE(NameFits(seven, 21));  // 14 GBK bytes, 21 UTF-8 bytes
+    EXPECT_FALSE(NameFits(eight, 21)); // 16 GBK bytes, but 24 UTF-8 bytes
+    EXPECT_TRUE(NameFits(std::string(21, 'a'), 21));
+    EXPECT_FALSE(NameFits(std::string(22, 'a'), 21));
+}
+
 // ---- Identifier texts ---------------------------------------------------------------------------
 
 TEST(IdText, StoreAndRead) {
