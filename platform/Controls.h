@@ -24,7 +24,12 @@ public:
     int GetCheck() const;     // BST_UNCHECKED for a push button
 };
 
-// Edit box (single line; ES_MULTILINE edits are single-line too, scrolling horizontally).
+// Edit box, single-line, or multi-line with ES_MULTILINE: it wraps at its edge (scrolls sideways with
+// ES_AUTOHSCROLL instead), shows scroll bars for WS_VSCROLL / WS_HSCROLL, breaks the line on Enter with
+// ES_WANTRETURN (without it Enter belongs to the dialog and Ctrl+Enter breaks the line) and passes
+// Tab on. Its text holds "\r\n" line breaks for the code: GetWindowText returns them, positions
+// and the limit count each as two. A paste reaches a multi-line edit whole, a single-line edit only
+// up to the first line break.
 //
 // Notifications: EN_CHANGE for every change of text: typed, pasted, and every SetWindowText even
 // with the same text. EN_SETFOCUS / EN_KILLFOCUS when it gains or loses the keyboard focus,
@@ -34,8 +39,8 @@ public:
 // SetFocus inside the handler does not cascade).
 //
 // Styles: ES_NUMBER (typed characters other than digits are refused; pasted text is not checked),
-// ES_UPPERCASE (typed and pasted letters become upper case), ES_PASSWORD ('*'), ES_READONLY,
-// ES_LEFT/ES_CENTER/ES_RIGHT.
+// ES_UPPERCASE (typed and pasted letters become upper case), ES_PASSWORD ('*', single-line only),
+// ES_READONLY, ES_LEFT/ES_CENTER/ES_RIGHT, and the multi-line styles above.
 //
 // Subclassing classes (numeric edit, hex edit) override the hooks below. Their order for a key:
 // OnKeyDown, then (for keys that produce a character) OnChar, then the style filters, then the edit.
@@ -68,7 +73,8 @@ public:
     virtual bool OnKeyDown(UINT nVirtKey, UINT nRepCnt, UINT nFlags);
     // After the key is released (auto-repeat releases are not reported).
     virtual void OnKeyUp(UINT nVirtKey, UINT nRepCnt, UINT nFlags);
-    // Text about to be pasted (keyboard, context menu), ANSI, only its first line; may be changed.
+    // Text about to be pasted (keyboard, context menu), ANSI (a single-line edit's only its first
+    // line; a multi-line edit's with "\r\n" line breaks); may be changed.
     virtual bool OnPaste(std::string& ansi);
 };
 

@@ -268,9 +268,8 @@ public:
             break;
         }
         case ControlKind::Edit: {
-            auto* e = new EditWidget(root, s);
-            e->setFocusPolicy(focus);
-            w = e;
+            w = CreateEditWidget(root, s);
+            w->setFocusPolicy(focus);
             wrapper = std::make_unique<CEdit>();
             break;
         }

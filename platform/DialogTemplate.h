@@ -23,7 +23,7 @@ namespace plat {
 enum class ControlKind {
     Static,      // QLabel; SS_LEFT/SS_CENTER/SS_RIGHT, word-wrapped like the framework's statics
     GroupBox,    // QGroupBox frame; transparent to the mouse, never a parent of other controls
-    Edit,        // single-line edit (also for ES_MULTILINE: see CEdit)
+    Edit,        // single-line edit; multi-line with ES_MULTILINE (see CEdit)
     Button,      // push button; BS_DEFPUSHBUTTON only matters in dialogs without the key filter
     CheckBox,    // two-state (BS_AUTOCHECKBOX) or three-state (BS_3STATE / BS_AUTO3STATE)
     RadioButton, // auto radio buttons; a group runs from a WS_GROUP button to the next WS_GROUP control

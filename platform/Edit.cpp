@@ -1,5 +1,5 @@
-// Edit boxes: the layer's line edit (limits in ANSI bytes, the framework's notifications, key hooks
-// for subclassing controls) and its wrapper CEdit.
+// Edit boxes: the layer's single-line and multi-line edits (limits in ANSI bytes, the framework's
+// notifications, key hooks for subclassing controls) and their wrapper CEdit.
 
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 namespace plat {
@@ -37,28 +40,314 @@ QStyle* PasswordStyleInstance() {
     return style;
 }
 
-// Cuts `text` to whole characters that fit in `room` ANSI bytes.
-QString CutToBytes(const QString& text, int room) {
-    QString out;
-    int used = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString ch = text.mid(i, len);
-        const int bytes = AnsiByteCount(ch);
-        if (used + bytes > room)
-            break;
-        out += ch;
-        used += bytes;
-        i += len;
-    }
-    return out;
+// Length of the character at i in a QString (a surrogate pair is one character).
+qsizetype CharLen(const QString& text, qsizetype i) {
+    return (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
 }
 
-} // namespace
+// What the single-line and the multi-line edit share: the limit and style rules for what the user
+// enters, the key hooks of a subclassing wrapper, and the positions CEdit works with.
+//
+// Positions are the framework's: a GBK character is one position; in a multi-line edit a line break
+// counts two ("\r\n"), as the framework's multi-line edit holds it.
+class EditCore : public TextControl {
+public:
+    explicit EditCore(DWORD s) : editStyle(s) {}
 
-// ---- edit -----------------------------------------------------------------------------------------
+    virtual QWidget* Self() = 0;
+    virtual int Length() const = 0;
+    virtual void GetSelection(int& start, int& end) const = 0;
+    // Selects [start, end) with the caret at `end`; start == end places the caret.
+    virtual void Select(int start, int end) = 0;
+    virtual void Deselect() = 0; // the caret stays
+    virtual bool HasSelection() const = 0;
+    virtual void ReplaceSelectionFromCode(const QString& text) = 0;
+    virtual void SetReadOnlyMode(bool readOnly) = 0;
+    virtual void SetPasswordMode(bool on) = 0;
+    virtual bool PasswordMode() const = 0;
+    virtual void ScrollToCaret() = 0;
+    // ANSI bytes the text takes in this edit (a multi-line edit's line break is two).
+    virtual int ByteCount(const QString& text) const { return AnsiByteCount(text); }
 
-EditValidator::EditValidator(EditWidget* edit) : QValidator(edit), m_edit(edit) {}
+    int limit = 0;
+    DWORD editStyle = 0; // the template style
+
+    // The wrapper whose hooks apply: the one that stands for the control.
+    CEdit* Hook() { return dynamic_cast<CEdit*>(CWnd::FromHandle(Self())); }
+
+    enum class KeyFate { Pass, Eaten, Gone };
+    // OnKeyDown, then (for keys with a character) OnChar, then the ES_NUMBER filter.
+    KeyFate FilterKey(QKeyEvent* e) {
+        QPointer<QWidget> alive(Self());
+        const UINT vk = VirtualKeyOf(e);
+        const UINT rep = 1; // Qt delivers every repeat as a key event of its own
+        if (CEdit* hook = Hook(); hook && vk && !hook->OnKeyDown(vk, rep, 0))
+            return alive ? KeyFate::Eaten : KeyFate::Gone;
+        if (!alive)
+            return KeyFate::Gone;
+        if (const UINT ch = CharCodeOf(e)) {
+            if (CEdit* hook = Hook(); hook && !hook->OnChar(ch, rep, 0))
+                return alive ? KeyFate::Eaten : KeyFate::Gone;
+            if (!alive)
+                return KeyFate::Gone;
+            if ((editStyle & ES_NUMBER) && ch >= 0x20 && !(ch >= '0' && ch <= '9'))
+                return KeyFate::Eaten;
+        }
+        return KeyFate::Pass;
+    }
+
+    void KeyReleased(QKeyEvent* e) {
+        if (e->isAutoRepeat())
+            return;
+        if (CEdit* hook = Hook())
+            if (const UINT vk = VirtualKeyOf(e))
+                hook->OnKeyUp(vk, 1, 0);
+    }
+
+    // Committed input-method text reaches the hooks character by character, like typed keys.
+    QString FilterCommit(const QString& commit) {
+        CEdit* hook = Hook();
+        if (!hook && !(editStyle & ES_NUMBER))
+            return commit;
+        QString kept;
+        for (qsizetype i = 0; i < commit.size();) {
+            const QString ch = commit.mid(i, CharLen(commit, i));
+            i += ch.size();
+            UINT code = ch.at(0).unicode();
+            if (code >= 0x80) {
+                const std::string b = QStringToAnsi(ch);
+                code = b.size() == 2
+                           ? (static_cast<unsigned char>(b[0]) << 8) | static_cast<unsigned char>(b[1])
+                           : static_cast<unsigned char>(b.empty() ? '?' : b[0]);
+            }
+            if (hook && !hook->OnChar(code, 1, 0))
+                continue;
+            if ((editStyle & ES_NUMBER) && !(code >= '0' && code <= '9'))
+                continue;
+            kept += ch;
+        }
+        return kept;
+    }
+
+    // The user enters `inserted` in place of part of the text, leaving `kept`; `oldBytes` is the size
+    // of the whole text before. Upper case applies, and the limit: what passes it is cut to whole
+    // characters that fit; a text already over the limit (set from code) may still shrink. False
+    // when nothing of it may go in.
+    bool FitUserInsertion(const QString& kept, QString& inserted, int oldBytes) const {
+        if (editStyle & ES_UPPERCASE)
+            inserted = inserted.toUpper();
+        if (limit <= 0 || inserted.isEmpty())
+            return true;
+        const int keptBytes = ByteCount(kept);
+        const int newBytes = keptBytes + ByteCount(inserted);
+        if (newBytes <= limit || newBytes <= oldBytes)
+            return true;
+        QString fit;
+        int used = keptBytes;
+        for (qsizetype i = 0; i < inserted.size();) {
+            const QString ch = inserted.mid(i, CharLen(inserted, i));
+            const int bytes = ByteCount(ch);
+            if (used + bytes > limit)
+                break;
+            fit += ch;
+            used += bytes;
+            i += ch.size();
+        }
+        inserted = fit;
+        return !fit.isEmpty();
+    }
+};
+
+// ---- single line ----------------------------------------------------------------------------------
+
+class LineEditWidget;
+
+// Sees every change the user makes to a single-line edit (typing, pasting, input methods) as one
+// replacement, and applies the limit and upper case to it.
+class EditValidator : public QValidator {
+public:
+    explicit EditValidator(LineEditWidget* edit);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    LineEditWidget* m_edit;
+};
+
+class LineEditWidget : public QLineEdit, public EditCore {
+public:
+    LineEditWidget(QWidget* parent, DWORD s) : QLineEdit(parent), EditCore(s) {
+        setValidator(new EditValidator(this));
+        setDragEnabled(false);
+        setAcceptDrops(false);
+        if (s & ES_PASSWORD)
+            SetPasswordMode(true);
+        setReadOnly(s & ES_READONLY);
+        if (s & ES_RIGHT)
+            setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else if (s & ES_CENTER)
+            setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+            lastText = t;
+            if (!settingText)
+                SendCommandToParent(this, EN_CHANGE);
+        });
+    }
+
+    bool fromCode = false;
+    QString lastText; // the text as last reported by EN_CHANGE
+
+    // ---- TextControl ----
+    void SetTextFromCode(const QString& text) override {
+        if (text != this->text()) {
+            fromCode = true;
+            settingText = true;
+            setText(text);
+            settingText = false;
+            fromCode = false;
+        }
+        // The framework puts the caret at the start of a text set from code, then reports the
+        // change, also for the same text (where Qt is silent): a change handler that moves the caret
+        // or sets the text again has the last word.
+        setCursorPosition(0);
+        SendCommandToParent(this, EN_CHANGE);
+    }
+    QString TextForCode() const override { return text(); }
+
+    // ---- EditCore ----
+    QWidget* Self() override { return this; }
+    int Length() const override { return static_cast<int>(text().size()); }
+    void GetSelection(int& start, int& end) const override {
+        if (hasSelectedText()) {
+            start = selectionStart();
+            end = selectionEnd();
+        } else {
+            start = end = cursorPosition();
+        }
+    }
+    void Select(int start, int end) override {
+        if (start == end) {
+            deselect();
+            setCursorPosition(start);
+        } else {
+            setSelection(start, end - start);
+        }
+    }
+    void Deselect() override { deselect(); }
+    bool HasSelection() const override { return hasSelectedText(); }
+    void ReplaceSelectionFromCode(const QString& text) override {
+        fromCode = true;
+        insert(text);
+        fromCode = false;
+    }
+    void SetReadOnlyMode(bool readOnly) override { setReadOnly(readOnly); }
+    void SetPasswordMode(bool on) override {
+        if (on) {
+            setStyle(PasswordStyleInstance());
+            setEchoMode(QLineEdit::Password);
+        } else {
+            setEchoMode(QLineEdit::Normal);
+        }
+    }
+    bool PasswordMode() const override { return echoMode() == QLineEdit::Password; }
+    // QLineEdit keeps its caret in view on every move; re-placing it scrolls when needed.
+    void ScrollToCaret() override {
+        if (!hasSelectedText())
+            setCursorPosition(cursorPosition());
+        update();
+    }
+
+    void DoPaste() {
+        if (isReadOnly())
+            return;
+        QString clip = QGuiApplication::clipboard()->text();
+        const qsizetype eol = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (eol >= 0)
+            clip.truncate(eol);
+        std::string ansi = QStringToAnsi(clip);
+        QPointer<LineEditWidget> alive(this);
+        if (CEdit* hook = Hook(); hook && !hook->OnPaste(ansi))
+            return;
+        if (!alive || ansi.empty())
+            return;
+        insert(AnsiToQString(ansi)); // the user's input: limit and upper case apply
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (FilterKey(e)) {
+        case KeyFate::Gone:
+            return;
+        case KeyFate::Eaten:
+            e->accept();
+            return;
+        case KeyFate::Pass:
+            break;
+        }
+        if (e->matches(QKeySequence::Paste)) {
+            DoPaste();
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        QPointer<LineEditWidget> alive(this);
+        QLineEdit::keyReleaseEvent(e);
+        if (alive)
+            KeyReleased(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        if (e->commitString().isEmpty()) {
+            QLineEdit::inputMethodEvent(e);
+            return;
+        }
+        QPointer<LineEditWidget> alive(this);
+        const QString kept = FilterCommit(e->commitString());
+        if (!alive)
+            return;
+        QInputMethodEvent filtered(e->preeditString(), e->attributes());
+        filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
+        QLineEdit::inputMethodEvent(&filtered); // the validator applies limit and upper case
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        DispatchFocus(this, true, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        DispatchFocus(this, false, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        QMenu* menu = createStandardContextMenu();
+        // Pasting from the menu goes through the same path as Ctrl+V.
+        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            paste->disconnect();
+            connect(paste, &QAction::triggered, this, [this] { DoPaste(); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+    }
+    // The framework's edits have no middle-button paste.
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
+
+private:
+    bool settingText = false; // SetTextFromCode reports the change itself, once the caret is placed
+};
+
+EditValidator::EditValidator(LineEditWidget* edit) : QValidator(edit), m_edit(edit) {}
 
 QValidator::State EditValidator::validate(QString& input, int& pos) const {
     if (m_edit->fromCode)
@@ -75,198 +364,245 @@ QValidator::State EditValidator::validate(QString& input, int& pos) const {
     while (tail < shorter - head && old[old.size() - 1 - tail] == input[input.size() - 1 - tail])
         ++tail;
     const QString kept = old.left(head) + old.right(tail);
-    QString inserted = input.mid(head, input.size() - head - tail);
-    bool changed = false;
-    if ((m_edit->style & ES_UPPERCASE) && inserted != inserted.toUpper()) {
-        inserted = inserted.toUpper();
-        changed = true;
-    }
-    if (m_edit->limit > 0 && !inserted.isEmpty()) {
-        const int oldBytes = AnsiByteCount(old);
-        const int newBytes = AnsiByteCount(kept) + AnsiByteCount(inserted);
-        // A text already over the limit (set from code) may still be shortened.
-        if (newBytes > m_edit->limit && newBytes > oldBytes) {
-            const QString fit = CutToBytes(inserted, m_edit->limit - AnsiByteCount(kept));
-            if (fit.isEmpty())
-                return Invalid; // the keystroke is refused, the text stays as it was
-            inserted = fit;
-            changed = true;
-        }
-    }
-    if (changed) {
+    const QString typed = input.mid(head, input.size() - head - tail);
+    QString inserted = typed;
+    if (!m_edit->FitUserInsertion(kept, inserted, m_edit->ByteCount(old)))
+        return Invalid; // the keystroke is refused, the text stays as it was
+    if (inserted != typed) {
         input = old.left(head) + inserted + old.right(tail);
         pos = static_cast<int>(head + inserted.size());
     }
     return Acceptable;
 }
 
-EditWidget::EditWidget(QWidget* parent, DWORD s) : QLineEdit(parent), style(s) {
-    setValidator(new EditValidator(this));
-    setDragEnabled(false);
-    setAcceptDrops(false);
-    if (s & ES_PASSWORD) {
-        setStyle(PasswordStyleInstance());
-        setEchoMode(QLineEdit::Password);
+// ---- multi-line -----------------------------------------------------------------------------------
+
+// ES_MULTILINE: wraps at the edge (scrolls sideways instead with ES_AUTOHSCROLL), shows scroll bars
+// for WS_VSCROLL / WS_HSCROLL. Enter breaks the line with ES_WANTRETURN; without it Enter goes to the
+// dialog and Ctrl+Enter breaks the line. Tab moves the focus. The text holds "\r\n" line breaks for
+// the code (SetWindowText, GetWindowText, positions, limit).
+class MultiEditWidget : public QPlainTextEdit, public EditCore {
+public:
+    MultiEditWidget(QWidget* parent, DWORD s) : QPlainTextEdit(parent), EditCore(s) {
+        setTabChangesFocus(true);
+        setAcceptDrops(false);
+        setReadOnly(s & ES_READONLY);
+        document()->setDocumentMargin(1);
+        if (s & ES_AUTOHSCROLL) {
+            setLineWrapMode(QPlainTextEdit::NoWrap);
+        } else {
+            setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        }
+        setVerticalScrollBarPolicy((s & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy((s & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        QTextOption opt = document()->defaultTextOption();
+        opt.setAlignment((s & ES_RIGHT)    ? Qt::AlignRight
+                         : (s & ES_CENTER) ? Qt::AlignHCenter
+                                           : Qt::AlignLeft);
+        document()->setDefaultTextOption(opt);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            if (!settingText)
+                SendCommandToParent(this, EN_CHANGE);
+        });
     }
-    setReadOnly(s & ES_READONLY);
-    if (s & ES_RIGHT)
-        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    else if (s & ES_CENTER)
-        setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-        lastText = t;
-        if (!settingText)
-            SendCommandToParent(this, EN_CHANGE);
-    });
-}
 
-void EditWidget::SetTextFromCode(const QString& text) {
-    if (text != this->text()) {
-        fromCode = true;
-        settingText = true;
-        setText(text);
-        settingText = false;
-        fromCode = false;
+    // ---- TextControl ----
+    void SetTextFromCode(const QString& text) override {
+        const QString t = FromCrLf(text);
+        if (t != toPlainText()) {
+            settingText = true;
+            setPlainText(t);
+            settingText = false;
+        }
+        QTextCursor c = textCursor();
+        c.setPosition(0);
+        setTextCursor(c);
+        SendCommandToParent(this, EN_CHANGE);
     }
-    // The framework puts the caret at the start of a text set from code, then reports the change,
-    // also for the same text (where Qt is silent): a change handler that moves the caret or sets
-    // the text again has the last word.
-    setCursorPosition(0);
-    SendCommandToParent(this, EN_CHANGE);
-}
-
-void EditWidget::ReplaceSelFromCode(const QString& text) {
-    fromCode = true;
-    insert(text);
-    fromCode = false;
-}
-
-void EditWidget::DoPaste() {
-    if (isReadOnly())
-        return;
-    QString clip = QGuiApplication::clipboard()->text();
-    const qsizetype eol = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (eol >= 0)
-        clip.truncate(eol);
-    std::string ansi = QStringToAnsi(clip);
-    QPointer<EditWidget> alive(this);
-    if (CEdit* hook = Hook(); hook && !hook->OnPaste(ansi))
-        return;
-    if (!alive || ansi.empty())
-        return;
-    insert(AnsiToQString(ansi)); // the user's input: limit and upper case apply
-}
-
-CEdit* EditWidget::Hook() {
-    return dynamic_cast<CEdit*>(CWnd::FromHandle(this));
-}
-
-void EditWidget::keyPressEvent(QKeyEvent* e) {
-    QPointer<EditWidget> alive(this);
-    const UINT vk = VirtualKeyOf(e);
-    const UINT rep = 1; // Qt delivers every repeat as a key event of its own
-    if (CEdit* hook = Hook(); hook && vk && !hook->OnKeyDown(vk, rep, 0)) {
-        e->accept();
-        return;
+    QString TextForCode() const override {
+        QString t = toPlainText();
+        t.replace(u'\n', QStringLiteral("\r\n"));
+        return t;
     }
-    if (!alive)
-        return;
-    if (const UINT ch = CharCodeOf(e)) {
-        if (CEdit* hook = Hook(); hook && !hook->OnChar(ch, rep, 0)) {
+
+    // ---- EditCore ----
+    QWidget* Self() override { return this; }
+    int Length() const override { return ToFramework(static_cast<int>(toPlainText().size())); }
+    void GetSelection(int& start, int& end) const override {
+        const QTextCursor c = textCursor();
+        start = ToFramework(c.selectionStart());
+        end = ToFramework(c.selectionEnd());
+    }
+    void Select(int start, int end) override {
+        QTextCursor c = textCursor();
+        c.setPosition(ToQt(start));
+        c.setPosition(ToQt(end), QTextCursor::KeepAnchor);
+        setTextCursor(c);
+    }
+    void Deselect() override {
+        QTextCursor c = textCursor();
+        c.clearSelection();
+        setTextCursor(c);
+    }
+    bool HasSelection() const override { return textCursor().hasSelection(); }
+    void ReplaceSelectionFromCode(const QString& text) override {
+        QTextCursor c = textCursor();
+        c.insertText(FromCrLf(text));
+        setTextCursor(c);
+    }
+    void SetReadOnlyMode(bool readOnly) override { setReadOnly(readOnly); }
+    void SetPasswordMode(bool) override {} // the framework's multi-line edits have no password mode
+    bool PasswordMode() const override { return false; }
+    void ScrollToCaret() override { ensureCursorVisible(); }
+    int ByteCount(const QString& text) const override {
+        return AnsiByteCount(text) + static_cast<int>(text.count(u'\n'));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (FilterKey(e)) {
+        case KeyFate::Gone:
+            return;
+        case KeyFate::Eaten:
+            e->accept();
+            return;
+        case KeyFate::Pass:
+            break;
+        }
+        if (e->matches(QKeySequence::Paste)) {
+            if (!isReadOnly())
+                paste(); // through insertFromMimeData, as the context menu's Paste
             e->accept();
             return;
         }
+        const int key = e->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!(editStyle & ES_WANTRETURN) && !(e->modifiers() & Qt::ControlModifier)) {
+                e->ignore(); // the dialog's
+                return;
+            }
+            if (!isReadOnly())
+                InsertFromUser(QStringLiteral("\n"));
+            e->accept();
+            return;
+        }
+        const QString text = e->text();
+        const bool printable = !text.isEmpty() && text.at(0).unicode() >= 0x20 &&
+                               text.at(0).unicode() != 0x7F &&
+                               !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (printable && !isReadOnly()) {
+            InsertFromUser(text);
+            e->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        QPointer<MultiEditWidget> alive(this);
+        QPlainTextEdit::keyReleaseEvent(e);
+        if (alive)
+            KeyReleased(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        if (e->commitString().isEmpty()) {
+            QPlainTextEdit::inputMethodEvent(e);
+            return;
+        }
+        QPointer<MultiEditWidget> alive(this);
+        QString kept = FilterCommit(e->commitString());
         if (!alive)
             return;
-        if ((style & ES_NUMBER) && ch >= 0x20 && !(ch >= '0' && ch <= '9')) {
+        const QTextCursor c = textCursor();
+        const QString all = toPlainText();
+        if (!FitUserInsertion(all.left(c.selectionStart()) + all.mid(c.selectionEnd()), kept, ByteCount(all)))
+            kept.clear();
+        QInputMethodEvent filtered(e->preeditString(), e->attributes());
+        filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&filtered);
+    }
+    // Paste (keys and context menu): the hook sees the whole text in ANSI with "\r\n" line breaks.
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source || !source->hasText() || isReadOnly())
+            return;
+        QString clip = source->text();
+        clip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        clip.replace(u'\n', QStringLiteral("\r\n"));
+        std::string ansi = QStringToAnsi(clip);
+        QPointer<MultiEditWidget> alive(this);
+        if (CEdit* hook = Hook(); hook && !hook->OnPaste(ansi))
+            return;
+        if (!alive || ansi.empty())
+            return;
+        InsertFromUser(FromCrLf(AnsiToQString(ansi)));
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusInEvent(e);
+        DispatchFocus(this, true, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusOutEvent(e);
+        DispatchFocus(this, false, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton) {
             e->accept();
             return;
         }
+        QPlainTextEdit::mousePressEvent(e);
     }
-    if (e->matches(QKeySequence::Paste)) {
-        DoPaste();
-        e->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
-}
-
-void EditWidget::keyReleaseEvent(QKeyEvent* e) {
-    QPointer<EditWidget> alive(this);
-    QLineEdit::keyReleaseEvent(e);
-    if (!alive || e->isAutoRepeat())
-        return;
-    if (CEdit* hook = Hook())
-        if (const UINT vk = VirtualKeyOf(e))
-            hook->OnKeyUp(vk, 1, 0);
-}
-
-void EditWidget::inputMethodEvent(QInputMethodEvent* e) {
-    const QString commit = e->commitString();
-    CEdit* hook = Hook();
-    if (commit.isEmpty() || (!hook && !(style & ES_NUMBER))) {
-        QLineEdit::inputMethodEvent(e);
-        return;
-    }
-    // Committed text reaches the edit character by character, like typed keys.
-    QString kept;
-    for (qsizetype i = 0; i < commit.size();) {
-        const qsizetype len = (commit[i].isHighSurrogate() && i + 1 < commit.size()) ? 2 : 1;
-        const QString ch = commit.mid(i, len);
-        i += len;
-        UINT code = ch.at(0).unicode();
-        if (code >= 0x80) {
-            const std::string b = QStringToAnsi(ch);
-            code = b.size() == 2 ? (static_cast<unsigned char>(b[0]) << 8) | static_cast<unsigned char>(b[1])
-                                 : static_cast<unsigned char>(b.empty() ? '?' : b[0]);
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
         }
-        if (hook && !hook->OnChar(code, 1, 0))
-            continue;
-        if ((style & ES_NUMBER) && !(code >= '0' && code <= '9'))
-            continue;
-        kept += ch;
+        QPlainTextEdit::mouseReleaseEvent(e);
     }
-    QInputMethodEvent filtered(e->preeditString(), e->attributes());
-    filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
-}
 
-void EditWidget::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    DispatchFocus(this, true, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
-}
-
-void EditWidget::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    DispatchFocus(this, false, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
-}
-
-void EditWidget::contextMenuEvent(QContextMenuEvent* e) {
-    QMenu* menu = createStandardContextMenu();
-    // Pasting from the menu goes through the same path as Ctrl+V.
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, [this] { DoPaste(); });
+private:
+    static QString FromCrLf(const QString& text) {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(u'\r', u'\n');
+        return t;
     }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(e->globalPos());
-}
-
-// The framework's edits have no middle-button paste.
-void EditWidget::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) {
-        e->accept();
-        return;
+    // Qt position (a line break is one) to the framework's (a line break is two), and back.
+    int ToFramework(int qtPos) const {
+        const QString t = toPlainText();
+        qtPos = std::clamp(qtPos, 0, static_cast<int>(t.size()));
+        return qtPos + static_cast<int>(QStringView(t).left(qtPos).count(u'\n'));
     }
-    QLineEdit::mousePressEvent(e);
-}
-
-void EditWidget::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) {
-        e->accept();
-        return;
+    int ToQt(int pos) const {
+        const QString t = toPlainText();
+        int q = 0, f = 0;
+        while (q < t.size() && f + (t[q] == u'\n' ? 2 : 1) <= pos) {
+            f += t[q] == u'\n' ? 2 : 1;
+            ++q;
+        }
+        return q;
     }
-    QLineEdit::mouseReleaseEvent(e);
+    // The user's input at the selection: limit and upper case apply; a refused input changes nothing.
+    void InsertFromUser(QString text) {
+        QTextCursor c = textCursor();
+        const QString all = toPlainText();
+        const QString kept = all.left(c.selectionStart()) + all.mid(c.selectionEnd());
+        if (!FitUserInsertion(kept, text, ByteCount(all)))
+            return;
+        c.insertText(text);
+        setTextCursor(c);
+        ensureCursorVisible();
+    }
+
+    bool settingText = false;
+};
+
+} // namespace
+
+QWidget* CreateEditWidget(QWidget* parent, DWORD style) {
+    if (style & ES_MULTILINE)
+        return new MultiEditWidget(parent, style);
+    return new LineEditWidget(parent, style);
 }
 
 } // namespace detail
@@ -275,49 +611,43 @@ using namespace detail;
 
 // ---- CEdit --------------------------------------------------------------------------------------
 
+namespace {
+EditCore* Core(const CWnd* wnd) {
+    return wnd ? dynamic_cast<EditCore*>(wnd->widget()) : nullptr;
+}
+} // namespace
+
 void CEdit::LimitText(int nBytes) {
-    if (auto* e = As<EditWidget>(this))
+    if (EditCore* e = Core(this))
         e->limit = std::max(0, nBytes);
 }
 
 int CEdit::GetLimitText() const {
-    auto* e = As<EditWidget>(this);
+    EditCore* e = Core(this);
     return e ? e->limit : 0;
 }
 
-// QLineEdit always keeps its caret in view, so noScroll has no effect.
+// Edits always keep their caret in view, so noScroll has no effect.
 void CEdit::SetSel(int start, int end, bool /*noScroll*/) {
-    auto* e = As<QLineEdit>(this);
+    EditCore* e = Core(this);
     if (!e)
         return;
-    const int len = static_cast<int>(e->text().size());
     if (start < 0) {
-        e->deselect();
+        e->Deselect();
         return;
     }
+    const int len = e->Length();
     if (end < 0 || end > len)
         end = len;
     start = std::min(start, len);
-    if (start == end) {
-        e->deselect();
-        e->setCursorPosition(start);
-    } else {
-        // The caret stands at the end given second, as in the framework.
-        e->setSelection(start, end - start);
-    }
+    // The caret stands at the end given second, as in the framework.
+    e->Select(start, end);
 }
 
 void CEdit::GetSel(int& start, int& end) const {
     start = end = 0;
-    auto* e = As<QLineEdit>(this);
-    if (!e)
-        return;
-    if (e->hasSelectedText()) {
-        start = e->selectionStart();
-        end = e->selectionEnd();
-    } else {
-        start = end = e->cursorPosition();
-    }
+    if (EditCore* e = Core(this))
+        e->GetSelection(start, end);
 }
 
 DWORD CEdit::GetSel() const {
@@ -327,45 +657,35 @@ DWORD CEdit::GetSel() const {
 }
 
 void CEdit::ReplaceSel(const std::string& ansi, bool) {
-    if (auto* e = As<EditWidget>(this)) {
-        const QString text = AnsiToQString(ansi);
-        if (text.isEmpty() && !e->hasSelectedText()) {
-            SendCommandToParent(e, EN_CHANGE);
-            return;
-        }
-        e->ReplaceSelFromCode(text);
+    EditCore* e = Core(this);
+    if (!e)
+        return;
+    const QString text = AnsiToQString(ansi);
+    if (text.isEmpty() && !e->HasSelection()) {
+        SendCommandToParent(e->Self(), EN_CHANGE);
+        return;
     }
+    e->ReplaceSelectionFromCode(text);
 }
 
 void CEdit::SetReadOnly(bool readOnly) {
-    if (auto* e = As<QLineEdit>(this))
-        e->setReadOnly(readOnly);
+    if (EditCore* e = Core(this))
+        e->SetReadOnlyMode(readOnly);
 }
 
 void CEdit::SetPasswordChar(char ch) {
-    auto* e = As<QLineEdit>(this);
-    if (!e)
-        return;
-    if (ch) {
-        e->setStyle(PasswordStyleInstance());
-        e->setEchoMode(QLineEdit::Password);
-    } else {
-        e->setEchoMode(QLineEdit::Normal);
-    }
+    if (EditCore* e = Core(this))
+        e->SetPasswordMode(ch != 0);
 }
 
 char CEdit::GetPasswordChar() const {
-    auto* e = As<QLineEdit>(this);
-    return (e && e->echoMode() == QLineEdit::Password) ? '*' : 0;
+    EditCore* e = Core(this);
+    return (e && e->PasswordMode()) ? '*' : 0;
 }
 
 void CEdit::ScrollCaret() {
-    // QLineEdit keeps its caret in view on every move; re-placing it scrolls when needed.
-    if (auto* e = As<QLineEdit>(this)) {
-        if (!e->hasSelectedText())
-            e->setCursorPosition(e->cursorPosition());
-        e->update();
-    }
+    if (EditCore* e = Core(this))
+        e->ScrollToCaret();
 }
 
 bool CEdit::OnChar(UINT, UINT, UINT) {

@@ -91,43 +91,18 @@ QString StripMnemonic(const QString& text);
 
 // ---- widgets ----------------------------------------------------------------------------------
 
-class EditWidget;
-
-class EditValidator : public QValidator {
+// A control whose window text goes through the layer (edits, the rich edit): texts carry the
+// framework's "\r\n" line breaks.
+class TextControl {
 public:
-    explicit EditValidator(EditWidget* edit);
-    State validate(QString& input, int& pos) const override;
-
-private:
-    EditWidget* m_edit;
+    virtual ~TextControl() = default;
+    // Text set from code: never cut by a limit; an edit reports EN_CHANGE also for the same text.
+    virtual void SetTextFromCode(const QString& text) = 0;
+    virtual QString TextForCode() const = 0;
 };
 
-class EditWidget : public QLineEdit {
-public:
-    EditWidget(QWidget* parent, DWORD style);
-    void SetTextFromCode(const QString& text);
-    void ReplaceSelFromCode(const QString& text);
-    void DoPaste();
-
-    int limit = 0;
-    bool fromCode = false;
-    bool settingText = false; // SetTextFromCode reports the change itself, once the caret is placed
-    QString lastText;         // the text as last reported by EN_CHANGE
-    DWORD style = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    CEdit* Hook();
-};
+// The layer's edit box for a template style: single-line, or multi-line with ES_MULTILINE.
+QWidget* CreateEditWidget(QWidget* parent, DWORD style);
 
 class ComboWidget : public QComboBox {
 public:
@@ -207,10 +182,11 @@ private:
     DWORD m_style = 0;
 };
 
-class RichEditWidget : public QTextEdit {
+class RichEditWidget : public QTextEdit, public TextControl {
 public:
     explicit RichEditWidget(QWidget* parent);
-    void SetTextFromCode(const QString& text);
+    void SetTextFromCode(const QString& text) override;
+    QString TextForCode() const override;
 };
 
 class ProgressWidget : public QProgressBar {

@@ -13,6 +13,12 @@ RichEditWidget::RichEditWidget(QWidget* parent) : QTextEdit(parent) {
     setLineWrapMode(QTextEdit::WidgetWidth);
 }
 
+QString RichEditWidget::TextForCode() const {
+    QString t = toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
 void RichEditWidget::SetTextFromCode(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

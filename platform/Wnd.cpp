@@ -349,10 +349,8 @@ void CWnd::SetWindowText(const std::string& ansi) {
     if (!w)
         return;
     const QString text = AnsiToQString(ansi);
-    if (auto* e = dynamic_cast<EditWidget*>(w)) {
-        e->SetTextFromCode(text);
-    } else if (auto* r = dynamic_cast<RichEditWidget*>(w)) {
-        r->SetTextFromCode(text);
+    if (auto* t = dynamic_cast<TextControl*>(w)) {
+        t->SetTextFromCode(text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setProperty("_qv_text", text);
         const QString shown = (StyleOf(l) & SS_NOPREFIX) ? text : StripMnemonic(text);
@@ -382,13 +380,10 @@ std::string CWnd::GetWindowText() const {
     QWidget* w = m_widget.data();
     if (!w)
         return {};
+    if (auto* t = dynamic_cast<const TextControl*>(w))
+        return QStringToAnsi(t->TextForCode());
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return QStringToAnsi(e->text());
-    if (auto* r = dynamic_cast<RichEditWidget*>(w)) {
-        QString t = r->toPlainText();
-        t.replace(u'\n', QStringLiteral("\r\n"));
-        return QStringToAnsi(t);
-    }
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const QVariant raw = l->property("_qv_text");
         return QStringToAnsi(raw.isValid() ? raw.toString() : l->text());

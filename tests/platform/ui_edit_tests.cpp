@@ -3,6 +3,9 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace uitest {
 namespace {
@@ -198,6 +201,126 @@ TEST_F(EditTest, TheHooksEndWithTheSubclassingObject) {
     EXPECT_NE(page.GetDlgItem(kOther), nullptr);
     Type(kOther, QStringLiteral("a"));
     EXPECT_EQ(Text(kOther), "a");
+}
+
+// ---- multi-line edits ---------------------------------------------------------------------------
+
+enum MultiId { kKey = 1100, kNotes = 1101, kPlain = 1102, kSingle = 1103 };
+
+class MultiEditTest : public EditTest {
+protected:
+    const DialogTemplate& Template() const override {
+        static const DialogTemplate tpl{
+            901,
+            300,
+            200,
+            "Multi-line",
+            {
+                // The encryption page's key edit: 64 hex digits wrap in a box of 76 x 48 units.
+                {kKey, ControlKind::Edit, 10, 10, 76, 48,
+                 WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_MULTILINE | ES_UPPERCASE, nullptr},
+                {kNotes, ControlKind::Edit, 100, 10, 100, 48,
+                 WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+                 nullptr},
+                {kPlain, ControlKind::Edit, 10, 70, 100, 30, WS_VISIBLE | WS_TABSTOP | ES_MULTILINE, nullptr},
+                {kSingle, ControlKind::Edit, 10, 110, 100, 12, WS_VISIBLE | WS_TABSTOP, nullptr},
+            }};
+        return tpl;
+    }
+    QPlainTextEdit* Box(int id) { return Q<QPlainTextEdit>(id); }
+};
+
+TEST_F(MultiEditTest, AKeyEditTakes64UpperCaseCharactersAndWrapsThem) {
+    ASSERT_NE(Box(kKey), nullptr);
+    EXPECT_EQ(Line(kSingle) != nullptr, true); // without ES_MULTILINE an edit stays single-line
+    page.Edit(kKey).LimitText(64);
+    page.events.clear();
+    const QString typed = QStringLiteral("0123456789abcdef").repeated(5); // 80 digits
+    Type(kKey, typed);
+    EXPECT_EQ(Text(kKey), typed.left(64).toUpper().toStdString());
+    EXPECT_EQ(page.Commands(EN_CHANGE).size(), 64u); // one per accepted key, none for refused ones
+    EXPECT_GT(Box(kKey)->document()->firstBlock().layout()->lineCount(), 2); // wrapped, no sideways scroll
+
+    // Pasting is cut at the limit too; text set from code is not.
+    page.Edit(kKey).SetWindowText("");
+    Paste(kKey, typed);
+    EXPECT_EQ(Text(kKey), typed.left(64).toUpper().toStdString());
+    const std::string longer(70, 'e');
+    page.Edit(kKey).SetWindowText(longer);
+    EXPECT_EQ(Text(kKey), longer);
+}
+
+TEST_F(MultiEditTest, LineBreaksAreTwoCharactersAndTwoBytesForTheCode) {
+    CEdit& e = page.Edit(kPlain);
+    e.SetWindowText("ab\r\ncd");
+    EXPECT_EQ(Text(kPlain), "ab\r\ncd");
+    EXPECT_EQ(e.GetWindowTextLength(), 6);
+    EXPECT_EQ(Box(kPlain)->blockCount(), 2);
+    e.SetSel(4, 6); // "cd"
+    EXPECT_EQ(Box(kPlain)->textCursor().selectedText(), QStringLiteral("cd"));
+    int s = 0, t = 0;
+    e.SetSel(0, -1);
+    e.GetSel(s, t);
+    EXPECT_EQ(t, 6);
+    e.SetSel(6, 6);
+    e.ReplaceSel("\r\nef");
+    EXPECT_EQ(Text(kPlain), "ab\r\ncd\r\nef");
+    // The limit counts a line break as two bytes.
+    e.SetWindowText("ab");
+    e.LimitText(4);
+    e.SetSel(2, 2);
+    Paste(kPlain, QStringLiteral("\nxy"));
+    EXPECT_EQ(Text(kPlain), "ab\r\n");
+}
+
+TEST_F(MultiEditTest, EnterBreaksTheLineOnlyWithWantReturnOrCtrl) {
+    page.SetKeyFilter(false); // the pages' filter eats Enter before any edit sees it
+    struct Case {
+        int id;
+        Qt::KeyboardModifiers mods;
+        const char* result;
+    } cases[] = {
+        {kNotes, Qt::NoModifier, "a\r\nb"},
+        {kPlain, Qt::NoModifier, "ab"},
+        {kPlain, Qt::ControlModifier, "a\r\nb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        page.Edit(c.id).SetWindowText("");
+        Type(c.id, QStringLiteral("a"));
+        QTest::keyClick(W(c.id), Qt::Key_Return, c.mods);
+        QTest::keyClick(W(c.id), Qt::Key_B);
+        EXPECT_EQ(Text(c.id), c.result);
+    }
+    // With the filter on (every page), Enter never reaches the edit.
+    page.SetKeyFilter(true);
+    page.Edit(kNotes).SetWindowText("");
+    Type(kNotes, QStringLiteral("a"));
+    QTest::keyClick(W(kNotes), Qt::Key_Return);
+    EXPECT_EQ(Text(kNotes), "a");
+}
+
+TEST_F(MultiEditTest, NotificationsAndHooksAreThoseOfTheSingleLineEdit) {
+    FilterEdit hex;
+    ASSERT_TRUE(hex.SubclassDlgItem(kKey, &page));
+    page.Edit(kSingle).SetFocus();
+    page.events.clear();
+    page.Edit(kKey).SetFocus();
+    page.Edit(kKey).SetWindowText("1");
+    page.Edit(kKey).SetWindowText("1"); // the same text is reported again
+    page.Edit(kSingle).SetFocus();
+    const std::vector<Event> expected = {{"cmd", kSingle, EN_KILLFOCUS}, {"cmd", kKey, EN_SETFOCUS},
+                                         {"cmd", kKey, EN_CHANGE},       {"cmd", kKey, EN_CHANGE},
+                                         {"cmd", kKey, EN_KILLFOCUS},    {"cmd", kSingle, EN_SETFOCUS}};
+    EXPECT_EQ(page.events, expected);
+
+    page.Edit(kKey).SetWindowText("");
+    Type(kKey, QStringLiteral("1g2"));
+    EXPECT_EQ(Text(kKey), "12");
+    EXPECT_EQ(hex.chars, (std::vector<UINT>{'1', 'g', '2'}));
+    page.Edit(kKey).SetWindowText("");
+    Paste(kKey, QStringLiteral("x3\r\n4"));
+    EXPECT_EQ(Text(kKey), "34"); // the paste hook saw the whole text, line break included
 }
 
 } // namespace

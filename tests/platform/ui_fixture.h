@@ -181,13 +181,14 @@ public:
     }
 };
 
-// A shown, active top-level window holding one page built from the test template.
+// A shown, active top-level window holding one page built from the test template (or the fixture's own).
 class PageFixture : public ::testing::Test {
 protected:
+    virtual const DialogTemplate& Template() const { return PageTemplate(); }
     void SetUp() override {
         host = std::make_unique<QWidget>();
         host->resize(700, 560);
-        ASSERT_TRUE(page.Create(PageTemplate(), host.get()));
+        ASSERT_TRUE(page.Create(Template(), host.get()));
         page.ShowWindow(SW_SHOW);
         host->show();
         host->activateWindow();
