@@ -66,16 +66,17 @@ public:
         else
             QDialog::reject();
     }
+    bool ended = false; // EndDialog ran
 
 protected:
     void closeEvent(QCloseEvent* e) override {
         CDialog* d = DialogOfRoot(this);
-        if (!d || property("_qv_ended").toBool()) {
+        if (!d || ended) {
             e->accept();
             return;
         }
         d->OnCancel(); // the close box cancels
-        if (property("_qv_ended").toBool())
+        if (ended)
             e->accept();
         else
             e->ignore();
@@ -243,7 +244,7 @@ public:
         case ControlKind::Static: {
             auto* l = new QLabel(root);
             l->setTextFormat(Qt::PlainText);
-            l->setProperty("_qv_text", caption);
+            LinksOf(l).caption = caption;
             l->setText((s & SS_NOPREFIX) ? caption : StripMnemonic(caption));
             const DWORD type = s & 0x1F;
             Qt::Alignment h = Qt::AlignLeft;
@@ -353,7 +354,7 @@ public:
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             QObject::connect(b, &QAbstractButton::clicked, b, [b] { SendCommandToParent(b, BN_CLICKED); });
-        w->setProperty("_qv_style", static_cast<uint>(s));
+        LinksOf(w).style = s;
         SetControlId(w, ct.id);
         const CRect r = MapDialogRect(ct.x, ct.y, ct.cx, ct.cy);
         int height = r.Height();
@@ -382,8 +383,8 @@ bool CDialog::Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal
     m_result = 0;
     QWidget* root =
         modal ? static_cast<QWidget*>(new ModalWidget(parentWidget)) : new PageWidget(parentWidget);
-    SetPtrProperty(root, "_qv_dialog", this);
-    SetPtrProperty(root, "_qv_wnd", this);
+    LinksOf(root).dialog = this;
+    BindWrapper(root, this);
     root->setObjectName(QStringLiteral("dlg%1").arg(tpl.id));
     root->setAccessibleName(Utf8ToQString(tpl.caption));
     m_widget = root;
@@ -409,13 +410,13 @@ bool CDialog::Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal
         QWidget* w = DialogBuilder::MakeControl(ct, root, radioGroup, wrapper);
         if (previous && previous->kind == ControlKind::Static && TakesLabel(ct.kind) && previous->caption &&
             *previous->caption) {
-            SetPtrProperty(w, "_qv_label", previousWidget);
+            LinksOf(w).label = previousWidget;
             w->setAccessibleName(StripMnemonic(Utf8ToQString(previous->caption)));
         }
         if (ct.kind == ControlKind::Spin && (ct.style & UDS_AUTOBUDDY) && previousWidget)
             static_cast<SpinWidget*>(w)->SetBuddy(previousWidget);
-        wrapper->Attach(w);
-        SetPtrProperty(w, "_qv_wnd_default", wrapper.get());
+        wrapper->m_widget = w;
+        LinksOf(w).layerWrapper = wrapper.get();
         if (!m_controls.count(ct.id))
             m_controls[ct.id] = std::move(wrapper);
         else
@@ -439,10 +440,8 @@ bool CDialog::Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal
 CDialog::~CDialog() {
     // Controls may still report focus changes while the widgets go away: they must not reach a
     // dialog that is half destroyed.
-    if (QWidget* w = m_widget.data()) {
-        SetPtrProperty(w, "_qv_dialog", nullptr);
-        SetPtrProperty(w, "_qv_wnd", nullptr);
-    }
+    if (QWidget* w = m_widget.data())
+        Unlink(w);
 }
 
 bool CDialog::Create(const DialogTemplate& tpl, CWnd* parent) {
@@ -476,8 +475,7 @@ int CDialog::DoModal() {
     m_controls.clear();
     m_extra.clear();
     if (QWidget* w = m_widget.data()) {
-        SetPtrProperty(w, "_qv_dialog", nullptr);
-        SetPtrProperty(w, "_qv_wnd", nullptr);
+        Unlink(w);
         m_widget = nullptr;
         m_ownsWidget = false;
         delete w;
@@ -492,7 +490,8 @@ void CDialog::EndDialog(int result) {
     if (!w)
         return;
     if (m_modal) {
-        w->setProperty("_qv_ended", true);
+        if (auto* modal = dynamic_cast<ModalWidget*>(w))
+            modal->ended = true;
         if (auto* dlg = qobject_cast<QDialog*>(w); dlg && dlg->isVisible())
             dlg->done(result);
     } else {
@@ -522,7 +521,7 @@ CWnd* CDialog::GetDlgItem(int id) const {
     auto it = m_controls.find(id);
     if (it == m_controls.end() || !it->second->widget())
         return nullptr;
-    if (CWnd* bound = static_cast<CWnd*>(PtrProperty(it->second->widget(), "_qv_wnd")))
+    if (CWnd* bound = BoundWrapper(it->second->widget()))
         return bound;
     return it->second.get();
 }
@@ -531,7 +530,7 @@ namespace {
 template <class T> T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, int id, const char* kind) {
     auto it = controls.find(id);
     if (it != controls.end() && it->second->widget()) {
-        if (auto* bound = dynamic_cast<T*>(static_cast<CWnd*>(PtrProperty(it->second->widget(), "_qv_wnd"))))
+        if (auto* bound = dynamic_cast<T*>(BoundWrapper(it->second->widget())))
             return *bound;
         if (auto* own = dynamic_cast<T*>(it->second.get()))
             return *own;
@@ -583,11 +582,9 @@ void CDialog::CheckDlgButton(int id, int state) {
     Button(id).SetCheck(state);
 }
 int CDialog::IsDlgButtonChecked(int id) const {
-    CWnd* w = GetDlgItem(id);
-    CButton probe;
-    if (w && w->widget())
-        probe.Attach(w->widget());
-    return probe.GetCheck();
+    auto it = m_controls.find(id);
+    auto* button = it == m_controls.end() ? nullptr : dynamic_cast<CButton*>(it->second.get());
+    return button ? button->GetCheck() : BST_UNCHECKED;
 }
 
 bool CDialog::ReplaceDlgItem(int id, QWidget* replacement) {
@@ -601,21 +598,22 @@ bool CDialog::ReplaceDlgItem(int id, QWidget* replacement) {
     if (replacement->parentWidget() != root)
         replacement->setParent(root);
     replacement->setGeometry(old->geometry());
-    replacement->setProperty("_qv_style", old->property("_qv_style"));
+    const WidgetLinks oldLinks = LinksOf(old);
+    WidgetLinks& links = LinksOf(replacement);
+    links.style = oldLinks.style;
+    links.label = oldLinks.label;
     SetControlId(replacement, id);
     replacement->setAccessibleName(old->accessibleName());
-    SetPtrProperty(replacement, "_qv_label", PtrProperty(old, "_qv_label"));
     replacement->setEnabled(!old->testAttribute(Qt::WA_ForceDisabled));
     replacement->stackUnder(old);
     replacement->setVisible(!old->isHidden());
-    CWnd* bound = static_cast<CWnd*>(PtrProperty(old, "_qv_wnd"));
+    // The layer's wrapper and the program's wrappers of the control now stand for the replacement.
     it->second->Detach();
-    it->second->Attach(replacement);
-    SetPtrProperty(replacement, "_qv_wnd_default", it->second.get());
-    if (bound) {
+    it->second->m_widget = replacement;
+    links.layerWrapper = it->second.get();
+    for (CWnd* bound : oldLinks.bound) {
         bound->Detach();
         bound->Attach(replacement);
-        SetPtrProperty(replacement, "_qv_wnd", bound);
     }
     {
         FocusSilencer silence;

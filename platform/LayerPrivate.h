@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 class QToolButton;
 class QTimer;
@@ -47,26 +48,44 @@ private:
 
 namespace detail {
 
-// ---- widget properties ------------------------------------------------------------------------
-// "_qv_wnd": the wrapper that subclassed/was bound to the widget last; "_qv_wnd_default": the
-// layer's own wrapper; "_qv_dialog": the CDialog whose root widget this is; "_qv_id": control id;
-// "_qv_style": template style; "_qv_label": the label widget of a control; "_qv_text": raw caption.
-void SetPtrProperty(QObject* o, const char* name, const void* p);
-void* PtrProperty(const QObject* o, const char* name);
-
-CDialog* DialogOfRoot(const QWidget* w);       // the dialog whose root widget w is
-CDialog* OwningDialog(const QWidget* control); // nearest dialog strictly above
-DWORD StyleOf(const QWidget* w);
-
-// Focus notifications: dropped while the layer itself moves the focus, for popup focus changes,
-// and (kill-focus only) while a kill-focus handler runs.
-struct FocusSilencer {
-    FocusSilencer();
-    ~FocusSilencer();
+// ---- what the layer knows of a widget -----------------------------------------------------------
+// Kept beside the widget (not in its object properties) for the widget's lifetime, typed: a wrapper
+// is held as the CWnd it is, so a class with several bases keeps its links.
+struct WidgetLinks {
+    std::vector<CWnd*> bound;       // the program's wrappers that stand for the widget, the latest last
+    CWnd* layerWrapper = nullptr;   // the layer's own wrapper of a template control
+    CDialog* dialog = nullptr;      // the dialog whose root widget this is
+    QPointer<QWidget> label;        // the static that labels the control
+    QPointer<QWidget> owner;        // receives the control's notifications in place of its parent
+    std::optional<int> id;          // control id
+    DWORD style = 0;                // template (or creation) style
+    std::optional<QString> caption; // a static's caption as set, with its '&'
 };
-void DispatchFocus(QWidget* control, bool gained, Qt::FocusReason reason, int setCode, int killCode);
-// Clears the focus without notifications when it is inside w (before w is disabled or hidden).
-void ClearFocusInside(QWidget* w);
+WidgetLinks* FindLinks(const QWidget* w); // null when the layer knows nothing of w
+WidgetLinks& LinksOf(QWidget* w);         // made on first use
+
+void BindWrapper(QWidget* w, CWnd* wnd);   // wnd stands for w from now on
+void UnbindWrapper(QWidget* w, CWnd* wnd); // the wrapper bound before it stands again
+CWnd* BoundWrapper(const QWidget* w);      // the latest bound wrapper, or null
+CWnd* OwnWrapper(const QWidget* w);        // the bound wrapper, else the layer's own, or null
+CDialog* DialogOfRoot(const QWidget* w);   // the dialog whose root widget w is
+DWORD StyleOf(const QWidget* w);
+// The wrapper that receives notifications of `control` (a widget carrying an id): its owner when it
+// has one, else its nearest ancestor with a wrapper of the program's (a dialog, a grid); null when
+// none.
+CWnd* NotificationTarget(QWidget* control);
+// The control a widget belongs to: itself when it carries an id, else the nearest enclosing widget
+// that does (a grid hosted inside its template placeholder speaks with the placeholder's id).
+QWidget* ControlWidgetOf(QWidget* w);
+
+// Focus notifications: see NotifyFocusChange (platform/Wnd.h).
+using FocusSilencer = SilentFocus;
+inline void DispatchFocus(QWidget* control, bool gained, Qt::FocusReason reason, int setCode, int killCode) {
+    NotifyFocusChange(control, gained, reason, setCode, killCode);
+}
+inline void ClearFocusInside(QWidget* w) {
+    ClearFocusSilently(w);
+}
 
 // The position GetCursorPos reports while a mouse or help event is handled.
 struct CursorOverride {

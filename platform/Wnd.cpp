@@ -9,38 +9,96 @@
 #include <QLabel>
 #include <QTimerEvent>
 #include <QVariant>
+#include <unordered_map>
 
 namespace plat {
 
-// ---- properties ---------------------------------------------------------------------------------
+// ---- links ----------------------------------------------------------------------------------------
 
 namespace detail {
 
-void SetPtrProperty(QObject* o, const char* name, const void* p) {
-    if (o)
-        o->setProperty(name, p ? QVariant::fromValue(reinterpret_cast<quintptr>(p)) : QVariant());
+namespace {
+std::unordered_map<const QWidget*, WidgetLinks>& AllLinks() {
+    static std::unordered_map<const QWidget*, WidgetLinks> links;
+    return links;
+}
+} // namespace
+
+WidgetLinks* FindLinks(const QWidget* w) {
+    if (!w)
+        return nullptr;
+    auto it = AllLinks().find(w);
+    return it == AllLinks().end() ? nullptr : &it->second;
 }
 
-void* PtrProperty(const QObject* o, const char* name) {
-    if (!o)
+WidgetLinks& LinksOf(QWidget* w) {
+    auto [it, made] = AllLinks().try_emplace(w);
+    if (made)
+        QObject::connect(w, &QObject::destroyed, [w] { AllLinks().erase(w); });
+    return it->second;
+}
+
+void BindWrapper(QWidget* w, CWnd* wnd) {
+    if (!w || !wnd)
+        return;
+    std::vector<CWnd*>& bound = LinksOf(w).bound;
+    std::erase(bound, wnd);
+    bound.push_back(wnd);
+}
+
+void UnbindWrapper(QWidget* w, CWnd* wnd) {
+    if (WidgetLinks* l = FindLinks(w))
+        std::erase(l->bound, wnd);
+}
+
+CWnd* BoundWrapper(const QWidget* w) {
+    const WidgetLinks* l = FindLinks(w);
+    return (l && !l->bound.empty()) ? l->bound.back() : nullptr;
+}
+
+CWnd* OwnWrapper(const QWidget* w) {
+    const WidgetLinks* l = FindLinks(w);
+    if (!l)
         return nullptr;
-    const QVariant v = o->property(name);
-    return v.isValid() ? reinterpret_cast<void*>(v.value<quintptr>()) : nullptr;
+    return !l->bound.empty() ? l->bound.back() : l->layerWrapper;
 }
 
 CDialog* DialogOfRoot(const QWidget* w) {
-    return static_cast<CDialog*>(PtrProperty(w, "_qv_dialog"));
-}
-
-CDialog* OwningDialog(const QWidget* control) {
-    for (const QWidget* p = control ? control->parentWidget() : nullptr; p; p = p->parentWidget())
-        if (CDialog* d = DialogOfRoot(p))
-            return d;
-    return nullptr;
+    const WidgetLinks* l = FindLinks(w);
+    return l ? l->dialog : nullptr;
 }
 
 DWORD StyleOf(const QWidget* w) {
-    return w ? w->property("_qv_style").toUInt() : 0;
+    const WidgetLinks* l = FindLinks(w);
+    return l ? l->style : 0;
+}
+
+QWidget* ControlWidgetOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        const WidgetLinks* l = FindLinks(p);
+        if (l && l->id)
+            return p;
+        if ((l && l->dialog) || p->isWindow())
+            break;
+    }
+    return w;
+}
+
+CWnd* NotificationTarget(QWidget* control) {
+    if (!control)
+        return nullptr;
+    if (const WidgetLinks* l = FindLinks(control); l && l->owner)
+        if (CWnd* owner = CWnd::FromHandle(l->owner))
+            return owner;
+    if (DialogOfRoot(control)) // a dialog's root is no control
+        return nullptr;
+    for (QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
+        if (CWnd* parent = BoundWrapper(p))
+            return parent;
+        if (p->isWindow())
+            break;
+    }
+    return nullptr;
 }
 
 // ---- focus --------------------------------------------------------------------------------------
@@ -51,37 +109,54 @@ int g_inKillFocus = 0; // a kill-focus handler runs
 std::optional<QPoint> g_cursor;
 } // namespace
 
-FocusSilencer::FocusSilencer() {
-    ++g_silenced;
+} // namespace detail
+
+SilentFocus::SilentFocus() {
+    ++detail::g_silenced;
 }
-FocusSilencer::~FocusSilencer() {
-    --g_silenced;
+SilentFocus::~SilentFocus() {
+    --detail::g_silenced;
 }
 
-void DispatchFocus(QWidget* control, bool gained, Qt::FocusReason reason, int setCode, int killCode) {
-    // A menu or a combo list opening takes no focus in the framework.
-    if (reason == Qt::PopupFocusReason || g_silenced > 0)
-        return;
-    if (gained) {
-        SendCommandToParent(control, setCode);
-        return;
-    }
-    if (g_inKillFocus > 0)
-        return;
-    ++g_inKillFocus;
-    SendCommandToParent(control, killCode);
-    --g_inKillFocus;
+bool FocusIsSilent() {
+    return detail::g_silenced > 0;
 }
 
-void ClearFocusInside(QWidget* w) {
+void ClearFocusSilently(QWidget* w) {
     if (!w)
         return;
     QWidget* f = w->window()->focusWidget();
     if (f && (f == w || w->isAncestorOf(f))) {
-        FocusSilencer silence;
+        SilentFocus silence;
         f->clearFocus();
     }
 }
+
+void NotifyFocusChange(QWidget* control, bool gained, Qt::FocusReason reason, int setCode, int killCode,
+                       bool notify) {
+    // A menu or a combo list opening takes no focus in the framework.
+    if (reason == Qt::PopupFocusReason || detail::g_silenced > 0)
+        return;
+    auto send = [&](int code) {
+        if (notify) {
+            NMHDR hdr;
+            SendNotifyToParent(control, code, &hdr);
+        } else {
+            SendCommandToParent(control, code);
+        }
+    };
+    if (gained) {
+        send(setCode);
+        return;
+    }
+    if (detail::g_inKillFocus > 0)
+        return;
+    ++detail::g_inKillFocus;
+    send(killCode);
+    --detail::g_inKillFocus;
+}
+
+namespace detail {
 
 CursorOverride::CursorOverride(QPoint global) : previous(g_cursor) {
     g_cursor = global;
@@ -91,14 +166,15 @@ CursorOverride::~CursorOverride() {
 }
 
 void DispatchScroll(QWidget* control, bool vertical, UINT code, UINT pos) {
-    CDialog* d = OwningDialog(control);
-    if (!d)
+    QWidget* ctrl = ControlWidgetOf(control);
+    CWnd* target = NotificationTarget(ctrl);
+    if (!target)
         return;
-    CWnd* bar = CWnd::FromHandle(control);
+    CWnd* bar = CWnd::FromHandle(ctrl);
     if (vertical)
-        d->OnVScroll(code, pos, bar);
+        target->OnVScroll(code, pos, bar);
     else
-        d->OnHScroll(code, pos, bar);
+        target->OnHScroll(code, pos, bar);
 }
 
 UINT VirtualKeyOf(const QKeyEvent* e) {
@@ -263,28 +339,34 @@ CWnd::CWnd() = default;
 CWnd::~CWnd() {
     m_timers.reset();
     if (QWidget* w = m_widget.data()) {
-        if (PtrProperty(w, "_qv_wnd") == this)
-            SetPtrProperty(w, "_qv_wnd", nullptr);
-        if (PtrProperty(w, "_qv_wnd_default") == this)
-            SetPtrProperty(w, "_qv_wnd_default", nullptr);
-        if (m_ownsWidget) {
-            SetPtrProperty(w, "_qv_dialog", nullptr);
+        Unlink(w);
+        if (m_ownsWidget)
             delete w;
-        }
+    }
+}
+
+void CWnd::Unlink(QWidget* w) {
+    if (WidgetLinks* l = FindLinks(w)) {
+        std::erase(l->bound, this);
+        if (l->layerWrapper == this)
+            l->layerWrapper = nullptr;
+        if (l->dialog == this)
+            l->dialog = nullptr;
     }
 }
 
 bool CWnd::Attach(QWidget* w) {
-    if (m_widget)
+    if (m_widget || !w)
         return false;
     m_widget = w;
+    BindWrapper(w, this);
     return true;
 }
 
 QWidget* CWnd::Detach() {
     QWidget* w = m_widget.data();
-    if (w && PtrProperty(w, "_qv_wnd") == this)
-        SetPtrProperty(w, "_qv_wnd", nullptr);
+    if (w)
+        Unlink(w);
     m_widget = nullptr;
     m_ownsWidget = false;
     return w;
@@ -292,9 +374,7 @@ QWidget* CWnd::Detach() {
 
 CWnd* CWnd::FromHandle(QWidget* w) {
     for (QWidget* p = w; p; p = p->parentWidget()) {
-        if (auto* c = static_cast<CWnd*>(PtrProperty(p, "_qv_wnd")))
-            return c;
-        if (auto* c = static_cast<CWnd*>(PtrProperty(p, "_qv_wnd_default")))
+        if (CWnd* c = OwnWrapper(p))
             return c;
         if (p->isWindow() && p != w && !DialogOfRoot(p))
             break;
@@ -313,7 +393,7 @@ bool CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     if (m_widget && m_widget != w)
         Detach();
     m_widget = w;
-    SetPtrProperty(w, "_qv_wnd", this);
+    BindWrapper(w, this);
     return true;
 }
 
@@ -321,11 +401,34 @@ int CWnd::GetDlgCtrlID() const {
     return ControlId(m_widget.data());
 }
 
+void CWnd::SetDlgCtrlID(int id) {
+    SetControlId(m_widget.data(), id);
+}
+
 CWnd* CWnd::GetParent() const {
     QWidget* w = m_widget.data();
     if (!w)
         return nullptr;
-    return OwningDialog(w);
+    for (QWidget* p = ControlWidgetOf(w)->parentWidget(); p; p = p->parentWidget()) {
+        if (CWnd* parent = OwnWrapper(p))
+            return parent;
+        if (p->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+void CWnd::SetOwner(CWnd* owner) {
+    if (QWidget* w = m_widget.data())
+        LinksOf(w).owner = owner ? owner->widget() : nullptr;
+}
+
+CWnd* CWnd::GetOwner() const {
+    QWidget* w = m_widget.data();
+    if (const WidgetLinks* l = FindLinks(w); l && l->owner)
+        if (CWnd* owner = FromHandle(l->owner))
+            return owner;
+    return GetParent();
 }
 
 CWnd* CWnd::SetParent(CWnd* parent) {
@@ -352,14 +455,15 @@ void CWnd::SetWindowText(const std::string& ansi) {
     if (auto* t = dynamic_cast<TextControl*>(w)) {
         t->SetTextFromCode(text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setProperty("_qv_text", text);
+        LinksOf(l).caption = text;
         const QString shown = (StyleOf(l) & SS_NOPREFIX) ? text : StripMnemonic(text);
         l->setText(shown);
         l->setAccessibleName(shown);
         // The controls this static labels take its new text as their accessible name.
         if (QWidget* parent = l->parentWidget())
             for (QObject* o : parent->children())
-                if (auto* sib = qobject_cast<QWidget*>(o); sib && PtrProperty(sib, "_qv_label") == l)
+                if (auto* sib = qobject_cast<QWidget*>(o);
+                    sib && FindLinks(sib) && FindLinks(sib)->label == l)
                     sib->setAccessibleName(shown);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
         g->setTitle(text);
@@ -385,8 +489,8 @@ std::string CWnd::GetWindowText() const {
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return QStringToAnsi(e->text());
     if (auto* l = qobject_cast<QLabel*>(w)) {
-        const QVariant raw = l->property("_qv_text");
-        return QStringToAnsi(raw.isValid() ? raw.toString() : l->text());
+        const WidgetLinks* links = FindLinks(l);
+        return QStringToAnsi(links && links->caption ? *links->caption : l->text());
     }
     if (auto* g = qobject_cast<QGroupBox*>(w))
         return QStringToAnsi(g->title());
@@ -577,9 +681,7 @@ void CWnd::DestroyWindow() {
     w = m_widget.data(); // OnDestroy may have destroyed it already
     if (!w)
         return;
-    SetPtrProperty(w, "_qv_dialog", nullptr);
-    if (PtrProperty(w, "_qv_wnd") == this)
-        SetPtrProperty(w, "_qv_wnd", nullptr);
+    Unlink(w);
     m_widget = nullptr;
     m_ownsWidget = false;
     delete w;
@@ -588,6 +690,12 @@ void CWnd::DestroyWindow() {
 void CWnd::OnCommand(int, int) {}
 LRESULT CWnd::OnNotify(int, int, void*) {
     return 0;
+}
+bool CWnd::OnCommandReflect(int) {
+    return false;
+}
+bool CWnd::OnNotifyReflect(int, void*, LRESULT*) {
+    return false;
 }
 void CWnd::OnTimer(UINT_PTR) {}
 void CWnd::OnSize(int, int) {}
@@ -604,39 +712,41 @@ void GetCursorPos(CPoint* p) {
     *p = CPoint(q.x(), q.y());
 }
 
-namespace {
-// The control a widget belongs to: itself when it carries an id, else the nearest enclosing widget
-// that does (a grid hosted inside its template placeholder speaks with the placeholder's id).
-QWidget* ControlWidgetOf(QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget()) {
-        if (p->property("_qv_id").isValid())
-            return p;
-        if (DialogOfRoot(p) || p->isWindow())
-            break;
-    }
-    return w;
-}
-} // namespace
-
 LRESULT SendNotifyToParent(QWidget* control, int code, void* payload) {
-    QWidget* owner = ControlWidgetOf(control);
-    CDialog* d = OwningDialog(owner);
-    if (!d)
+    QWidget* ctrl = ControlWidgetOf(control);
+    if (!ctrl)
         return 0;
-    const int id = ControlId(owner);
+    const int id = ControlId(ctrl);
     if (payload) {
         auto* hdr = static_cast<NMHDR*>(payload);
         hdr->hwndFrom = control;
         hdr->idFrom = static_cast<UINT_PTR>(id);
         hdr->code = code;
     }
-    return d->OnNotify(id, code, payload);
+    QPointer<QWidget> alive(ctrl);
+    // Reflected to the control's own wrapper first.
+    if (CWnd* self = OwnWrapper(ctrl); self && !DialogOfRoot(ctrl)) {
+        LRESULT result = 0;
+        if (self->OnNotifyReflect(code, payload, &result))
+            return result;
+        if (!alive)
+            return 0;
+    }
+    CWnd* target = NotificationTarget(ctrl);
+    return target ? target->OnNotify(id, code, payload) : 0;
 }
 
 void SendCommandToParent(QWidget* control, int code) {
-    QWidget* owner = ControlWidgetOf(control);
-    if (CDialog* d = OwningDialog(owner))
-        d->OnCommand(ControlId(owner), code);
+    QWidget* ctrl = ControlWidgetOf(control);
+    if (!ctrl)
+        return;
+    QPointer<QWidget> alive(ctrl);
+    if (CWnd* self = OwnWrapper(ctrl); self && !DialogOfRoot(ctrl)) {
+        if (self->OnCommandReflect(code) || !alive)
+            return;
+    }
+    if (CWnd* target = NotificationTarget(ctrl))
+        target->OnCommand(ControlId(ctrl), code);
 }
 
 void PostCommandToParent(QWidget* control, int code) {
@@ -652,13 +762,14 @@ void PostCommandToParent(QWidget* control, int code) {
 }
 
 int ControlId(const QWidget* w) {
-    return w ? w->property("_qv_id").toInt() : 0;
+    const WidgetLinks* l = FindLinks(w);
+    return (l && l->id) ? *l->id : 0;
 }
 
 void SetControlId(QWidget* w, int id) {
     if (!w)
         return;
-    w->setProperty("_qv_id", id);
+    LinksOf(w).id = id;
     w->setObjectName(QString::number(id));
     w->setAccessibleDescription(QStringLiteral("id %1").arg(id));
 }

@@ -5,8 +5,12 @@
 // and every call on a wrapper whose widget is gone (or was never attached) does nothing and returns
 // the empty/zero/false value. Texts at this boundary are ANSI (GBK) bytes.
 //
-// Notifications reach the nearest dialog that contains the control (see platform/Dialog.h) through
-// the virtual handlers below, synchronously, with the framework's codes (platform/WinDef.h).
+// Notifications of a control (WM_COMMAND codes through OnCommand, WM_NOTIFY codes through OnNotify,
+// with the framework's codes from platform/WinDef.h) are delivered synchronously the framework's way:
+// first reflected to the control's own wrapper (OnCommandReflect / OnNotifyReflect; true there ends
+// it), then to the control's owner when it has one (SetOwner), else to its parent: the nearest window
+// above it that the program has a wrapper for. For a control of a page that is the page's dialog;
+// for the in-place editor of a grid it is the grid, which then notifies the page itself.
 #pragma once
 
 #include "platform/WinDef.h"
@@ -32,12 +36,14 @@ public:
     // ---- the widget ---------------------------------------------------------------------------
     QWidget* GetSafeHwnd() const { return m_widget.data(); }
     QWidget* widget() const { return m_widget.data(); }
-    // Refers this wrapper to a widget (no ownership). Returns false when it already has one.
+    // Makes this wrapper stand for a widget (no ownership), as SubclassDlgItem does: FromHandle,
+    // GetDlgItem and GetFocus return it and its handlers and hooks apply. A control class that is a
+    // widget and a CWnd at once attaches itself: Attach(this). Returns false when it already has one.
     bool Attach(QWidget* w);
     QWidget* Detach();
-    // The wrapper that stands for a widget: the wrapper that subclassed or was bound to it last
-    // (DDX_Control, SubclassDlgItem), else the layer's own; for a widget that is no control, the
-    // wrapper of its nearest ancestor that has one. Null when none.
+    // The wrapper that stands for a widget: the wrapper that attached, subclassed or was bound to it
+    // last (Attach, Create, DDX_Control, SubclassDlgItem) and still exists, else the layer's own; for a
+    // widget that is no control, the wrapper of its nearest ancestor that has one. Null when none.
     static CWnd* FromHandle(QWidget* w);
 
     // Subclasses control `id` of `parent`: from now on this wrapper stands for the control, gets its
@@ -47,9 +53,14 @@ public:
 
     // ---- identity and text --------------------------------------------------------------------
     int GetDlgCtrlID() const; // 0 when the widget carries no id
-    // The dialog that owns this control (the nearest dialog above the widget); for a page, the
-    // dialog it was created in; null at the top.
+    void SetDlgCtrlID(int id);
+    // The nearest window above this one that the program has a wrapper for: for a control of a page,
+    // the page's dialog; for a page, the dialog it was created in; for a grid's in-place editor, the
+    // grid. Null at the top.
     CWnd* GetParent() const;
+    // The window that receives this control's notifications; without one (null), the parent does.
+    void SetOwner(CWnd* owner);
+    CWnd* GetOwner() const; // the owner set, else the parent
     // Reparents the widget under `parent`'s widget, keeping its position.
     CWnd* SetParent(CWnd* parent);
 
@@ -118,6 +129,10 @@ public:
     virtual void OnCommand(int id, int code);
     // WM_NOTIFY from a child control; payload points at a structure that starts with NMHDR.
     virtual LRESULT OnNotify(int id, int code, void* payload);
+    // This control's own notifications, reflected to it before its owner or parent sees them. Return
+    // true when handled: the owner or parent then gets nothing (for WM_NOTIFY, *result is the answer).
+    virtual bool OnCommandReflect(int code);
+    virtual bool OnNotifyReflect(int code, void* payload, LRESULT* result);
     virtual void OnTimer(UINT_PTR id);
     // The widget was resized (client size in pixels).
     virtual void OnSize(int cx, int cy);
@@ -132,6 +147,7 @@ protected:
 
 private:
     friend class CDialog;
+    void Unlink(QWidget* w); // removes this wrapper's links to w
     QPointer<QWidget> m_widget;
     bool m_ownsWidget = false;
     std::unique_ptr<TimerHost> m_timers;
@@ -141,15 +157,40 @@ private:
 // when there is one, else the pointer's position.
 void GetCursorPos(CPoint* p);
 
-// For custom controls (the grid) and anything else that is not built by the layer: send a
-// notification from `control` to the dialog that contains it, with the control's id (a widget that
-// carries no id, such as a grid hosted inside its template placeholder, speaks with the id of the
-// nearest enclosing control). Synchronous; returns the handler's result (0 when no dialog contains
-// the control).
+// For custom controls (the grid, its editor) and anything else that is not built by the layer: send
+// a notification from `control` the framework's way (reflected, then to its owner or parent: see the
+// top of this file), with the control's id (a widget that carries no id, such as a grid hosted inside
+// its template placeholder, speaks with the id of the nearest enclosing control). Synchronous;
+// returns the handler's result (0 when nobody receives it).
 LRESULT SendNotifyToParent(QWidget* control, int code, void* payload);
 void SendCommandToParent(QWidget* control, int code);
 // Queued WM_COMMAND: delivered from the event loop after the current event.
 void PostCommandToParent(QWidget* control, int code);
+
+// ---- focus rules, for the layer's controls and for controls built outside it --------------------
+// While a SilentFocus lives, focus moves raise no focus notifications. The layer's EnableWindow and
+// ShowWindow move the focus under one, so disabling or hiding the focused control raises no
+// kill-focus (and none later); a control that hides or deletes a child holding the focus does the
+// same with ClearFocusSilently.
+class SilentFocus {
+public:
+    SilentFocus();
+    ~SilentFocus();
+    SilentFocus(const SilentFocus&) = delete;
+    SilentFocus& operator=(const SilentFocus&) = delete;
+};
+bool FocusIsSilent();
+// Clears the keyboard focus without notifications when it is on w or inside it.
+void ClearFocusSilently(QWidget* w);
+// Reports a focus change of `control` (from its focusInEvent / focusOutEvent) as the layer's own
+// controls do: as WM_COMMAND `setCode` / `killCode` (EN_SETFOCUS / EN_KILLFOCUS, CBN_...), or as
+// WM_NOTIFY with an NMHDR when `notify` is true (NM_SETFOCUS / NM_KILLFOCUS). Nothing for Qt's popup
+// focus moves (a menu or a list opening takes no focus in the framework) or inside a SilentFocus; a
+// kill-focus is not reported while another kill-focus handler runs, so a message box or a SetFocus
+// inside one does not cascade. Synchronous: a kill-focus is handled before the click that moved the
+// focus acts.
+void NotifyFocusChange(QWidget* control, bool gained, Qt::FocusReason reason, int setCode, int killCode,
+                       bool notify = false);
 
 // The id a control carries (0 when none) and setting it on a widget that the layer did not build
 // (object name, accessible description "id N").
