@@ -46,6 +46,15 @@ public:
 // OnKeyDown, then (for keys that produce a character) OnChar, then the style filters, then the edit.
 class CEdit : public CWnd {
 public:
+    // Creates an edit at run time as a child of `parent` (its client coordinates, pixels), with the
+    // template styles (ES_MULTILINE and the others above, WS_VISIBLE, WS_DISABLED) and control id `id`:
+    // it behaves as an edit of a template (limit, notifications, hooks of this wrapper) and belongs to
+    // this wrapper, which destroys it. Its notifications go to `parent` (or the nearest window above it
+    // with a wrapper: a grid's viewport passes them to the grid). False when this wrapper already has
+    // a window or there is no parent.
+    bool Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+    bool Create(DWORD style, const CRect& rect, QWidget* parent, UINT id);
+
     // Limit in ANSI bytes for what the user types or pastes; 0 = no limit. Typing that would pass
     // the limit is refused, pasted text is cut (whole characters) to fit; text set from code
     // (SetWindowText, ReplaceSel) is never cut, and a text already longer may still be shortened.

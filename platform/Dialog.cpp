@@ -520,14 +520,26 @@ void CDialog::ApplyKeyFilterToButtons() {
 CWnd* CDialog::GetDlgItem(int id) const {
     auto it = m_controls.find(id);
     if (it == m_controls.end() || !it->second->widget())
-        return nullptr;
+        return RunTimeItem(id);
     if (CWnd* bound = BoundWrapper(it->second->widget()))
         return bound;
     return it->second.get();
 }
 
+CWnd* CDialog::RunTimeItem(int id) const {
+    QWidget* root = m_widget.data();
+    if (!root)
+        return nullptr;
+    for (QObject* o : root->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && ControlId(w) == id)
+            if (CWnd* wnd = OwnWrapper(w))
+                return wnd;
+    return nullptr;
+}
+
 namespace {
-template <class T> T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, int id, const char* kind) {
+template <class T>
+T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, CWnd* runTime, int id, const char* kind) {
     auto it = controls.find(id);
     if (it != controls.end() && it->second->widget()) {
         if (auto* bound = dynamic_cast<T*>(BoundWrapper(it->second->widget())))
@@ -535,37 +547,39 @@ template <class T> T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls
         if (auto* own = dynamic_cast<T*>(it->second.get()))
             return *own;
     }
+    if (auto* made = dynamic_cast<T*>(runTime))
+        return *made;
     qWarning("dialog has no %s control with id %d", kind, id);
     return NullWrapper<T>();
 }
 } // namespace
 
 CEdit& CDialog::Edit(int id) {
-    return Typed<CEdit>(m_controls, id, "edit");
+    return Typed<CEdit>(m_controls, RunTimeItem(id), id, "edit");
 }
 CComboBox& CDialog::Combo(int id) {
-    return Typed<CComboBox>(m_controls, id, "combo box");
+    return Typed<CComboBox>(m_controls, RunTimeItem(id), id, "combo box");
 }
 CButton& CDialog::Button(int id) {
-    return Typed<CButton>(m_controls, id, "button");
+    return Typed<CButton>(m_controls, RunTimeItem(id), id, "button");
 }
 CStatic& CDialog::Static(int id) {
-    return Typed<CStatic>(m_controls, id, "static");
+    return Typed<CStatic>(m_controls, RunTimeItem(id), id, "static");
 }
 CListCtrl& CDialog::List(int id) {
-    return Typed<CListCtrl>(m_controls, id, "list");
+    return Typed<CListCtrl>(m_controls, RunTimeItem(id), id, "list");
 }
 CTreeCtrl& CDialog::Tree(int id) {
-    return Typed<CTreeCtrl>(m_controls, id, "tree");
+    return Typed<CTreeCtrl>(m_controls, RunTimeItem(id), id, "tree");
 }
 CRichEditCtrl& CDialog::RichEdit(int id) {
-    return Typed<CRichEditCtrl>(m_controls, id, "rich edit");
+    return Typed<CRichEditCtrl>(m_controls, RunTimeItem(id), id, "rich edit");
 }
 CProgressCtrl& CDialog::Progress(int id) {
-    return Typed<CProgressCtrl>(m_controls, id, "progress");
+    return Typed<CProgressCtrl>(m_controls, RunTimeItem(id), id, "progress");
 }
 CSpinButtonCtrl& CDialog::Spin(int id) {
-    return Typed<CSpinButtonCtrl>(m_controls, id, "spin");
+    return Typed<CSpinButtonCtrl>(m_controls, RunTimeItem(id), id, "spin");
 }
 
 void CDialog::SetDlgItemText(int id, const std::string& ansi) {

@@ -71,7 +71,8 @@ public:
     bool GetKeyFilter() const { return m_keyFilter; }
 
     // ---- controls ---------------------------------------------------------------------------------
-    // The wrapper of control `id` (the bound member when there is one); null when there is none.
+    // The wrapper of control `id` (the bound member when there is one), also of a control created at
+    // run time as a child of the dialog (CEdit::Create); null when there is none.
     CWnd* GetDlgItem(int id) const;
     // Typed access; for an id that does not exist or is of another kind, a detached wrapper whose
     // calls do nothing (and a warning in the log).
@@ -112,6 +113,7 @@ private:
     friend class DialogBuilder;
     friend void DDX_Control(CDataExchange*, int, CWnd&);
     bool Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal);
+    CWnd* RunTimeItem(int id) const; // a child created at run time that carries `id`
     void ApplyKeyFilterToButtons();
 
     const DialogTemplate* m_template = nullptr;

@@ -617,6 +617,25 @@ EditCore* Core(const CWnd* wnd) {
 }
 } // namespace
 
+bool CEdit::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+    return Create(style, rect, parent ? parent->widget() : nullptr, id);
+}
+
+bool CEdit::Create(DWORD style, const CRect& rect, QWidget* parent, UINT id) {
+    if (widget() || !parent)
+        return false;
+    QWidget* w = CreateEditWidget(parent, style);
+    w->setFocusPolicy(Qt::StrongFocus);
+    LinksOf(w).style = style;
+    SetControlId(w, static_cast<int>(id));
+    w->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    w->setEnabled(!(style & WS_DISABLED));
+    Attach(w);
+    SetOwnsWidget(true);
+    w->setVisible(style & WS_VISIBLE);
+    return true;
+}
+
 void CEdit::LimitText(int nBytes) {
     if (EditCore* e = Core(this))
         e->limit = std::max(0, nBytes);

@@ -323,5 +323,54 @@ TEST_F(MultiEditTest, NotificationsAndHooksAreThoseOfTheSingleLineEdit) {
     EXPECT_EQ(Text(kKey), "34"); // the paste hook saw the whole text, line break included
 }
 
+// ---- edits created at run time ------------------------------------------------------------------
+
+TEST_F(EditTest, AnEditCreatedAtRunTimeHasTheLimitsHooksAndNotificationsOfATemplateEdit) {
+    constexpr int kMade = 1200;
+    auto made = std::make_unique<FilterEdit>();
+    ASSERT_TRUE(made->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 200, 110, 222),
+                             &page, kMade));
+    EXPECT_FALSE(made->Create(WS_VISIBLE, CRect(), &page, kMade)); // one window per wrapper
+    QWidget* w = made->widget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(w), nullptr);
+    EXPECT_EQ(w->geometry(), QRect(10, 200, 100, 22));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(made->GetDlgCtrlID(), kMade);
+    EXPECT_EQ(made->GetParent(), &page);
+    EXPECT_EQ(page.GetDlgItem(kMade), made.get());
+    EXPECT_EQ(&page.Edit(kMade), made.get());
+
+    made->LimitText(3);
+    page.Edit(kName).SetFocus();
+    made->SetFocus();
+    page.events.clear();
+    TypeText(w, QStringLiteral("1a2345"));
+    EXPECT_EQ(made->GetWindowText(), "123"); // the hook dropped 'a', the limit the rest
+    EXPECT_EQ(made->chars, (std::vector<UINT>{'1', 'a', '2', '3', '4', '5'}));
+    page.Edit(kName).SetFocus();
+    const std::vector<Event> expected = {{"cmd", kMade, EN_CHANGE},
+                                         {"cmd", kMade, EN_CHANGE},
+                                         {"cmd", kMade, EN_CHANGE},
+                                         {"cmd", kMade, EN_KILLFOCUS},
+                                         {"cmd", kName, EN_SETFOCUS}};
+    EXPECT_EQ(page.events, expected);
+
+    // The wrapper owns its window.
+    QPointer<QWidget> alive(w);
+    made.reset();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(page.GetDlgItem(kMade), nullptr);
+}
+
+TEST_F(MultiEditTest, AMultiLineEditCanBeCreatedAtRunTime) {
+    CEdit made;
+    ASSERT_TRUE(made.Create(WS_VISIBLE | ES_MULTILINE | ES_UPPERCASE, CRect(0, 0, 80, 60), &page, 1201));
+    ASSERT_NE(qobject_cast<QPlainTextEdit*>(made.widget()), nullptr);
+    made.LimitText(4);
+    made.SetFocus();
+    TypeText(made.widget(), QStringLiteral("abcdef"));
+    EXPECT_EQ(made.GetWindowText(), "ABCD");
+}
+
 } // namespace
 } // namespace uitest
