@@ -61,9 +61,12 @@ std::vector<unsigned char> ImageBytes(const ADData& image) {
 }
 
 std::vector<std::pair<int, plat::CDialog*>> PagesByIndex(CDlgMain& m) {
-    return {{1, m.m_pDlg01},  {2, m.m_pDlg02},  {3, m.m_pDlg03},  {4, m.m_pDlg04},          {5, m.m_pDlg05},
-            {6, m.m_pDlg06},  {7, m.m_pDlg07},  {8, m.m_pDlg08},  {9, m.m_pDlg09},          {10, m.m_pDlg10},
-            {11, m.m_pDlg11}, {12, m.m_pDlg12}, {14, m.m_pDlg13}, {15, m.m_pDlgMachineInfo}};
+    std::vector<std::pair<int, plat::CDialog*>> pages;
+    for (int index = 1; index <= 15; ++index) {
+        if (index != 13)
+            pages.emplace_back(index, m.PageAt(index));
+    }
+    return pages;
 }
 
 std::string A(const char* utf8) {
