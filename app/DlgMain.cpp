@@ -13,9 +13,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
-#include "res/Dialogs.h"
 #include "res/Menus.h"
 #include "res/Strings.h"
+#include "res/dialogs/MainDialogs.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -84,12 +84,12 @@ bool CDlgMain::CreateView(QWidget* parent) {
 
 void CDlgMain::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, res::IDC_TREE_MAIN, m_treeCtrl);
-    DDX_Control(pDX, res::IDC_STATIC_HELP, m_staticHelp);
-    DDX_Control(pDX, res::IDC_RICHEDIT_HELP, m_richHelp);
-    DDX_Control(pDX, res::IDC_STATIC_PROGRESS, m_staticProgress);
-    DDX_Control(pDX, res::IDC_PROGRESS, m_progress);
-    DDX_Control(pDX, res::IDC_EDIT_DEALER_PASSWORD, m_editDealerPassword);
+    DDX_Control(pDX, res::dlg315::IDC_TREE_MAIN, m_treeCtrl);
+    DDX_Control(pDX, res::dlg315::IDC_STATIC_HELP, m_staticHelp);
+    DDX_Control(pDX, res::dlg315::IDC_RICHEDIT_HELP, m_richHelp);
+    DDX_Control(pDX, res::dlg315::IDC_STATIC_PROGRESS, m_staticProgress);
+    DDX_Control(pDX, res::dlg315::IDC_PROGRESS, m_progress);
+    DDX_Control(pDX, res::dlg315::IDC_EDIT_DEALER_PASSWORD, m_editDealerPassword);
 }
 
 int CDlgMain::OnCreate() {
@@ -285,7 +285,7 @@ void CDlgMain::ShowPage(int index) {
 }
 
 LRESULT CDlgMain::OnNotify(int id, int code, void* payload) {
-    if (id == res::IDC_TREE_MAIN) {
+    if (id == res::dlg315::IDC_TREE_MAIN) {
         if (code == NM_DBLCLK) {
             OnDblclkTree();
             return 0;
@@ -396,7 +396,7 @@ void CDlgMain::SetProgressPos(int pos) {
 }
 
 void CDlgMain::SetLinkStatusLine(const std::string& text) {
-    SetDlgItemText(res::IDC_STATIC_LINK_STATUS, text);
+    SetDlgItemText(res::dlg315::IDC_STATIC_LINK_STATUS, text);
 }
 
 bool CDlgMain::LinkWriteConfigFile(const std::string& path) {

@@ -16,7 +16,7 @@
 #include "pages/settings/Dlg12.h"
 #include "pages/settings/Dlg13.h"
 #include "pages/settings/DlgMachineInfo.h"
-#include "res/Dialogs.h"
+#include "res/dialogs/MainDialogs.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -69,9 +69,9 @@ protected:
     void DoubleClick(int treeIndex) {
         m.m_treeCtrl.SelectItem(m.m_vecTreeItems.at(treeIndex));
         plat::NMHDR hdr;
-        hdr.idFrom = res::IDC_TREE_MAIN;
+        hdr.idFrom = res::dlg315::IDC_TREE_MAIN;
         hdr.code = plat::NM_DBLCLK;
-        EXPECT_EQ(m.OnNotify(res::IDC_TREE_MAIN, plat::NM_DBLCLK, &hdr), 0);
+        EXPECT_EQ(m.OnNotify(res::dlg315::IDC_TREE_MAIN, plat::NM_DBLCLK, &hdr), 0);
     }
 
     std::string HelpText() { return m.m_richHelp.GetWindowText(); }
