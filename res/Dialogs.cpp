@@ -17,16 +17,27 @@ constexpr PageSize kPageSizes[] = {
     {IDD_DLG10, 975, 395}, {IDD_DLG11, 863, 361}, {IDD_DLG12, 796, 394}, {IDD_DLG13, 597, 352},
 };
 
-} // namespace
-
-const DialogTemplate* PlaceholderPageTemplate(int id) {
+const std::vector<DialogTemplate>& Placeholders() {
     static const std::vector<DialogTemplate> templates = [] {
         std::vector<DialogTemplate> v;
         for (const PageSize& s : kPageSizes)
             v.push_back(DialogTemplate{s.id, s.cx, s.cy, nullptr, {}, WS_CHILD | DS_CONTROL});
         return v;
     }();
-    for (const DialogTemplate& t : templates) {
+    return templates;
+}
+
+} // namespace
+
+std::vector<const DialogTemplate*> PlaceholderPageTemplates() {
+    std::vector<const DialogTemplate*> all;
+    for (const DialogTemplate& t : Placeholders())
+        all.push_back(&t);
+    return all;
+}
+
+const DialogTemplate* PlaceholderPageTemplate(int id) {
+    for (const DialogTemplate& t : Placeholders()) {
         if (t.id == id)
             return &t;
     }

@@ -3,6 +3,8 @@
 
 #include "platform/DialogTemplate.h"
 
+#include <vector>
+
 namespace res {
 
 enum : int {
@@ -23,5 +25,7 @@ enum : int {
 // The empty template of a page that has no controls yet (the pages above);
 // null for any other id.
 const plat::DialogTemplate* PlaceholderPageTemplate(int id);
+// All of them.
+std::vector<const plat::DialogTemplate*> PlaceholderPageTemplates();
 
 } // namespace res

@@ -97,10 +97,10 @@ const DialogTemplate& SystemSettingsTemplate() {
             {IDC_COMBO_GPS, ControlKind::ComboBox, 247, 318, 64, 13, kHiddenCombo, nullptr, nullptr},
 
             // GPS reporting, in its own frame
-            {IDC_CHECK_GPS, ControlKind::CheckBox, 323, 168, 30, 10, kCheck, "GPS", nullptr},
-            {IDC_CHECK_REPORT_VOICE, ControlKind::CheckBox, 329, 184, 140, 10, kCheck,
+            {IDC_CHECK_GPS, ControlKind::CheckBox, 323, 168, 34, 10, kCheck, "GPS", nullptr},
+            {IDC_CHECK_REPORT_VOICE, ControlKind::CheckBox, 329, 184, 148, 10, kCheck,
              "通过语音呼叫上报GPS信号", nullptr},
-            {IDC_CHECK_REPORT_DATA, ControlKind::CheckBox, 329, 204, 140, 10, kCheck,
+            {IDC_CHECK_REPORT_DATA, ControlKind::CheckBox, 329, 204, 148, 10, kCheck,
              "通过数据方式上报GPS信号", nullptr},
             {IDC_STATIC_REPORT_CYCLE, ControlKind::Static, 323, 221, 60, 16, kLabel, "上报周期", nullptr},
             {IDC_COMBO_REPORT_CYCLE, ControlKind::ComboBox, 389, 223, 64, 13, kCombo, nullptr, nullptr},
