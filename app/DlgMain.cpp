@@ -533,13 +533,32 @@ namespace {
 
 // The Save As or Open dialog of a configuration file, both alike but for the proposed name; the chosen
 // path trimmed, empty when cancelled.
+constexpr const char* kConfigFileExt = "bin";
+
+// True when the last part of a path holds nothing but blanks, before the extension the dialog adds
+// to a name without one: typing three blanks as the name gives "   .bin", which names no file.
+bool IsBlankFileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string ext = std::string(".") + kConfigFileExt;
+    if (name.size() >= ext.size() && QString::fromStdString(name.substr(name.size() - ext.size()))
+                                             .compare(QString::fromStdString(ext), Qt::CaseInsensitive) == 0)
+        name.resize(name.size() - ext.size());
+    return helpbar::Trim(name).empty();
+}
+
 std::string AskConfigFilePath(CWnd* owner, bool open) {
-    CFileDialog dlg(open, "bin", open ? "*.bin" : "ADData.bin", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileDialog dlg(open, kConfigFileExt, open ? "*.bin" : "ADData.bin",
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     cp::Utf8ToAnsi(res::ConfigFileFilter(theApp.m_strLanguageType)).c_str(), owner);
     dlg.m_request.initialDir = GetExeDirectory();
     if (dlg.DoModal() != IDOK)
         return {};
-    return helpbar::Trim(dlg.GetPathName());
+    const std::string path = helpbar::Trim(dlg.GetPathName());
+    // A blank name is no name: the save does nothing, as a cancel does.
+    if (!open && IsBlankFileName(path))
+        return {};
+    return path;
 }
 
 } // namespace
