@@ -24,7 +24,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
+#include <QToolBar>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace maintest {
@@ -71,6 +76,36 @@ std::vector<std::pair<int, plat::CDialog*>> PagesByIndex(CDlgMain& m) {
 
 std::string A(const char* utf8) {
     return cp::Utf8ToAnsi(utf8);
+}
+
+void ExpectFrameFitsItsScreen(CMainFrame& frame) {
+    ASSERT_NE(frame.windowHandle(), nullptr);
+    const QRect available = frame.screen()->availableGeometry();
+    const QMargins margins = frame.windowHandle()->frameMargins();
+    const QSize expected(std::min(1500, available.width() - margins.left() - margins.right()),
+                         std::min(1000, available.height() - margins.top() - margins.bottom()));
+    EXPECT_EQ(frame.size(), expected);
+    EXPECT_TRUE(available.contains(frame.frameGeometry())) << "frame off the available area";
+    // Centred, give or take a pixel of rounding.
+    const QPoint offCentre = frame.frameGeometry().center() - available.center();
+    EXPECT_LE(std::abs(offCentre.x()), 1);
+    EXPECT_LE(std::abs(offCentre.y()), 1);
+    // What the user needs first is on screen.
+    for (QWidget* w :
+         {frame.menuWidget(), static_cast<QWidget*>(frame.ToolBar()), frame.GetView()->m_treeCtrl.widget()}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(available.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+            << w->metaObject()->className();
+    }
+    // The minimum is the client size it opened with, and it holds.
+    EXPECT_EQ(frame.m_nMinWidth, expected.width());
+    EXPECT_GT(frame.m_nMinHeight, 0);
+    EXPECT_LE(frame.m_nMinHeight, expected.height());
+    EXPECT_EQ(frame.minimumSize(), QSize(frame.m_nMinWidth, frame.m_nMinHeight));
+    frame.resize(400, 300);
+    EXPECT_EQ(frame.size(), QSize(frame.m_nMinWidth, frame.m_nMinHeight));
+    // The main form fills the client.
+    EXPECT_EQ(frame.centralWidget(), frame.GetView()->widget());
 }
 
 void MainWindowTest::SetUp() {
