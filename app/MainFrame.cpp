@@ -2,6 +2,7 @@
 
 #include "app/DlgMain.h"
 #include "app/Doc.h"
+#include "app/QtLanguage.h"
 #include "core/App.h"
 #include "platform/CodePage.h"
 #include "platform/Ini.h"
@@ -295,6 +296,7 @@ void CMainFrame::OnLanguageSwitch() {
         theApp.m_strLanguageType == "1" ? std::string(kTitleEnglish) : cp::Utf8ToAnsi(kTitleChinese);
     plat::WritePrivateProfileString(kIniSection, "TitleName", title, g_strIniPath);
     theApp.m_strTitleName = title;
+    ApplyQtLanguage(theApp.m_strLanguageType);
     UpdateLanguageUi();
     if (m_pDocument) {
         m_pDocument->m_bLanguageChanged = 1;

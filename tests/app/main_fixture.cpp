@@ -3,6 +3,7 @@
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
+#include "app/QtLanguage.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/channels/Dlg06.h"
@@ -149,6 +150,7 @@ void MainWindowTest::SetUp() {
 
 void MainWindowTest::TearDown() {
     DestroyMainWindow();
+    ApplyQtLanguage("1"); // Qt's own texts back in English for the next test
     m_frame = nullptr;
     m_view = nullptr;
     plat::SetModalResponder({});
