@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 #include "core/DlgMainBase.h"
+#include "image/ADData.h"
+#include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/CodePage.h"
 #include "res/dialogs/SettingsDialogs.h"
@@ -231,6 +233,11 @@ bool CDlg01::OnInitDialog() {
         edit->LimitText(3);
     m_edtRadioId.LimitText(8);
     m_edtDeviceName.LimitText(16);
+    // Sixteen bytes are eight Chinese characters, but the image's field holds seven of them in UTF-8:
+    // typing stops where the stored name would no longer hold what was typed.
+    m_edtDeviceName.SetTypingRule([](const std::string& ansi) {
+        return NameFits(settings_text::Trimmed(ansi), std::size_t{kDeviceNameBytes});
+    });
     m_edtCpsPassword.LimitText(7);
     m_edtCpsPasswordAgain.LimitText(7);
     m_edtCpsPassword.SetPasswordChar('*');
