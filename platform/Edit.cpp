@@ -129,32 +129,61 @@ public:
         return kept;
     }
 
-    // The user enters `inserted` in place of part of the text, leaving `kept`; `oldBytes` is the size
-    // of the whole text before. Upper case applies, and the limit: what passes it is cut to whole
-    // characters that fit; a text already over the limit (set from code) may still shrink. False
+    // The user enters `inserted` between `before` and `after` (what stays of the text `old`). Upper
+    // case applies, then the limit: what passes it is cut to whole characters that fit, and a text
+    // already over the limit (set from code) may still shrink; then the typing rule, likewise. False
     // when nothing of it may go in.
-    bool FitUserInsertion(const QString& kept, QString& inserted, int oldBytes) const {
+    bool FitUserInsertion(const QString& before, const QString& after, QString& inserted,
+                          const QString& old) const {
         if (editStyle & ES_UPPERCASE)
             inserted = inserted.toUpper();
-        if (limit <= 0 || inserted.isEmpty())
+        if (inserted.isEmpty())
             return true;
-        const int keptBytes = ByteCount(kept);
-        const int newBytes = keptBytes + ByteCount(inserted);
-        if (newBytes <= limit || newBytes <= oldBytes)
-            return true;
-        QString fit;
-        int used = keptBytes;
-        for (qsizetype i = 0; i < inserted.size();) {
-            const QString ch = inserted.mid(i, CharLen(inserted, i));
-            const int bytes = ByteCount(ch);
-            if (used + bytes > limit)
-                break;
-            fit += ch;
-            used += bytes;
-            i += ch.size();
+        const int oldBytes = ByteCount(old);
+        const int keptBytes = ByteCount(before) + ByteCount(after);
+        if (limit > 0) {
+            const int newBytes = keptBytes + ByteCount(inserted);
+            if (newBytes > limit && newBytes > oldBytes) {
+                inserted = LongestFront(
+                    inserted, [&](const QString& part) { return keptBytes + ByteCount(part) <= limit; });
+                if (inserted.isEmpty())
+                    return false;
+            }
         }
-        inserted = fit;
-        return !fit.isEmpty();
+        if (typingRule) {
+            const auto accepts = [&](const QString& part) {
+                return typingRule(QStringToAnsi(ForCode(before + part + after)));
+            };
+            // A text that breaks the rule already (set from code) may still be made shorter.
+            const bool shortens =
+                !typingRule(QStringToAnsi(ForCode(old))) && keptBytes + ByteCount(inserted) <= oldBytes;
+            if (!accepts(inserted) && !shortens) {
+                inserted = LongestFront(inserted, accepts);
+                if (inserted.isEmpty())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    std::function<bool(const std::string&)> typingRule; // CEdit::SetTypingRule
+
+protected:
+    // The text as the code sees it (a multi-line edit's line breaks as "\r\n").
+    virtual QString ForCode(const QString& text) const { return text; }
+
+private:
+    // The longest front of `text`, in whole characters, that `takes` accepts.
+    template <class F> static QString LongestFront(const QString& text, F takes) {
+        QString fit;
+        for (qsizetype i = 0; i < text.size();) {
+            const QString longer = fit + text.mid(i, CharLen(text, i));
+            if (!takes(longer))
+                break;
+            fit = longer;
+            i = fit.size();
+        }
+        return fit;
     }
 };
 
@@ -363,10 +392,9 @@ QValidator::State EditValidator::validate(QString& input, int& pos) const {
     qsizetype tail = 0;
     while (tail < shorter - head && old[old.size() - 1 - tail] == input[input.size() - 1 - tail])
         ++tail;
-    const QString kept = old.left(head) + old.right(tail);
     const QString typed = input.mid(head, input.size() - head - tail);
     QString inserted = typed;
-    if (!m_edit->FitUserInsertion(kept, inserted, m_edit->ByteCount(old)))
+    if (!m_edit->FitUserInsertion(old.left(head), old.right(tail), inserted, old))
         return Invalid; // the keystroke is refused, the text stays as it was
     if (inserted != typed) {
         input = old.left(head) + inserted + old.right(tail);
@@ -420,11 +448,7 @@ public:
         setTextCursor(c);
         SendCommandToParent(this, EN_CHANGE);
     }
-    QString TextForCode() const override {
-        QString t = toPlainText();
-        t.replace(u'\n', QStringLiteral("\r\n"));
-        return t;
-    }
+    QString TextForCode() const override { return ForCode(toPlainText()); }
 
     // ---- EditCore ----
     QWidget* Self() override { return this; }
@@ -457,6 +481,11 @@ public:
     void ScrollToCaret() override { ensureCursorVisible(); }
     int ByteCount(const QString& text) const override {
         return AnsiByteCount(text) + static_cast<int>(text.count(u'\n'));
+    }
+    QString ForCode(const QString& text) const override {
+        QString t = text;
+        t.replace(u'\n', QStringLiteral("\r\n"));
+        return t;
     }
 
 protected:
@@ -515,7 +544,7 @@ protected:
             return;
         const QTextCursor c = textCursor();
         const QString all = toPlainText();
-        if (!FitUserInsertion(all.left(c.selectionStart()) + all.mid(c.selectionEnd()), kept, ByteCount(all)))
+        if (!FitUserInsertion(all.left(c.selectionStart()), all.mid(c.selectionEnd()), kept, all))
             kept.clear();
         QInputMethodEvent filtered(e->preeditString(), e->attributes());
         filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
@@ -586,8 +615,7 @@ private:
     void InsertFromUser(QString text) {
         QTextCursor c = textCursor();
         const QString all = toPlainText();
-        const QString kept = all.left(c.selectionStart()) + all.mid(c.selectionEnd());
-        if (!FitUserInsertion(kept, text, ByteCount(all)))
+        if (!FitUserInsertion(all.left(c.selectionStart()), all.mid(c.selectionEnd()), text, all))
             return;
         c.insertText(text);
         setTextCursor(c);
@@ -639,6 +667,11 @@ bool CEdit::Create(DWORD style, const CRect& rect, QWidget* parent, UINT id) {
 void CEdit::LimitText(int nBytes) {
     if (EditCore* e = Core(this))
         e->limit = std::max(0, nBytes);
+}
+
+void CEdit::SetTypingRule(std::function<bool(const std::string& ansi)> fits) {
+    if (EditCore* e = Core(this))
+        e->typingRule = std::move(fits);
 }
 
 int CEdit::GetLimitText() const {
