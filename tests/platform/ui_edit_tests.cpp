@@ -138,6 +138,33 @@ TEST_F(EditTest, SelectionAndCaret) {
     EXPECT_TRUE(Line(kName)->isReadOnly());
 }
 
+TEST_F(EditTest, ATypingRuleBesideTheLimitRefusesOrCutsWhatTheUserEnters) {
+    // At most five bytes in UTF-8, as a name field of five bytes holds them.
+    const auto fiveUtf8 = [](const std::string& ansi) { return cp::AnsiToUtf8(ansi).size() <= 5; };
+    for (int id : {int(kName), int(kUpper)}) { // single-line and multi-line
+        SCOPED_TRACE(id);
+        CEdit& e = page.Edit(id);
+        e.SetTypingRule(fiveUtf8);
+        e.SetWindowText("");
+        Type(id, QString::fromUtf8("ab中文"));
+        EXPECT_EQ(Text(id), cp::A(id == kName ? "ab中" : "AB中")); // 文 would make eight bytes
+        e.SetWindowText("AB");
+        e.SetSel(2, 2);
+        Paste(id, QStringLiteral("XYZW"));
+        EXPECT_EQ(Text(id), "ABXYZ"); // cut to the longest front the rule takes
+        e.SetWindowText("ABCDEFG");   // from code: never checked
+        e.SetFocus();
+        e.SetSel(7, 7);
+        QTest::keyClick(W(id), Qt::Key_H);
+        EXPECT_EQ(Text(id), "ABCDEFG");
+        QTest::keyClick(W(id), Qt::Key_Backspace);
+        EXPECT_EQ(Text(id), "ABCDEF");
+        e.SetTypingRule(nullptr);
+        QTest::keyClicks(W(id), "HI");
+        EXPECT_EQ(Text(id), "ABCDEFHI");
+    }
+}
+
 // A subclassing edit in the manner of the numeric and hex edits.
 class FilterEdit : public CEdit {
 public:
