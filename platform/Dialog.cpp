@@ -1,3 +1,4 @@
+#include "platform/LayerLog.h"
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
@@ -538,8 +539,9 @@ CWnd* CDialog::RunTimeItem(int id) const {
 }
 
 namespace {
-template <class T>
-T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, CWnd* runTime, int id, const char* kind) {
+template <class T, class RunTime>
+T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, RunTime runTime, int tplId, int id,
+         const char* kind) {
     auto it = controls.find(id);
     if (it != controls.end() && it->second->widget()) {
         if (auto* bound = dynamic_cast<T*>(BoundWrapper(it->second->widget())))
@@ -547,48 +549,64 @@ T& Typed(const std::map<int, std::unique_ptr<CWnd>>& controls, CWnd* runTime, in
         if (auto* own = dynamic_cast<T*>(it->second.get()))
             return *own;
     }
-    if (auto* made = dynamic_cast<T*>(runTime))
+    if (auto* made = dynamic_cast<T*>(runTime()))
         return *made;
-    qWarning("dialog has no %s control with id %d", kind, id);
+    LayerWarning("dialog %d has no %s control with id %d", tplId, kind, id);
     return NullWrapper<T>();
 }
 } // namespace
 
 CEdit& CDialog::Edit(int id) {
-    return Typed<CEdit>(m_controls, RunTimeItem(id), id, "edit");
+    return Typed<CEdit>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "edit");
 }
 CComboBox& CDialog::Combo(int id) {
-    return Typed<CComboBox>(m_controls, RunTimeItem(id), id, "combo box");
+    return Typed<CComboBox>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "combo box");
 }
 CButton& CDialog::Button(int id) {
-    return Typed<CButton>(m_controls, RunTimeItem(id), id, "button");
+    return Typed<CButton>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "button");
 }
 CStatic& CDialog::Static(int id) {
-    return Typed<CStatic>(m_controls, RunTimeItem(id), id, "static");
+    return Typed<CStatic>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "static");
 }
 CListCtrl& CDialog::List(int id) {
-    return Typed<CListCtrl>(m_controls, RunTimeItem(id), id, "list");
+    return Typed<CListCtrl>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "list");
 }
 CTreeCtrl& CDialog::Tree(int id) {
-    return Typed<CTreeCtrl>(m_controls, RunTimeItem(id), id, "tree");
+    return Typed<CTreeCtrl>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "tree");
 }
 CRichEditCtrl& CDialog::RichEdit(int id) {
-    return Typed<CRichEditCtrl>(m_controls, RunTimeItem(id), id, "rich edit");
+    return Typed<CRichEditCtrl>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "rich edit");
 }
 CProgressCtrl& CDialog::Progress(int id) {
-    return Typed<CProgressCtrl>(m_controls, RunTimeItem(id), id, "progress");
+    return Typed<CProgressCtrl>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "progress");
 }
 CSpinButtonCtrl& CDialog::Spin(int id) {
-    return Typed<CSpinButtonCtrl>(m_controls, RunTimeItem(id), id, "spin");
+    return Typed<CSpinButtonCtrl>(
+        m_controls, [this, id] { return RunTimeItem(id); }, TemplateId(), id, "spin");
+}
+
+CWnd* CDialog::ItemOrWarn(int id) const {
+    CWnd* w = GetDlgItem(id);
+    if (!w)
+        LayerWarning("dialog %d has no control with id %d", TemplateId(), id);
+    return w;
 }
 
 void CDialog::SetDlgItemText(int id, const std::string& ansi) {
-    if (CWnd* w = GetDlgItem(id))
+    if (CWnd* w = ItemOrWarn(id))
         w->SetWindowText(ansi);
 }
 
 std::string CDialog::GetDlgItemText(int id) const {
-    CWnd* w = GetDlgItem(id);
+    CWnd* w = ItemOrWarn(id);
     return w ? w->GetWindowText() : std::string();
 }
 
@@ -598,13 +616,20 @@ void CDialog::CheckDlgButton(int id, int state) {
 int CDialog::IsDlgButtonChecked(int id) const {
     auto it = m_controls.find(id);
     auto* button = it == m_controls.end() ? nullptr : dynamic_cast<CButton*>(it->second.get());
-    return button ? button->GetCheck() : BST_UNCHECKED;
+    if (!button || !button->widget()) {
+        LayerWarning("dialog %d has no button with id %d", TemplateId(), id);
+        return BST_UNCHECKED;
+    }
+    return button->GetCheck();
 }
 
 bool CDialog::ReplaceDlgItem(int id, QWidget* replacement) {
     auto it = m_controls.find(id);
-    if (it == m_controls.end() || !replacement || !m_widget)
+    if (it == m_controls.end() || !replacement || !m_widget) {
+        if (it == m_controls.end())
+            LayerWarning("dialog %d has no control with id %d to replace", TemplateId(), id);
         return false;
+    }
     QWidget* old = it->second->widget();
     if (!old)
         return false;

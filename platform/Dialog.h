@@ -72,10 +72,13 @@ public:
 
     // ---- controls ---------------------------------------------------------------------------------
     // The wrapper of control `id` (the bound member when there is one), also of a control created at
-    // run time as a child of the dialog (CEdit::Create); null when there is none.
+    // run time as a child of the dialog (CEdit::Create); null when there is none, as the framework's
+    // answer to a question the caller checks.
     CWnd* GetDlgItem(int id) const;
     // Typed access; for an id that does not exist or is of another kind, a detached wrapper whose
-    // calls do nothing (and a warning in the log).
+    // calls do nothing, and a layer warning (platform/LayerLog.h) that fails a test. The same warning
+    // for the other calls below that name a control that is not there, and for DDX_Control and
+    // SubclassDlgItem.
     CEdit& Edit(int id);
     CComboBox& Combo(int id);
     CButton& Button(int id);
@@ -111,9 +114,12 @@ public:
 
 private:
     friend class DialogBuilder;
+    friend class CWnd;
     friend void DDX_Control(CDataExchange*, int, CWnd&);
     bool Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal);
     CWnd* RunTimeItem(int id) const; // a child created at run time that carries `id`
+    int TemplateId() const { return m_template ? m_template->id : 0; }
+    CWnd* ItemOrWarn(int id) const;
     void ApplyKeyFilterToButtons();
 
     const DialogTemplate* m_template = nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/Menu.h"
 #include "platform/CodePage.h"
+#include "platform/LayerLog.h"
 #include "platform/QtText.h"
 
 #include <QAction>
@@ -70,7 +71,7 @@ void CMenu::Fill(const std::vector<MenuItemTemplate>& items) {
 bool CMenu::LoadMenu(UINT id) {
     const MenuTemplate* tpl = FindMenuResource(static_cast<int>(id));
     if (!tpl) {
-        qWarning("no menu resource with id %u", id);
+        LayerWarning("no menu resource with id %u", id);
         return false;
     }
     return LoadMenu(*tpl);

@@ -386,7 +386,7 @@ bool CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     auto* dlg = dynamic_cast<CDialog*>(parent);
     if (!dlg)
         return false;
-    CWnd* item = dlg->GetDlgItem(static_cast<int>(id));
+    CWnd* item = dlg->ItemOrWarn(static_cast<int>(id));
     QWidget* w = item ? item->widget() : nullptr;
     if (!w)
         return false;

@@ -2,6 +2,7 @@
 // command returned or posted to the owner, answered by a scripted responder or by a real QMenu.
 #include "ui_fixture.h"
 
+#include "platform/LayerLog.h"
 #include "platform/Menu.h"
 #include "res/Menus.h"
 
@@ -86,6 +87,10 @@ TEST_F(MenuTest, ItemsAreChangedByCommandAndTheResponderSeesThem) {
     EXPECT_TRUE(menu.DestroyMenu());
     EXPECT_FALSE(menu.IsMenu());
     EXPECT_EQ(menu.GetMenuItemCount(), -1);
+
+    ExpectLayerWarnings wrongId;
+    EXPECT_FALSE(menu.LoadMenu(4242)); // no such resource
+    EXPECT_EQ(wrongId.Count(), 1);
 }
 
 TEST_F(MenuTest, TheChosenCommandIsPostedToTheOwnerAfterTheTrackingHandlerReturns) {

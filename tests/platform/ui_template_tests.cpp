@@ -1,6 +1,10 @@
 // Building pages from templates: geometry, ids, accessible texts, initial states, lookups.
 #include "ui_fixture.h"
 
+#include "platform/LayerLog.h"
+
+#include <gtest/gtest-spi.h>
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
@@ -91,12 +95,36 @@ TEST_F(TemplateTest, GroupBoxesLieBehindAndLetClicksThrough) {
     EXPECT_EQ(page.widget()->childAt(W(kName)->geometry().center()), W(kName));
 }
 
-TEST_F(TemplateTest, UnknownIdsAndKindsAnswerEmptyWithoutCrashing) {
-    EXPECT_EQ(page.GetDlgItem(4242), nullptr);
-    EXPECT_EQ(page.Edit(4242).GetWindowText(), "");
-    page.Edit(4242).SetWindowText("x");         // nothing to set
-    EXPECT_EQ(page.Combo(kName).GetCount(), 0); // an edit is no combo box
-    EXPECT_EQ(page.GetDlgItemText(4242), "");
+TEST_F(TemplateTest, AWrongIdAnswersEmptyAndWarnsOnce) {
+    EXPECT_EQ(page.GetDlgItem(4242), nullptr); // a question: the caller checks the answer
+    CEdit spare;
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    } cases[] = {
+        {"typed access", [&] { EXPECT_EQ(page.Edit(4242).GetWindowText(), ""); }},
+        {"set through a detached wrapper", [&] { page.Edit(4242).SetWindowText("x"); }},
+        {"a control of another kind", [&] { EXPECT_EQ(page.Combo(kName).GetCount(), 0); }},
+        {"item text", [&] { EXPECT_EQ(page.GetDlgItemText(4242), ""); }},
+        {"set item text", [&] { page.SetDlgItemText(4242, "x"); }},
+        {"check box", [&] { EXPECT_EQ(page.IsDlgButtonChecked(4242), BST_UNCHECKED); }},
+        {"subclass", [&] { EXPECT_FALSE(spare.SubclassDlgItem(4242, &page)); }},
+        {"replace", [&] { EXPECT_FALSE(page.ReplaceDlgItem(4242, nullptr)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectLayerWarnings expected;
+        c.call();
+        EXPECT_EQ(expected.Count(), 1);
+    }
+}
+
+// The test program turns the layer's warning into a failure of the test that caused it.
+TEST_F(TemplateTest, AWrongIdFailsTheRunningTest) {
+    static RecordingDialog* dlg;
+    dlg = &page;
+    EXPECT_NONFATAL_FAILURE(dlg->Edit(4242).SetWindowText("x"),
+                            "dialog 900 has no edit control with id 4242");
 }
 
 TEST(TemplateIds, RepeatAcrossDialogs) {
@@ -180,7 +208,9 @@ TEST(TemplateCustom, APlaceholderCanBeReplacedKeepingIdGeometryAndState) {
     EXPECT_EQ(grid->geometry(), where);
     EXPECT_EQ(ControlId(grid), kGrid);
     EXPECT_FALSE(page.GetDlgItem(kGrid)->IsWindowEnabled());
+    ExpectLayerWarnings wrongId;
     EXPECT_FALSE(page.ReplaceDlgItem(4242, new QWidget(page.widget())));
+    EXPECT_EQ(wrongId.Count(), 1);
 }
 
 TEST(TemplateCustom, AWidgetHostedInAPlaceholderSpeaksWithThePlaceholdersId) {
