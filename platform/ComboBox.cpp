@@ -3,11 +3,33 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPointer>
+
 #include <QStylePainter>
 #include <QTextBlock>
 
 namespace plat {
 namespace detail {
+
+namespace {
+
+class ComboWidget : public QComboBox {
+public:
+    explicit ComboWidget(QWidget* parent);
+    void showPopup() override;
+    void hidePopup() override;
+    QString overrideText;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+};
+
+} // namespace
 
 // ---- combo box ----------------------------------------------------------------------------------
 
@@ -72,6 +94,10 @@ void ComboWidget::wheelEvent(QWheelEvent* e) {
         return;
     }
     QComboBox::wheelEvent(e);
+}
+
+QWidget* CreateComboWidget(QWidget* parent) {
+    return new ComboWidget(parent);
 }
 
 } // namespace detail

@@ -301,41 +301,36 @@ public:
             break;
         }
         case ControlKind::ComboBox: {
-            auto* c = new ComboWidget(root);
-            c->setFocusPolicy(focus);
-            w = c;
+            w = CreateComboWidget(root);
+            w->setFocusPolicy(focus);
             wrapper = std::make_unique<CComboBox>();
             break;
         }
         case ControlKind::ListView: {
-            auto* l = new ListWidget(root, s);
-            l->setFocusPolicy(focus);
-            w = l;
+            w = CreateListWidget(root, s);
+            w->setFocusPolicy(focus);
             wrapper = std::make_unique<CListCtrl>();
             break;
         }
         case ControlKind::TreeView: {
-            auto* t = new TreeWidget(root, s);
-            t->setFocusPolicy(focus);
-            w = t;
+            w = CreateTreeWidget(root, s);
+            w->setFocusPolicy(focus);
             wrapper = std::make_unique<CTreeCtrl>();
             break;
         }
         case ControlKind::RichEdit: {
-            auto* r = new RichEditWidget(root);
-            r->setReadOnly(s & ES_READONLY);
-            r->setFocusPolicy(focus);
-            w = r;
+            w = CreateRichEditWidget(root, s);
+            w->setFocusPolicy(focus);
             wrapper = std::make_unique<CRichEditCtrl>();
             break;
         }
         case ControlKind::Progress: {
-            w = new ProgressWidget(root);
+            w = CreateProgressWidget(root);
             wrapper = std::make_unique<CProgressCtrl>();
             break;
         }
         case ControlKind::Spin: {
-            w = new SpinWidget(root, s);
+            w = CreateSpinWidget(root, s);
             wrapper = std::make_unique<CSpinButtonCtrl>();
             break;
         }
@@ -415,7 +410,7 @@ bool CDialog::Build(const DialogTemplate& tpl, QWidget* parentWidget, bool modal
             w->setAccessibleName(StripMnemonic(Utf8ToQString(previous->caption)));
         }
         if (ct.kind == ControlKind::Spin && (ct.style & UDS_AUTOBUDDY) && previousWidget)
-            static_cast<SpinWidget*>(w)->SetBuddy(previousWidget);
+            SetSpinBuddy(w, previousWidget);
         wrapper->m_widget = w;
         LinksOf(w).layerWrapper = wrapper.get();
         if (!m_controls.count(ct.id))

@@ -4,6 +4,9 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QLineEdit>
+#include <QValidator>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>

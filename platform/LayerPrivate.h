@@ -4,47 +4,15 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 
-#include <QBasicTimer>
-#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QObject>
-#include <QPersistentModelIndex>
 #include <QPointer>
-#include <QProgressBar>
-#include <QTextEdit>
-#include <QTreeWidget>
+#include <QString>
 #include <QValidator>
-#include <map>
-#include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
-class QToolButton;
-class QTimer;
-
 namespace plat {
-
-// Delivers OnTimer for the timers of one window.
-class TimerHost : public QObject {
-public:
-    explicit TimerHost(CWnd* owner) : m_owner(owner) {}
-    void Start(UINT_PTR id, int ms);
-    bool Stop(UINT_PTR id);
-    bool IsRunning(UINT_PTR id) const;
-    int Interval(UINT_PTR id) const;
-
-protected:
-    void timerEvent(QTimerEvent* e) override;
-
-private:
-    struct Entry {
-        std::unique_ptr<QBasicTimer> timer;
-        int ms = 0;
-    };
-    CWnd* m_owner;
-    std::map<UINT_PTR, Entry> m_timers;
-};
 
 namespace detail {
 
@@ -120,122 +88,18 @@ public:
     virtual QString TextForCode() const = 0;
 };
 
-// The layer's edit box for a template style: single-line, or multi-line with ES_MULTILINE.
+// The layer's widgets, each private to the file of its control; the dialog builder and CEdit::Create
+// make them through these.
+// An edit box for a template style: single-line, or multi-line with ES_MULTILINE.
 QWidget* CreateEditWidget(QWidget* parent, DWORD style);
-
-class ComboWidget : public QComboBox {
-public:
-    explicit ComboWidget(QWidget* parent);
-    void showPopup() override;
-    void hidePopup() override;
-    QString overrideText;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
-};
-
-class ListWidget : public QTreeWidget {
-public:
-    ListWidget(QWidget* parent, DWORD style);
-    // Compares the rows' reported states with the selection and focus row, and reports each
-    // difference: losses first, then gains.
-    void Reconcile();
-    // Puts Qt's selection back to the reported states (after a row removal moved it).
-    void ApplyStatesToQt();
-    UINT StoredState(int row) const;
-    void SetStoredState(int row, UINT state);
-
-    QPersistentModelIndex focusRow;
-    int inCode = 0;
-    DWORD exStyle = 0;
-    struct Column {
-        int format = LVCFMT_LEFT;
-        bool fixed = false;
-    };
-    std::vector<Column> columns;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void drawRow(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void UserOp(const std::function<void()>& op);
-    void NotifyMouse(int code, QMouseEvent* e);
-    int m_userOp = 0;
-    bool m_currentMoved = false;
-    bool m_skipRelease = false;
-    int m_reconcileDepth = 0;
-};
-
-class TreeWidget : public QTreeWidget {
-public:
-    TreeWidget(QWidget* parent, DWORD style);
-    QTreeWidgetItem* Valid(HTREEITEM h) const;
-    void RefreshIcons();
-    void Forget(QTreeWidgetItem* item);
-
-    std::unordered_set<QTreeWidgetItem*> items;
-    CImageList* imageList = nullptr;
-    QTreeWidgetItem* reportedSelection = nullptr;
-    int suppressSelChange = 0;
-    UINT action = TVC_UNKNOWN;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool viewportEvent(QEvent* e) override;
-
-private:
-    void OnSelectionChanged();
-    bool m_skipRelease = false;
-    DWORD m_style = 0;
-};
-
-class RichEditWidget : public QTextEdit, public TextControl {
-public:
-    explicit RichEditWidget(QWidget* parent);
-    void SetTextFromCode(const QString& text) override;
-    QString TextForCode() const override;
-};
-
-class ProgressWidget : public QProgressBar {
-public:
-    explicit ProgressWidget(QWidget* parent);
-    int lower = 0, upper = 100, pos = 0, step = 10;
-    void Apply();
-};
-
-class SpinWidget : public QWidget {
-public:
-    SpinWidget(QWidget* parent, DWORD style);
-    void SetBuddy(QWidget* buddy);
-    void Step(int towardUpper);
-    void EndScroll();
-
-    int lower = 0, upper = 100, pos = 0;
-    QPointer<QWidget> buddy;
-    DWORD style = 0;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    QToolButton* m_up;
-    QToolButton* m_down;
-    QTimer* m_repeat;
-    int m_repeatDir = 0;
-};
+QWidget* CreateComboWidget(QWidget* parent);
+QWidget* CreateListWidget(QWidget* parent, DWORD style);
+QWidget* CreateTreeWidget(QWidget* parent, DWORD style);
+QWidget* CreateRichEditWidget(QWidget* parent, DWORD style);
+QWidget* CreateProgressWidget(QWidget* parent);
+QWidget* CreateSpinWidget(QWidget* parent, DWORD style);
+// UDS_AUTOBUDDY: the control built just before the spin becomes its buddy.
+void SetSpinBuddy(QWidget* spin, QWidget* buddy);
 
 } // namespace detail
 } // namespace plat

@@ -4,12 +4,60 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTreeWidget>
+#include <functional>
+#include <vector>
+
 #include <QHeaderView>
 #include <QStylePainter>
 #include <QTextBlock>
 
 namespace plat {
 namespace detail {
+
+namespace {
+
+class ListWidget : public QTreeWidget {
+public:
+    ListWidget(QWidget* parent, DWORD style);
+    // Compares the rows' reported states with the selection and focus row, and reports each
+    // difference: losses first, then gains.
+    void Reconcile();
+    // Puts Qt's selection back to the reported states (after a row removal moved it).
+    void ApplyStatesToQt();
+    UINT StoredState(int row) const;
+    void SetStoredState(int row, UINT state);
+
+    QPersistentModelIndex focusRow;
+    int inCode = 0;
+    DWORD exStyle = 0;
+    struct Column {
+        int format = LVCFMT_LEFT;
+        bool fixed = false;
+    };
+    std::vector<Column> columns;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void drawRow(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void UserOp(const std::function<void()>& op);
+    void NotifyMouse(int code, QMouseEvent* e);
+    int m_userOp = 0;
+    bool m_currentMoved = false;
+    bool m_skipRelease = false;
+    int m_reconcileDepth = 0;
+};
+
+} // namespace
 
 // ---- list view ----------------------------------------------------------------------------------
 
@@ -223,6 +271,10 @@ bool ListWidget::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QTreeWidget::eventFilter(o, e);
+}
+
+QWidget* CreateListWidget(QWidget* parent, DWORD style) {
+    return new ListWidget(parent, style);
 }
 
 } // namespace detail

@@ -3,8 +3,21 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QProgressBar>
+
 namespace plat {
 namespace detail {
+
+namespace {
+
+class ProgressWidget : public QProgressBar {
+public:
+    explicit ProgressWidget(QWidget* parent);
+    int lower = 0, upper = 100, pos = 0, step = 10;
+    void Apply();
+};
+
+} // namespace
 
 // ---- progress -----------------------------------------------------------------------------------
 
@@ -16,6 +29,10 @@ ProgressWidget::ProgressWidget(QWidget* parent) : QProgressBar(parent) {
 void ProgressWidget::Apply() {
     setRange(std::min(lower, upper), std::max(lower, upper));
     setValue(pos);
+}
+
+QWidget* CreateProgressWidget(QWidget* parent) {
+    return new ProgressWidget(parent);
 }
 
 } // namespace detail

@@ -3,8 +3,21 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QTextEdit>
+
 namespace plat {
 namespace detail {
+
+namespace {
+
+class RichEditWidget : public QTextEdit, public TextControl {
+public:
+    explicit RichEditWidget(QWidget* parent);
+    void SetTextFromCode(const QString& text) override;
+    QString TextForCode() const override;
+};
+
+} // namespace
 
 // ---- rich edit ----------------------------------------------------------------------------------
 
@@ -31,6 +44,12 @@ void RichEditWidget::SetTextFromCode(const QString& text) {
     QTextCursor c(document());
     setTextCursor(c);
     setCurrentCharFormat(QTextCharFormat());
+}
+
+QWidget* CreateRichEditWidget(QWidget* parent, DWORD style) {
+    auto* r = new RichEditWidget(parent);
+    r->setReadOnly(style & ES_READONLY);
+    return r;
 }
 
 } // namespace detail

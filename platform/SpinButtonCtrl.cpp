@@ -3,12 +3,40 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QPointer>
+
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 
 namespace plat {
 namespace detail {
+
+namespace {
+
+class SpinWidget : public QWidget {
+public:
+    SpinWidget(QWidget* parent, DWORD style);
+    void SetBuddy(QWidget* buddy);
+    void Step(int towardUpper);
+    void EndScroll();
+
+    int lower = 0, upper = 100, pos = 0;
+    QPointer<QWidget> buddy;
+    DWORD style = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+    QTimer* m_repeat;
+    int m_repeatDir = 0;
+};
+
+} // namespace
 
 // ---- spin ---------------------------------------------------------------------------------------
 
@@ -110,6 +138,15 @@ bool SpinWidget::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(o, e);
+}
+
+QWidget* CreateSpinWidget(QWidget* parent, DWORD style) {
+    return new SpinWidget(parent, style);
+}
+
+void SetSpinBuddy(QWidget* spin, QWidget* buddy) {
+    if (auto* s = dynamic_cast<SpinWidget*>(spin))
+        s->SetBuddy(buddy);
 }
 
 } // namespace detail

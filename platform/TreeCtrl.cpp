@@ -3,11 +3,45 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QPointer>
+#include <QTreeWidget>
+#include <unordered_set>
+
 #include <QTextBlock>
 #include <QToolTip>
 
 namespace plat {
 namespace detail {
+
+namespace {
+
+class TreeWidget : public QTreeWidget {
+public:
+    TreeWidget(QWidget* parent, DWORD style);
+    QTreeWidgetItem* Valid(HTREEITEM h) const;
+    void RefreshIcons();
+    void Forget(QTreeWidgetItem* item);
+
+    std::unordered_set<QTreeWidgetItem*> items;
+    CImageList* imageList = nullptr;
+    QTreeWidgetItem* reportedSelection = nullptr;
+    int suppressSelChange = 0;
+    UINT action = TVC_UNKNOWN;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+
+private:
+    void OnSelectionChanged();
+    bool m_skipRelease = false;
+    DWORD m_style = 0;
+};
+
+} // namespace
 
 // ---- tree view ----------------------------------------------------------------------------------
 
@@ -148,6 +182,10 @@ bool TreeWidget::viewportEvent(QEvent* e) {
         return true;
     }
     return QTreeWidget::viewportEvent(e);
+}
+
+QWidget* CreateTreeWidget(QWidget* parent, DWORD style) {
+    return new TreeWidget(parent, style);
 }
 
 } // namespace detail

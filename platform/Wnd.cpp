@@ -1,6 +1,11 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QBasicTimer>
+#include <QComboBox>
+#include <map>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -295,6 +300,27 @@ QString StripMnemonic(const QString& text) {
 using namespace detail;
 
 // ---- timers -------------------------------------------------------------------------------------
+
+// Delivers OnTimer for the timers of one window.
+class TimerHost : public QObject {
+public:
+    explicit TimerHost(CWnd* owner) : m_owner(owner) {}
+    void Start(UINT_PTR id, int ms);
+    bool Stop(UINT_PTR id);
+    bool IsRunning(UINT_PTR id) const;
+    int Interval(UINT_PTR id) const;
+
+protected:
+    void timerEvent(QTimerEvent* e) override;
+
+private:
+    struct Entry {
+        std::unique_ptr<QBasicTimer> timer;
+        int ms = 0;
+    };
+    CWnd* m_owner;
+    std::map<UINT_PTR, Entry> m_timers;
+};
 
 void TimerHost::Start(UINT_PTR id, int ms) {
     Entry& e = m_timers[id];

@@ -160,5 +160,35 @@ TEST_F(RoutingTest, AControlOutsideTheLayerFollowsTheLayersFocusRules) {
     }
 }
 
+// A subclassing wrapper whose window base is not its first: the links hold it as the window it is.
+TEST_F(RoutingTest, AWrapperWithAnotherBaseFirstStandsForItsControl) {
+    struct Hooked : Recorder, CEdit {
+        bool OnChar(UINT ch, UINT, UINT) override {
+            seen.push_back({"char", static_cast<int>(ch), 0});
+            return ch != 'x';
+        }
+        bool OnCommandReflect(int code) override {
+            seen.push_back({"reflect", 0, code});
+            return false;
+        }
+    } hooked;
+    ASSERT_TRUE(hooked.SubclassDlgItem(kOther, &page));
+    EXPECT_EQ(page.GetDlgItem(kOther), static_cast<CWnd*>(&hooked));
+    EXPECT_EQ(&page.Edit(kOther), static_cast<CEdit*>(&hooked));
+    hooked.SetFocus();
+    EXPECT_EQ(CWnd::GetFocus(), static_cast<CWnd*>(&hooked));
+    hooked.seen.clear();
+    page.events.clear();
+    TypeText(hooked.widget(), QStringLiteral("axb"));
+    EXPECT_EQ(hooked.GetWindowText(), "ab");
+    const std::vector<Event> seen = {{"char", 'a', 0},
+                                     {"reflect", 0, EN_CHANGE},
+                                     {"char", 'x', 0},
+                                     {"char", 'b', 0},
+                                     {"reflect", 0, EN_CHANGE}};
+    EXPECT_EQ(hooked.seen, seen);
+    EXPECT_EQ(page.Commands(EN_CHANGE).size(), 2u);
+}
+
 } // namespace
 } // namespace uitest
