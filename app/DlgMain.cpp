@@ -7,6 +7,7 @@
 #include "image/ADData.h"
 #include "image/ImageFile.h"
 #include "pages/settings/Dlg01.h"
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
 #include "platform/Ini.h"
@@ -492,7 +493,7 @@ void CDlgMain::ShowHelpText(std::string title, std::string line1, std::string li
 int CDlgMain::LimitEditWidth(CEdit* edit) {
     if (!edit)
         return 0;
-    const std::string trimmed = helpbar::Trim(edit->GetWindowText());
+    const std::string trimmed = cp::Trim(edit->GetWindowText());
     if (trimmed.empty())
         return 0;
     const std::string cut = helpbar::CutLastCharIfTooWide(trimmed);
@@ -544,7 +545,7 @@ bool IsBlankFileName(const std::string& path) {
     if (name.size() >= ext.size() && QString::fromStdString(name.substr(name.size() - ext.size()))
                                              .compare(QString::fromStdString(ext), Qt::CaseInsensitive) == 0)
         name.resize(name.size() - ext.size());
-    return helpbar::Trim(name).empty();
+    return cp::Trim(name).empty();
 }
 
 std::string AskConfigFilePath(CWnd* owner, bool open) {
@@ -554,7 +555,7 @@ std::string AskConfigFilePath(CWnd* owner, bool open) {
     dlg.m_request.initialDir = GetExeDirectory();
     if (dlg.DoModal() != IDOK)
         return {};
-    const std::string path = helpbar::Trim(dlg.GetPathName());
+    const std::string path = cp::Trim(dlg.GetPathName());
     // A blank name is no name: the save does nothing, as a cancel does.
     if (!open && IsBlankFileName(path))
         return {};

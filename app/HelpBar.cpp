@@ -1,44 +1,28 @@
 #include "app/HelpBar.h"
 
-#include "platform/CString.h"
-#include "platform/CodePage.h"
+#include "platform/AnsiText.h"
 
 namespace helpbar {
 
 namespace {
-
-// Byte length of the character that starts at `i`.
-std::size_t CharLength(std::string_view s, std::size_t i) {
-    if (cp::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size())
-        return 2;
-    return 1;
-}
-
+using cp::AnsiCharLength;
 } // namespace
 
 int CountChars(std::string_view ansi) {
-    int n = 0;
-    for (std::size_t i = 0; i < ansi.size(); i += CharLength(ansi, i))
-        ++n;
-    return n;
-}
-
-std::string Trim(std::string_view ansi) {
-    plat::CString s(ansi);
-    return s.Trim().str();
+    return static_cast<int>(cp::CountAnsiChars(ansi));
 }
 
 HelpText BuildHelpText(std::string_view title, std::string_view line1, std::string_view line2,
                        std::string_view line3, std::string_view line4) {
     HelpText h;
-    const std::string t = Trim(title);
+    const std::string t = cp::Trim(title);
     if (t.empty())
         return h;
     h.text = t;
     const int a = CountChars(t);
     h.title = {0, a};
 
-    const std::string l1 = Trim(line1);
+    const std::string l1 = cp::Trim(line1);
     if (l1.empty())
         return h;
     h.text += "\r\n";
@@ -48,20 +32,20 @@ HelpText BuildHelpText(std::string_view title, std::string_view line1, std::stri
     h.text += l1;
     const int b = a + 1 + kRuleLength + 5 + CountChars(l1);
 
-    const std::string l2 = Trim(line2);
+    const std::string l2 = cp::Trim(line2);
     if (l2.empty())
         return h;
     h.text += "\r\n";
     h.text += l2;
     h.line2 = {b + 1, b + 1 + CountChars(l2)};
 
-    const std::string l3 = Trim(line3);
+    const std::string l3 = cp::Trim(line3);
     if (l3.empty())
         return h;
     h.text += "\r\n    ";
     h.text += l3;
 
-    const std::string l4 = Trim(line4);
+    const std::string l4 = cp::Trim(line4);
     if (l4.empty())
         return h;
     h.text += "\r\n    ";
@@ -72,7 +56,7 @@ HelpText BuildHelpText(std::string_view title, std::string_view line1, std::stri
 int NameWidth(std::string_view ansi) {
     int w = 0;
     for (std::size_t i = 0; i < ansi.size();) {
-        const std::size_t len = CharLength(ansi, i);
+        const std::size_t len = AnsiCharLength(ansi, i);
         w += static_cast<int>(len);
         i += len;
     }
@@ -83,7 +67,7 @@ std::string CutLastCharIfTooWide(const std::string& trimmed) {
     if (NameWidth(trimmed) <= kNameWidthLimit)
         return trimmed;
     std::size_t last = 0;
-    for (std::size_t i = 0; i < trimmed.size(); i += CharLength(trimmed, i))
+    for (std::size_t i = 0; i < trimmed.size(); i += AnsiCharLength(trimmed, i))
         last = i;
     return trimmed.substr(0, last);
 }

@@ -4,6 +4,8 @@
 // character of the ANSI code page (a lead byte and its trail byte) is one character.
 #pragma once
 
+#include "platform/AnsiText.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,11 @@ namespace helpbar {
 // at the very end (an incomplete pair) counts one.
 int CountChars(std::string_view ansi);
 
-// Trims blanks, tabs and line breaks at both ends, as the help bar and the width limiter do.
-std::string Trim(std::string_view ansi);
+// Trims ASCII white space at both ends, as the help bar and the width limiter do (the one trim,
+// cp::Trim).
+inline std::string Trim(std::string_view ansi) {
+    return cp::Trim(ansi);
+}
 
 // The rule under the title.
 inline constexpr int kRuleLength = 138;

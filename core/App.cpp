@@ -1,7 +1,7 @@
 #include "core/App.h"
 
 #include "core/Log.h"
-#include "platform/CString.h"
+#include "platform/CRuntime.h"
 #include "platform/CodePage.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"

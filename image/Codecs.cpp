@@ -170,7 +170,7 @@ std::string FitAnsiToMessageField(std::string_view ansi) {
     std::size_t end = 0;
     std::size_t units = 0;
     while (end < ansi.size()) {
-        std::size_t len = (cp::IsLeadByte(static_cast<unsigned char>(ansi[end])) && end + 1 < ansi.size()) ? 2 : 1;
+        std::size_t len = cp::AnsiCharLength(ansi, end);
         std::size_t u = cp::AnsiToUtf16(ansi.substr(end, len)).size();
         if (units + u > static_cast<std::size_t>(kShortMsgTextUnits))
             break;
@@ -180,20 +180,10 @@ std::string FitAnsiToMessageField(std::string_view ansi) {
     return std::string(ansi.substr(0, end));
 }
 
-std::string_view CutUtf8(std::string_view utf8, std::size_t width) {
-    if (utf8.size() <= width)
-        return utf8;
-    // Step back over continuation bytes to the start of the character that does not fit whole.
-    std::size_t end = width;
-    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
-        --end;
-    return utf8.substr(0, end);
-}
-
 void StoreName(std::uint8_t* field, std::size_t width, std::string_view ansi) {
     std::string utf8(ansi);
     ConvertAnsiToUtf8(utf8);
-    std::string_view fit = CutUtf8(utf8, width);
+    std::string_view fit = cp::CutUtf8(utf8, width);
     std::memset(field, 0, width);
     std::memcpy(field, fit.data(), fit.size());
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "image/ADData.h"
+#include "platform/AnsiText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -103,8 +104,11 @@ void StoreNameKept(std::uint8_t* field, std::size_t width, std::string_view show
 // takes another typed character.
 bool NameFits(std::string_view ansi, std::size_t width);
 
-// The longest front of a UTF-8 text that fits `width` bytes without splitting a character.
-std::string_view CutUtf8(std::string_view utf8, std::size_t width);
+// The longest front of a UTF-8 text that fits `width` bytes without splitting a character (the one
+// rule, cp::CutUtf8).
+inline std::string_view CutUtf8(std::string_view utf8, std::size_t width) {
+    return cp::CutUtf8(utf8, width);
+}
 
 template <std::size_t N>
 void StoreName(std::uint8_t (&field)[N], std::string_view ansi) {

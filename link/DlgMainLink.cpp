@@ -7,6 +7,7 @@
 #include "link/Xmodem.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
+#include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
@@ -194,7 +195,7 @@ void CDlgMainLink::ShowProgress(const std::string& text, int pos) {
 }
 
 std::string CDlgMainLink::TransferPassword(std::size_t maxLength) {
-    const std::string password = radiolink::TrimBlanks(GetDealerPassword());
+    const std::string password = cp::Trim(GetDealerPassword());
     if (password.empty()) {
         FailTransfer(Text("the dealer password cannot be empty!", "经销商密码不能为空！"), Tell::BeforeClose);
         return {};
@@ -679,7 +680,7 @@ void CDlgMainLink::ComSendADReadData(std::span<const std::uint8_t> bytes) {
         std::string text = TextUpToZero(bytes);
         if (m_nReadStep == 0)
             text = radiolink::BuildTransferCommand(
-                false, std::string(radiolink::TrimBlanks(GetDealerPassword()).size(), '*'));
+                false, std::string(cp::Trim(GetDealerPassword()).size(), '*'));
         char head[64];
         std::snprintf(head, sizeof head, "%d/%d,%d,", m_nReadStep, m_nReadStepCount,
                       static_cast<int>(bytes.size()));
@@ -885,7 +886,7 @@ void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
         std::string text = TextUpToZero(bytes);
         if (m_nWriteStep == 0)
             text = radiolink::BuildTransferCommand(
-                true, std::string(radiolink::TrimBlanks(GetDealerPassword()).size(), '*'));
+                true, std::string(cp::Trim(GetDealerPassword()).size(), '*'));
         LogLine("," + cp::A("ADWrite data：") + text);
     }
     if (m_nWriteStep >= m_nWriteStepCount - 1) {
@@ -952,7 +953,7 @@ void CDlgMainLink::ChooseUpgradeFile() {
     const std::optional<std::string> path = linksvc::ChooseOpenFile(LinkWindow(), filter);
     if (!path)
         return;
-    const std::string trimmed = radiolink::TrimBlanks(*path);
+    const std::string trimmed = cp::Trim(*path);
     if (!trimmed.empty())
         StartUpgradeApp(trimmed);
 }

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "link/LinkServices.h"
+#include "platform/AnsiText.h"
 #include "link/QueryReply.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
@@ -38,7 +39,7 @@ void CDlgPassword::OnCommand(int id, int code) {
 }
 
 void CDlgPassword::OnBnClickedOk() {
-    const std::string password = radiolink::TrimBlanks(m_editPassword.GetWindowText());
+    const std::string password = cp::Trim(m_editPassword.GetWindowText());
     if (password.empty()) {
         plat::MessageBox(GetSafeHwnd(), cp::A("不能为空！"));
         return;

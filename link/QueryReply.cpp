@@ -26,12 +26,6 @@ bool EndsWithPrompt(std::span<const std::uint8_t> reply) {
     return reply.size() >= 2 && reply[reply.size() - 2] == '>' && reply[reply.size() - 1] == ' ';
 }
 
-namespace {
-bool IsLeadByte(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
-}
-} // namespace
-
 std::size_t FindAnsi(const std::string& text, const std::string& needle, std::size_t from) {
     if (needle.empty())
         return from <= text.size() ? from : std::string::npos;
@@ -39,7 +33,7 @@ std::size_t FindAnsi(const std::string& text, const std::string& needle, std::si
     while (i < text.size()) {
         if (i >= from && text.compare(i, needle.size(), needle) == 0)
             return i;
-        i += (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
+        i += cp::AnsiCharLength(text, i);
     }
     return std::string::npos;
 }
@@ -71,7 +65,7 @@ std::optional<std::string> CleanQueryReply(const std::string& reply, int n) {
 }
 
 int BandTypeFromAnswer(const std::string& answer) {
-    const std::string trimmed = TrimBlanks(answer);
+    const std::string trimmed = cp::Trim(answer);
     if (trimmed.empty())
         return -1;
     switch (trimmed[0]) {
@@ -93,18 +87,6 @@ std::string BuildTransferCommand(bool write, const std::string& password) {
     return command;
 }
 
-std::string TrimBlanks(const std::string& text) {
-    auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-    };
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && blank(text[b]))
-        ++b;
-    while (e > b && blank(text[e - 1]))
-        --e;
-    return text.substr(b, e - b);
-}
 
 std::string TextUpToZero(std::span<const std::uint8_t> bytes) {
     std::string text;

@@ -5,6 +5,8 @@
 // UTF-8 becomes U+FFFD (and so '?' in GBK), an invalid or incomplete GBK sequence becomes '?'.
 #pragma once
 
+#include "platform/AnsiText.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,7 @@ std::string Utf16ToUtf8(std::u16string_view text);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
 
-// GBK lead byte: 0x81..0xFE starts a two-byte character.
-inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+// The lead-byte rule and the other byte-level text rules: platform/AnsiText.h.
 
 // A UTF-8 literal of the source converted once to GBK; the reference stays valid for the whole run.
 const std::string& A(const char* utf8);

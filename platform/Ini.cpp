@@ -1,5 +1,6 @@
 #include "platform/Ini.h"
 
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 
 #include <fcntl.h>
@@ -17,16 +18,9 @@ namespace {
 
 constexpr size_t kValueBuffer = 260; // the callers' buffer; one byte goes to the terminator
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
+// Values and names lose blanks and tabs at both ends, as the private-profile calls trim them.
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
+    return cp::TrimView(s, " \t");
 }
 
 char LowerAscii(char c) {
@@ -98,17 +92,7 @@ bool SplitKey(std::string_view text, std::string_view& key, std::string_view& va
 
 // Cuts to the buffer's capacity without leaving half of a double-byte character behind.
 std::string CutToBuffer(std::string_view s) {
-    const size_t cap = kValueBuffer - 1;
-    if (s.size() <= cap)
-        return std::string(s);
-    size_t i = 0;
-    while (i < cap) {
-        size_t len = (cp::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
-        if (i + len > cap)
-            break;
-        i += len;
-    }
-    return std::string(s.substr(0, i));
+    return cp::CutAnsi(s, kValueBuffer - 1);
 }
 
 std::string_view Unquote(std::string_view v) {

@@ -5,6 +5,7 @@
 #include "image/ADData.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 #include "res/dialogs/SettingsDialogs.h"
 
@@ -236,7 +237,7 @@ bool CDlg01::OnInitDialog() {
     // Sixteen bytes are eight Chinese characters, but the image's field holds seven of them in UTF-8:
     // typing stops where the stored name would no longer hold what was typed.
     m_edtDeviceName.SetTypingRule([](const std::string& ansi) {
-        return NameFits(settings_text::Trimmed(ansi), std::size_t{kDeviceNameBytes});
+        return NameFits(cp::Trim(ansi), std::size_t{kDeviceNameBytes});
     });
     m_edtCpsPassword.LimitText(7);
     m_edtCpsPasswordAgain.LimitText(7);

@@ -5,6 +5,7 @@
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 using namespace plat;
 using settings_text::LeadingHexWord;
 using settings_text::LeadingNumber;
-using settings_text::Trimmed;
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string TimeText(std::uint8_t value) {
 template <std::size_t N> void StoreIdTextKept(std::uint8_t (&field)[N], const std::string& shown) {
     if (shown == ReadIdText(field))
         return;
-    StoreIdText(field, Trimmed(shown));
+    StoreIdText(field, cp::Trim(shown));
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void CDlg01::SaveData() {
     // byte for byte unless the user edited it; an edited name is cut at the last whole UTF-8
     // character that fits the field.
     const std::string deviceName = m_edtDeviceName.GetWindowText();
-    StoreNameKept(s.deviceName, deviceName, Trimmed(deviceName));
+    StoreNameKept(s.deviceName, deviceName, cp::Trim(deviceName));
 
     s.zero62 = 0;
     s.zero66 = 0;
@@ -189,11 +189,11 @@ void CDlg01::SaveData() {
 
     const auto gain = [this](const CEdit& edit) {
         const auto kept = m_kept.find(edit.GetDlgCtrlID());
-        return kept != m_kept.end() ? kept->second : GainRule(Trimmed(edit.GetWindowText()));
+        return kept != m_kept.end() ? kept->second : GainRule(cp::Trim(edit.GetWindowText()));
     };
     x.digitalMicGain = gain(m_edtDigitalMicGain);
     x.analogMicGain = gain(m_edtAnalogMicGain);
-    x.spkGainRegister = static_cast<std::uint16_t>(LeadingHexWord(Trimmed(m_edtSpkGain.GetWindowText())));
+    x.spkGainRegister = static_cast<std::uint16_t>(LeadingHexWord(cp::Trim(m_edtSpkGain.GetWindowText())));
 }
 
 void CDlg01::RefreshData() {
@@ -304,6 +304,6 @@ void CDlg01::UpdateMainPassword() {
         return;
     std::string password = kDefaultDealerPassword;
     if (index == 1)
-        password = Trimmed(m_edtCpsPassword.GetWindowText());
+        password = cp::Trim(m_edtCpsPassword.GetWindowText());
     m_pMainDlg->SetDealerPassword(password);
 }

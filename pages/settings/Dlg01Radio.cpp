@@ -6,10 +6,10 @@
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 
 using namespace plat;
-using settings_text::Trimmed;
 
 namespace {
 
@@ -119,7 +119,7 @@ void CDlg01::ApplyRadioFeatures(std::string strFeatures) {
 
 bool CDlg01::SetRadioLanguages(std::string strLanguages, bool bWarn) {
     const bool english = IsEnglish();
-    m_strRadioLanguages = Trimmed(strLanguages);
+    m_strRadioLanguages = cp::Trim(strLanguages);
 
     // The language chosen so far, by its text in either UI language.
     std::string remembered;

@@ -3,12 +3,11 @@
 
 #include "core/App.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 
 using namespace plat;
-using settings_text::CutAnsi;
 using settings_text::LeadingNumber;
-using settings_text::Trimmed;
 
 namespace {
 
@@ -61,7 +60,7 @@ void CDlg01::OnCbnSelchangeCpsEncrypt() {
 }
 
 void CDlg01::ClampNumberEdit(CEdit& edit, long upper) {
-    const std::string text = Trimmed(edit.GetWindowText());
+    const std::string text = cp::Trim(edit.GetWindowText());
     if (text.empty())
         return;
     long value = LeadingNumber(text);
@@ -93,7 +92,7 @@ void CDlg01::OnEnChangeAnalogMicGain() {
 }
 
 void CDlg01::OnEnChangeRadioId() {
-    const std::string text = Trimmed(m_edtRadioId.GetWindowText());
+    const std::string text = cp::Trim(m_edtRadioId.GetWindowText());
     if (text.empty())
         return;
     long value = LeadingNumber(text);
@@ -107,14 +106,14 @@ void CDlg01::OnEnChangeRadioId() {
 }
 
 void CDlg01::OnEnChangeDeviceName() {
-    const std::string text = Trimmed(m_edtDeviceName.GetWindowText());
+    const std::string text = cp::Trim(m_edtDeviceName.GetWindowText());
     if (text.size() <= kDeviceNameEditBytes)
         return;
-    ReplaceKeepingCaret(m_edtDeviceName, CutAnsi(text, kDeviceNameEditBytes));
+    ReplaceKeepingCaret(m_edtDeviceName, cp::CutAnsi(text, kDeviceNameEditBytes));
 }
 
 void CDlg01::OnEnKillfocusCpsPassword() {
-    if (!Trimmed(m_edtCpsPassword.GetWindowText()).empty())
+    if (!cp::Trim(m_edtCpsPassword.GetWindowText()).empty())
         return;
     // No password, no protection.
     m_cmbCpsEncrypt.SetCurSel(0);
@@ -131,7 +130,7 @@ void CDlg01::OnEnKillfocusCpsPasswordAgain() {
 bool CDlg01::CheckPasswordConsistency() {
     if (m_cmbCpsEncrypt.GetCurSel() < 1)
         return true;
-    if (Trimmed(m_edtCpsPassword.GetWindowText()) == Trimmed(m_edtCpsPasswordAgain.GetWindowText()))
+    if (cp::Trim(m_edtCpsPassword.GetWindowText()) == cp::Trim(m_edtCpsPasswordAgain.GetWindowText()))
         return true;
     const std::string& text = theApp.m_strLanguageType == "1"
                                   ? cp::A("The passwords entered twice are inconsistent !")

@@ -4,6 +4,7 @@
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "res/dialogs/LogKeyDialogs.h"
 
 #include <cstdio>
@@ -13,7 +14,6 @@
 using namespace plat;
 using namespace res::dlg324;
 using settings_text::Pick;
-using settings_text::Trimmed;
 
 namespace {
 
@@ -82,7 +82,7 @@ void CDlg09::OnCbnSelchangeKeyMode(int row) {
     const int sel = m_cmbMode[row].GetCurSel();
     if (sel < 0 || sel >= kModeCount)
         return;
-    std::string text = Trimmed(m_edtKey[row].GetWindowText());
+    std::string text = cp::Trim(m_edtKey[row].GetWindowText());
     const int digits = kModes[sel].digits;
     m_edtKey[row].LimitText(digits);
     // The edit holds hexadecimal digits only, one byte each, so a cut never splits a character.
@@ -110,7 +110,7 @@ void CDlg09::SaveData() {
             record.mode = kModes[sel].code * 4;
         }
 
-        std::string text = Trimmed(typed);
+        std::string text = cp::Trim(typed);
         ConvertAnsiToUtf8(text);
         if (text.size() < static_cast<std::size_t>(kKeyDigits))
             text.append(kKeyDigits - text.size(), 'F');

@@ -4,6 +4,7 @@
 #include "core/DlgMainBase.h"
 #include "image/ADData.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "res/dialogs/LogKeyDialogs.h"
 
 #include <cmath>
@@ -14,7 +15,6 @@
 using namespace plat;
 using namespace res::dlg333;
 using settings_text::Pick;
-using settings_text::Trimmed;
 
 namespace {
 
@@ -122,7 +122,7 @@ void CDlg13::InitButtonPage() {
 }
 
 int CDlg13::DurationSteps(std::string_view text) {
-    const std::string t = Trimmed(text);
+    const std::string t = cp::Trim(text);
     double v = t.empty() ? 2.0 : LeadingDecimal(t);
     // Bounded before the narrowing: a float cannot hold every double.
     if (!(v >= 0.5))

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/DlgMainBase.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 #include "res/dialogs/SettingsDialogs.h"
 
@@ -10,10 +11,7 @@
 
 using namespace plat;
 using namespace res::dlg327;
-using settings_text::CutAnsi;
-using settings_text::FirstAnsiChar;
 using settings_text::Pick;
-using settings_text::Trimmed;
 
 namespace {
 
@@ -66,7 +64,7 @@ void CDlgMachineInfo::InitMachineInfoPage() {
 
 void CDlgMachineInfo::SetFreqBand(std::string strText) {
     // The radio's band codes, in the order of the settings page's frequency ranges.
-    std::string band = FirstAnsiChar(Trimmed(strText));
+    std::string band = cp::FirstAnsiChar(cp::Trim(strText));
     if (band == "0")
         band = "136-174MHz";
     else if (band == "2")
@@ -77,26 +75,26 @@ void CDlgMachineInfo::SetFreqBand(std::string strText) {
 }
 
 void CDlgMachineInfo::SetHardwareVersion(std::string strText) {
-    std::string version = Trimmed(strText);
+    std::string version = cp::Trim(strText);
     if (version == "255")
         version = cp::A("未设置");
     m_edtHardwareVersion.SetWindowText(version);
 }
 
 void CDlgMachineInfo::SetSerialNumber(std::string strText) {
-    m_edtSerialNumber.SetWindowText(CutAnsi(Trimmed(strText), kSerialNumberBytes));
+    m_edtSerialNumber.SetWindowText(cp::CutAnsi(cp::Trim(strText), kSerialNumberBytes));
 }
 
 void CDlgMachineInfo::SetSoftwareVersion(std::string strText) {
-    m_edtSoftwareVersion.SetWindowText(Trimmed(strText));
+    m_edtSoftwareVersion.SetWindowText(cp::Trim(strText));
 }
 
 void CDlgMachineInfo::SetFeatures(std::string strText) {
-    m_edtFeatures.SetWindowText(Trimmed(strText));
+    m_edtFeatures.SetWindowText(cp::Trim(strText));
 }
 
 void CDlgMachineInfo::SetLanguages(std::string strText) {
-    m_edtLanguages.SetWindowText(Trimmed(strText));
+    m_edtLanguages.SetWindowText(cp::Trim(strText));
 }
 
 void CDlgMachineInfo::OnBnClickedRead() {

@@ -1,36 +1,9 @@
 #include "pages/settings/SettingsText.h"
 
-#include "platform/CString.h"
+#include "platform/CRuntime.h"
 #include "platform/CodePage.h"
 
-#include <algorithm>
-
 namespace settings_text {
-
-std::string Trimmed(std::string_view text) {
-    plat::CString s(text);
-    s.Trim();
-    return s.str();
-}
-
-std::string CutAnsi(std::string_view text, std::size_t maxBytes) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t width = static_cast<unsigned char>(text[end]) >= 0x80 ? 2 : 1;
-        const std::size_t next = std::min(end + width, text.size());
-        if (next > maxBytes)
-            break;
-        end = next;
-    }
-    return std::string(text.substr(0, end));
-}
-
-std::string FirstAnsiChar(std::string_view text) {
-    if (text.empty())
-        return {};
-    const std::size_t width = static_cast<unsigned char>(text[0]) >= 0x80 ? 2 : 1;
-    return std::string(text.substr(0, std::min(width, text.size())));
-}
 
 long LeadingNumber(std::string_view text) {
     return plat::AtoL(text);

@@ -1,22 +1,26 @@
 // Small text rules shared by the settings pages. Texts are ANSI (GBK) bytes.
 #pragma once
 
+#include "platform/AnsiText.h"
+
 #include <string>
 #include <string_view>
 
 namespace settings_text {
 
-// Without ASCII white space at either end (byte by byte: safe for GBK, whose trail bytes are never
-// white space).
-std::string Trimmed(std::string_view text);
-
-// The longest front of `text` of at most `maxBytes` bytes that ends on a whole character. Scanning
-// from the first byte, a byte of 0x80 or above starts a two-byte character, any other byte is a
-// character by itself (a lead byte at the very end counts as a character of its own).
-std::string CutAnsi(std::string_view text, std::size_t maxBytes);
-
-// The first character of `text` (one or two bytes by the rule above); empty for an empty text.
-std::string FirstAnsiChar(std::string_view text);
+// The text rules of the whole program (platform/AnsiText.h) under the names the pages knew them by.
+// Without ASCII white space at either end.
+inline std::string Trimmed(std::string_view text) {
+    return cp::Trim(text);
+}
+// The longest front of `text` of at most `maxBytes` bytes that ends on a whole GBK character.
+inline std::string CutAnsi(std::string_view text, std::size_t maxBytes) {
+    return cp::CutAnsi(text, maxBytes);
+}
+// The first GBK character of `text`; empty for an empty text.
+inline std::string FirstAnsiChar(std::string_view text) {
+    return cp::FirstAnsiChar(text);
+}
 
 // The value of a leading decimal number (blanks, an optional sign, digits), saturating at the
 // limits of long; 0 when there are no digits.
