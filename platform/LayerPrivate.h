@@ -88,6 +88,13 @@ public:
     virtual QString TextForCode() const = 0;
 };
 
+// A control with its own work to suspend while its owner refills it (CWnd::SetRedraw).
+class RedrawControl {
+public:
+    virtual ~RedrawControl() = default;
+    virtual void SetRedraw(bool redraw) = 0;
+};
+
 // The layer's widgets, each private to the file of its control; the dialog builder and CEdit::Create
 // make them through these.
 // An edit box for a template style: single-line, or multi-line with ES_MULTILINE.

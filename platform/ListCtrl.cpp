@@ -4,9 +4,11 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QAccessible>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -19,16 +21,27 @@ namespace detail {
 
 namespace {
 
-class ListWidget : public QTreeWidget {
+// Row states: each row's reported LVIS_SELECTED / LVIS_FOCUSED bits live in its item, and the rows
+// whose bits are not zero are also kept in a short list of persistent indexes, so that comparing the
+// reported states with Qt's selection looks at those rows and the selected ones only, never at every
+// row: filling, refilling and emptying a list of a thousand rows takes no pass over its rows per row.
+class ListWidget : public QTreeWidget, public RedrawControl {
 public:
     ListWidget(QWidget* parent, DWORD style);
     // Compares the rows' reported states with the selection and focus row, and reports each
-    // difference: losses first, then gains.
+    // difference: losses first, then gains, each in row order.
     void Reconcile();
-    // Puts Qt's selection back to the reported states (after a row removal moved it).
-    void ApplyStatesToQt();
     UINT StoredState(int row) const;
     void SetStoredState(int row, UINT state);
+    // The rows whose reported state has any of `bits`, in row order.
+    std::vector<int> RowsWithState(UINT bits) const;
+    // Removes row `row` the framework's way: no other row gets selected or focused for it.
+    void RemoveRow(int row);
+    void RemoveAllRows();
+    void SetRedraw(bool redraw) override;
+    // A cell's new text: the view repaints, and assistive technology hears of it, without the
+    // per-cell model signal that costs more than the text itself in a refill.
+    void SetCellText(QTreeWidgetItem* item, int row, int column, const QString& text);
 
     QPersistentModelIndex focusRow;
     int inCode = 0;
@@ -55,6 +68,7 @@ private:
     bool m_currentMoved = false;
     bool m_skipRelease = false;
     int m_reconcileDepth = 0;
+    std::vector<QPersistentModelIndex> m_stated; // rows whose reported state is not zero
 };
 
 } // namespace
@@ -99,8 +113,23 @@ UINT ListWidget::StoredState(int row) const {
 }
 
 void ListWidget::SetStoredState(int row, UINT state) {
-    if (QTreeWidgetItem* it = topLevelItem(row))
-        it->setData(0, kStateRole, state);
+    QTreeWidgetItem* it = topLevelItem(row);
+    if (!it)
+        return;
+    it->setData(0, kStateRole, state);
+    std::erase_if(m_stated, [row](const QPersistentModelIndex& i) { return !i.isValid() || i.row() == row; });
+    if (state)
+        m_stated.emplace_back(model()->index(row, 0));
+}
+
+std::vector<int> ListWidget::RowsWithState(UINT bits) const {
+    std::vector<int> rows;
+    for (const QPersistentModelIndex& i : m_stated)
+        if (i.isValid() && (StoredState(i.row()) & bits))
+            rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void ListWidget::Reconcile() {
@@ -127,34 +156,104 @@ void ListWidget::Reconcile() {
             nm.lParam = static_cast<LPARAM>(it->data(0, kDataRole).toULongLong());
         SendNotifyToParent(this, LVN_ITEMCHANGED, &nm);
     };
+    // The rows that may differ: those reported with a state, those Qt has selected, the focus row.
+    // Held as persistent indexes, so a handler that inserts or deletes rows does not mislead the rest.
+    std::vector<QPersistentModelIndex> rows;
+    {
+        std::vector<int> numbers = RowsWithState(LVIS_SELECTED | LVIS_FOCUSED);
+        for (const QModelIndex& i : selectionModel()->selectedRows())
+            numbers.push_back(i.row());
+        if (focusRow.isValid())
+            numbers.push_back(focusRow.row());
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (int row : numbers)
+            rows.emplace_back(model()->index(row, 0));
+    }
     // Rows that lose a state are reported before rows that gain one, so a handler that looks for the
     // first selected row never sees the old row once more after the new one.
-    for (int row = 0; alive && row < topLevelItemCount(); ++row) {
-        const UINT stored = StoredState(row);
-        const UINT want = desired(row);
+    for (const QPersistentModelIndex& i : rows) {
+        if (!alive)
+            break;
+        if (!i.isValid())
+            continue;
+        const UINT stored = StoredState(i.row());
+        const UINT want = desired(i.row());
         if (stored & ~want)
-            report(row, stored, stored & want);
+            report(i.row(), stored, stored & want);
     }
-    for (int row = 0; alive && row < topLevelItemCount(); ++row) {
-        const UINT stored = StoredState(row);
-        const UINT want = desired(row);
+    for (const QPersistentModelIndex& i : rows) {
+        if (!alive)
+            break;
+        if (!i.isValid())
+            continue;
+        const UINT stored = StoredState(i.row());
+        const UINT want = desired(i.row());
         if (want & ~stored)
-            report(row, stored, want);
+            report(i.row(), stored, want);
     }
     if (alive)
         --m_reconcileDepth;
 }
 
-void ListWidget::ApplyStatesToQt() {
+void ListWidget::RemoveRow(int row) {
     ++inCode;
-    QItemSelection sel;
-    for (int row = 0; row < topLevelItemCount(); ++row)
-        if (StoredState(row) & LVIS_SELECTED)
-            sel.select(model()->index(row, 0), model()->index(row, std::max(0, columnCount() - 1)));
-    selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (focusRow.isValid())
+    if (focusRow.isValid() && focusRow.row() == row)
+        focusRow = QPersistentModelIndex();
+    // Qt moves its current row off a row that goes, and in a single-selection list selects the row it
+    // moves to; the framework moves nothing. Without a current row there Qt leaves the rest alone.
+    if (currentIndex().isValid() && currentIndex().row() == row)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    delete takeTopLevelItem(row);
+    std::erase_if(m_stated, [](const QPersistentModelIndex& i) { return !i.isValid(); });
+    if (focusRow.isValid() && currentIndex() != QModelIndex(focusRow))
         selectionModel()->setCurrentIndex(focusRow, QItemSelectionModel::NoUpdate);
     --inCode;
+}
+
+void ListWidget::RemoveAllRows() {
+    ++inCode;
+    focusRow = QPersistentModelIndex();
+    m_stated.clear();
+    clear();
+    --inCode;
+}
+
+// While the owner refills the list nothing is painted and nothing is told to assistive technology
+// cell by cell; when it is done the list is painted whole and its contents reported as new.
+void ListWidget::SetRedraw(bool redraw) {
+    if (redraw)
+        executeDelayedItemsLayout(); // laid out before it is painted, so it is painted once
+    viewport()->setUpdatesEnabled(redraw);
+    if (!redraw)
+        return;
+    viewport()->update();
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
+}
+
+void ListWidget::SetCellText(QTreeWidgetItem* item, int row, int column, const QString& text) {
+    {
+        const QSignalBlocker quiet(model());
+        item->setText(column, text);
+    }
+    if (!viewport()->updatesEnabled())
+        return;
+    viewport()->update();
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(row);
+        event.setLastRow(row);
+        event.setFirstColumn(column);
+        event.setLastColumn(column);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 void ListWidget::UserOp(const std::function<void()>& op) {
@@ -415,14 +514,14 @@ int CListCtrl::InsertItem(int row, const std::string& text) {
         return -1;
     ++l->inCode;
     row = std::min(row, l->topLevelItemCount());
+    // A new row has no state and no item data (both read as 0); left-aligned columns need no setting.
+    // Qt keeps its selection on the rows it was on, as the framework does.
     auto* it = new QTreeWidgetItem;
-    it->setData(0, kStateRole, 0u);
-    it->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
-    for (int c = 0; c < l->columnCount(); ++c)
-        it->setTextAlignment(c, AlignOf(l->columns[static_cast<size_t>(c)].format));
+    for (int c = 1; c < l->columnCount(); ++c)
+        if (const int format = l->columns[static_cast<size_t>(c)].format; format != LVCFMT_LEFT)
+            it->setTextAlignment(c, AlignOf(format));
     it->setText(0, AnsiToQString(text));
     l->insertTopLevelItem(row, it);
-    l->ApplyStatesToQt(); // Qt may have moved its selection for the new row
     --l->inCode;
     return row;
 }
@@ -434,7 +533,7 @@ bool CListCtrl::SetItemText(int row, int subItem, const std::string& text) {
     QTreeWidgetItem* it = l->topLevelItem(row);
     if (!it)
         return false;
-    it->setText(subItem, AnsiToQString(text));
+    l->SetCellText(it, row, subItem, AnsiToQString(text));
     return true;
 }
 
@@ -450,13 +549,7 @@ bool CListCtrl::DeleteItem(int row) {
     auto* l = As<ListWidget>(this);
     if (!l || row < 0 || row >= l->topLevelItemCount())
         return false;
-    ++l->inCode;
-    if (l->focusRow.isValid() && l->focusRow.row() == row)
-        l->focusRow = QPersistentModelIndex();
-    delete l->takeTopLevelItem(row);
-    // Qt selects the next row when the current one goes; the framework selects nothing.
-    l->ApplyStatesToQt();
-    --l->inCode;
+    l->RemoveRow(row);
     return true;
 }
 
@@ -464,10 +557,7 @@ bool CListCtrl::DeleteAllItems() {
     auto* l = As<ListWidget>(this);
     if (!l)
         return false;
-    ++l->inCode;
-    l->focusRow = QPersistentModelIndex();
-    l->clear();
-    --l->inCode;
+    l->RemoveAllRows();
     return true;
 }
 
@@ -542,23 +632,18 @@ int CListCtrl::GetNextItem(int start, UINT flags) const {
     if (!l)
         return -1;
     const UINT want = flags & (LVNI_SELECTED | LVNI_FOCUSED);
-    for (int r = std::max(0, start + 1); r < l->topLevelItemCount(); ++r) {
-        const UINT s = l->StoredState(r);
-        if (((want & LVNI_SELECTED) && !(s & LVIS_SELECTED)) ||
-            ((want & LVNI_FOCUSED) && !(s & LVIS_FOCUSED)))
-            continue;
-        return r;
-    }
+    const int first = std::max(0, start + 1);
+    if (want == 0)
+        return first < l->topLevelItemCount() ? first : -1;
+    for (int r : l->RowsWithState(want))
+        if (r >= first && (l->StoredState(r) & want) == want)
+            return r;
     return -1;
 }
 
 UINT CListCtrl::GetSelectedCount() const {
     auto* l = As<ListWidget>(this);
-    UINT n = 0;
-    for (int r = 0; l && r < l->topLevelItemCount(); ++r)
-        if (l->StoredState(r) & LVIS_SELECTED)
-            ++n;
-    return n;
+    return l ? static_cast<UINT>(l->RowsWithState(LVIS_SELECTED).size()) : 0;
 }
 
 bool CListCtrl::EnsureVisible(int row, bool) {

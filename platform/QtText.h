@@ -15,6 +15,12 @@
 namespace plat {
 
 inline QString AnsiToQString(std::string_view ansi) {
+    // Most texts of a page are ASCII, which is the same in GBK and Latin-1: no conversion to run.
+    bool ascii = true;
+    for (char c : ansi)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return QString::fromLatin1(ansi.data(), static_cast<qsizetype>(ansi.size()));
     const std::u16string u = cp::AnsiToUtf16(ansi);
     return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
 }

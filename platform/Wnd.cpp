@@ -668,6 +668,19 @@ void CWnd::BringWindowToTop() {
         w->raise();
 }
 
+void CWnd::SetRedraw(bool redraw) {
+    QWidget* w = m_widget.data();
+    if (!w)
+        return;
+    if (auto* r = dynamic_cast<RedrawControl*>(w)) {
+        r->SetRedraw(redraw);
+        return;
+    }
+    w->setUpdatesEnabled(redraw);
+    if (redraw)
+        w->update();
+}
+
 void CWnd::Invalidate(bool) {
     if (QWidget* w = m_widget.data())
         w->update();

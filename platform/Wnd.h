@@ -105,6 +105,9 @@ public:
     void ClientToScreen(CRect* r) const;
     void BringWindowToTop(); // above its siblings
 
+    // WM_SETREDRAW: with false the window stops painting (and a list stops its per-row work) until
+    // SetRedraw(true), which repaints it whole. Pages call it around a refill of a list.
+    void SetRedraw(bool redraw = true);
     void Invalidate(bool erase = true); // update()
     void UpdateWindow();                // update()
     void RedrawWindow() { Invalidate(); }

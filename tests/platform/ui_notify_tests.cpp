@@ -1,6 +1,8 @@
 // Notifications with the framework's rules: what code raises, what only the user raises, and order.
 #include "ui_fixture.h"
 
+#include <QAccessible>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -360,6 +362,72 @@ TEST_F(ListTest, MultiSelectionListKeepsSeveralRows) {
     multi.SetItemState(2, kSel, kSel);
     EXPECT_EQ(multi.GetSelectedCount(), 2u);
     EXPECT_EQ(multi.GetNextItem(0, LVNI_SELECTED), 2);
+}
+
+// The framework moves a row's states with the row when rows come and go around it, and gives the
+// states of a deleted row to no other row.
+TEST_F(ListTest, RowStatesMoveWithTheirRowAndADeletedRowLeavesNone) {
+    list().SetFocus();
+    list().SetItemState(1, kSel | kFoc, kSel | kFoc);
+    page.events.clear();
+    list().InsertItem(0, "before");
+    list().InsertItem(list().GetItemCount(), "after");
+    EXPECT_TRUE(list().DeleteItem(0));
+    EXPECT_TRUE(list().DeleteItem(3));
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED | LVNI_FOCUSED), 1);
+    EXPECT_EQ(view()->currentIndex().row(), 1);
+    EXPECT_TRUE(list().DeleteItem(1)); // the selected, focused row
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_FOCUSED), -1);
+    EXPECT_TRUE(view()->selectedItems().isEmpty());
+    for (int row = 0; row < list().GetItemCount(); ++row)
+        EXPECT_EQ(list().GetItemState(row, kSel | kFoc), 0u) << row;
+}
+
+TEST_F(ListTest, AThousandRowsKeepTheirStatesThroughInsertsAndDeletes) {
+    CListCtrl& multi = page.List(kMulti);
+    multi.InsertColumn(0, "A", LVCFMT_LEFT, 40);
+    for (int i = 0; i < 1024; ++i)
+        multi.InsertItem(i, std::to_string(i));
+    for (int row : {5, 700, 1000})
+        multi.SetItemState(row, kSel, kSel);
+    multi.SetItemState(700, kFoc, kFoc);
+    EXPECT_EQ(multi.GetSelectedCount(), 3u);
+    multi.DeleteItem(0);
+    multi.InsertItem(600, "new");
+    std::vector<int> selected;
+    for (int r = multi.GetNextItem(-1, LVNI_SELECTED); r >= 0; r = multi.GetNextItem(r, LVNI_SELECTED))
+        selected.push_back(r);
+    EXPECT_EQ(selected, (std::vector<int>{4, 700, 1000}));
+    EXPECT_EQ(multi.GetNextItem(-1, LVNI_FOCUSED), 700);
+    EXPECT_EQ(multi.GetItemText(700, 0), "700");
+    EXPECT_EQ(multi.GetNextItem(1022, LVNI_ALL), 1023);
+    EXPECT_EQ(multi.GetNextItem(1023, LVNI_ALL), -1);
+}
+
+// WM_SETREDRAW stops the painting of a list while a page refills it, not its notifications; what it
+// holds afterwards is what assistive technology reads.
+TEST_F(ListTest, SetRedrawSuspendsPaintingButNotNotifications) {
+    list().SetRedraw(false);
+    EXPECT_FALSE(view()->viewport()->updatesEnabled());
+    list().DeleteAllItems();
+    for (int i = 0; i < 3; ++i) {
+        list().InsertItem(i, std::to_string(i));
+        list().SetItemText(i, 1, "refilled " + std::to_string(i));
+    }
+    list().SetItemState(1, kSel, kSel);
+    EXPECT_EQ(Changes().size(), 1u); // reported as ever
+    list().SetRedraw(true);
+    EXPECT_TRUE(view()->viewport()->updatesEnabled());
+    list().SetItemText(2, 1, "changed");
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    ASSERT_EQ(table->tableInterface()->rowCount(), 3);
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("refilled 1"));
+    EXPECT_EQ(table->tableInterface()->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("changed"));
 }
 
 } // namespace
