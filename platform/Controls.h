@@ -8,6 +8,7 @@
 #include "platform/Wnd.h"
 
 #include <QPixmap>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     void LimitText(int nBytes = 0);
     void SetLimitText(int nBytes) { LimitText(nBytes); }
     int GetLimitText() const;
+    // A second rule for what the user types or pastes, beside the byte limit: a change that would
+    // leave a text (ANSI) for which `fits` is false, and longer than before, is refused when typed
+    // and cut to the longest front of whole characters that fits when pasted. Like the limit, it
+    // never cuts text set from code. An empty function removes the rule.
+    void SetFitCheck(std::function<bool(const std::string& ansi)> fits);
 
     // Positions are character positions (a GBK double-byte character is one position).
     // SetSel(0, -1) selects all; SetSel(-1, ...) removes the selection keeping the caret.

@@ -93,6 +93,27 @@ QValidator::State EditValidator::validate(QString& input, int& pos) const {
             changed = true;
         }
     }
+    if (m_edit->fits && !inserted.isEmpty()) {
+        const QString before = old.left(head), after = old.right(tail);
+        const auto fitsWith = [&](const QString& part) {
+            return m_edit->fits(QStringToAnsi(before + part + after));
+        };
+        if (!fitsWith(inserted) && AnsiByteCount(before + inserted + after) > AnsiByteCount(old)) {
+            // The longest front of the insertion, in whole characters, that still fits.
+            QString fit;
+            for (qsizetype i = 0; i < inserted.size();) {
+                const qsizetype len = (inserted[i].isHighSurrogate() && i + 1 < inserted.size()) ? 2 : 1;
+                if (!fitsWith(fit + inserted.mid(i, len)))
+                    break;
+                fit += inserted.mid(i, len);
+                i += len;
+            }
+            if (fit.isEmpty())
+                return Invalid;
+            inserted = fit;
+            changed = true;
+        }
+    }
     if (changed) {
         input = old.left(head) + inserted + old.right(tail);
         pos = static_cast<int>(head + inserted.size());
@@ -278,6 +299,11 @@ using namespace detail;
 void CEdit::LimitText(int nBytes) {
     if (auto* e = As<EditWidget>(this))
         e->limit = std::max(0, nBytes);
+}
+
+void CEdit::SetFitCheck(std::function<bool(const std::string&)> fits) {
+    if (auto* e = As<EditWidget>(this))
+        e->fits = std::move(fits);
 }
 
 int CEdit::GetLimitText() const {

@@ -86,6 +86,39 @@ TEST_F(EditTest, PastedTextIsCutToWholeCharactersThatFit) {
     EXPECT_EQ(Text(kName), "one");
 }
 
+// The second rule beside the byte limit: a name field holds its text as UTF-8, where a GBK
+// double-byte character needs three bytes.
+TEST_F(EditTest, FitCheckRefusesTypingAndCutsPastingButNeverCutsCode) {
+    CEdit& e = page.Edit(kName);
+    e.LimitText(16);
+    e.SetFitCheck([](const std::string& ansi) { return cp::AnsiToUtf8(ansi).size() <= 7; });
+    e.SetWindowText("");
+    e.SetFocus();
+    TypeText(W(kName), QString::fromUtf8("ab你好吗"));
+    EXPECT_EQ(Text(kName), cp::A("ab你")); // 5 UTF-8 bytes; "好" would make 8
+    QTest::keyClicks(W(kName), "cd");
+    EXPECT_EQ(Text(kName), cp::A("ab你cd"));
+
+    page.events.clear();
+    e.SetWindowText("");
+    Paste(kName, QString::fromUtf8("一二三"));
+    EXPECT_EQ(Text(kName), cp::A("一二")); // whole characters: 6 bytes
+
+    // Code may put in what does not fit; the user can still shorten it.
+    e.SetWindowText(cp::A("一二三四"));
+    EXPECT_EQ(Text(kName), cp::A("一二三四"));
+    Line(kName)->end(false);
+    QTest::keyClick(W(kName), Qt::Key_A);
+    EXPECT_EQ(Text(kName), cp::A("一二三四"));
+    QTest::keyClick(W(kName), Qt::Key_Backspace);
+    EXPECT_EQ(Text(kName), cp::A("一二三"));
+
+    e.SetFitCheck({});
+    e.SetWindowText("");
+    TypeText(W(kName), QString::fromUtf8("你好吗"));
+    EXPECT_EQ(Text(kName), cp::A("你好吗"));
+}
+
 TEST_F(EditTest, NumberStyleFiltersTypingButNotPasting) {
     Type(kNumber, QStringLiteral("1a-2 3"));
     EXPECT_EQ(Text(kNumber), "123");
