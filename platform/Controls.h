@@ -48,11 +48,12 @@ public:
     void LimitText(int nBytes = 0);
     void SetLimitText(int nBytes) { LimitText(nBytes); }
     int GetLimitText() const;
-    // A second rule for what the user types or pastes, beside the byte limit: a change that would
-    // leave a text (ANSI) for which `fits` is false, and longer than before, is refused when typed
-    // and cut to the longest front of whole characters that fits when pasted. Like the limit, it
-    // never cuts text set from code. An empty function removes the rule.
-    void SetFitCheck(std::function<bool(const std::string& ansi)> fits);
+    // A rule the whole text must keep while the user types or pastes (the byte limit's companion
+    // for rules that are not a byte count, such as a name's room in its field): typing that would
+    // break it is refused, pasted text is cut to the longest front of whole characters that keeps
+    // it. Like the limit it never cuts text set from code, and a text that already breaks it may
+    // still be shortened. An empty function removes the rule.
+    void SetFitRule(std::function<bool(const std::string& ansi)> rule);
 
     // Positions are character positions (a GBK double-byte character is one position).
     // SetSel(0, -1) selects all; SetSel(-1, ...) removes the selection keeping the caret.

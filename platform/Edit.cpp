@@ -93,19 +93,18 @@ QValidator::State EditValidator::validate(QString& input, int& pos) const {
             changed = true;
         }
     }
-    if (m_edit->fits && !inserted.isEmpty()) {
-        const QString before = old.left(head), after = old.right(tail);
-        const auto fitsWith = [&](const QString& part) {
-            return m_edit->fits(QStringToAnsi(before + part + after));
-        };
-        if (!fitsWith(inserted) && AnsiByteCount(before + inserted + after) > AnsiByteCount(old)) {
-            // The longest front of the insertion, in whole characters, that still fits.
+    if (m_edit->fitRule && !inserted.isEmpty()) {
+        const QString candidate = old.left(head) + inserted + old.right(tail);
+        // As with the limit, a text that already breaks the rule (set from code) may be shortened.
+        if (!m_edit->fitRule(QStringToAnsi(candidate)) && AnsiByteCount(candidate) > AnsiByteCount(old)) {
+            // The longest front of the insertion, in whole characters, that keeps the rule.
             QString fit;
             for (qsizetype i = 0; i < inserted.size();) {
                 const qsizetype len = (inserted[i].isHighSurrogate() && i + 1 < inserted.size()) ? 2 : 1;
-                if (!fitsWith(fit + inserted.mid(i, len)))
+                const QString longer = fit + inserted.mid(i, len);
+                if (!m_edit->fitRule(QStringToAnsi(old.left(head) + longer + old.right(tail))))
                     break;
-                fit += inserted.mid(i, len);
+                fit = longer;
                 i += len;
             }
             if (fit.isEmpty())
@@ -301,9 +300,9 @@ void CEdit::LimitText(int nBytes) {
         e->limit = std::max(0, nBytes);
 }
 
-void CEdit::SetFitCheck(std::function<bool(const std::string&)> fits) {
+void CEdit::SetFitRule(std::function<bool(const std::string& ansi)> rule) {
     if (auto* e = As<EditWidget>(this))
-        e->fits = std::move(fits);
+        e->fitRule = std::move(rule);
 }
 
 int CEdit::GetLimitText() const {

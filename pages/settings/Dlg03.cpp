@@ -58,7 +58,7 @@ bool CDlg03::OnInitDialog() {
     // 16 ANSI bytes, and no more than the 32-byte UTF-8 field holds.
     for (CEdit& edit : m_editName) {
         edit.LimitText(kNameLimit);
-        edit.SetFitCheck([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
+        edit.SetFitRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
     }
     return true;
 }
