@@ -144,7 +144,7 @@ bool CDlg02::OnInitDialog() {
     // A name edit takes 16 ANSI bytes, and no more than the 16-byte UTF-8 field holds.
     for (CEdit* edit : {&m_editGroupName, &m_editPrivateName}) {
         edit->LimitText(kNameLimit);
-        edit->SetFitRule([](const std::string& ansi) { return NameFits(ansi, kContactNameBytes); });
+        edit->SetTypingRule([](const std::string& ansi) { return NameFits(ansi, kContactNameBytes); });
     }
     m_editGroupId.LimitText(kIdLimit);
     m_editPrivateId.LimitText(kIdLimit);

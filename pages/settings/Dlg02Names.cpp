@@ -1,6 +1,7 @@
 #include "pages/settings/Dlg02Names.h"
 
 #include "image/Codecs.h"
+#include "image/References.h"
 #include "pages/settings/SettingsText.h"
 
 using settings_text::Pick;
@@ -24,12 +25,20 @@ std::string ShownId(const ADContact& contact) {
     return Trimmed(ReadIdText(contact.id));
 }
 
-std::string GroupMemberName(const ADData& image, int index, bool english) {
+std::string GroupContactName(const ADData& image, int index, bool english) {
     if (index == 0)
         return AllCallName(english);
-    if (index < 0 || index >= kGroupContactMax)
+    if (index < 0 || index >= ClippedGroupContactCount(image))
         return {};
     return ShownName(image.contacts[kFirstGroupContact + index]);
+}
+
+std::optional<int> RxGroupMember(const ADData& image, int group, int slot) {
+    if (group < 0 || group >= kRcvGroupMax || slot < 0 || slot >= ClippedMemberCount(image.rcvGroups[group]))
+        return std::nullopt;
+    if (image.rcvGroups[group].members[slot] == 0)
+        return 0;
+    return CheckedRcvGroupMember(image, group, slot);
 }
 
 void StoreShownName(std::uint8_t* field, std::size_t width, std::string_view trimmed) {

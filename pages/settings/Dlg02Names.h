@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,12 @@ std::string ShownName(const ADContact& contact);
 std::string ShownId(const ADContact& contact);
 
 // The name the Rx group lists give group contact `index`: the all-call name for 0 whatever record 0
-// holds, the shown name for 1..511, and nothing for an index past the table.
-std::string GroupMemberName(const ADData& image, int index, bool english);
+// holds, the shown name of a contact of the table, and nothing for an index past the table's count.
+std::string GroupContactName(const ADData& image, int index, bool english);
+
+// The contact that member `slot` of Rx group `group` names: index 0 is the all-call contact, which
+// the group table always holds; any other index counts only when the table holds it (checked).
+std::optional<int> RxGroupMember(const ADData& image, int group, int slot);
 
 // Stores a name the page showed trimmed and the user may have edited: when `trimmed` is still the
 // name as the page shows it, the field keeps every byte (a name the page cannot show exactly

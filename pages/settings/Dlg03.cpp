@@ -58,7 +58,7 @@ bool CDlg03::OnInitDialog() {
     // 16 ANSI bytes, and no more than the 32-byte UTF-8 field holds.
     for (CEdit& edit : m_editName) {
         edit.LimitText(kNameLimit);
-        edit.SetFitRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
+        edit.SetTypingRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
     }
     return true;
 }
@@ -108,16 +108,18 @@ void CDlg03::RefreshRxGroups() {
         if (name.empty())
             return;
         m_editName[k].SetWindowText(name);
-        int count = std::min<int>(group.memberCount, kRcvGroupMemberSlots);
+        int count = ClippedMemberCount(group);
         if (image.rcvGroupHead.groupsInUse == 0) {
             m_editName[k].SetWindowText("");
             count = 0;
         }
+        // A member the group-contact table does not hold shows without a name.
         CListCtrl& list = m_listMembers[k];
         for (int i = 0; i < std::min(count, kShownMembers); ++i) {
+            const std::optional<int> member = contact_text::RxGroupMember(image, k, i);
             const int row = list.InsertItem(i, std::to_string(i + 1));
             list.SetItemText(row, 1, contact_text::GroupCallText(english));
-            list.SetItemText(row, 2, contact_text::GroupMemberName(image, group.members[i], english));
+            list.SetItemText(row, 2, member ? contact_text::GroupContactName(image, *member, english) : std::string());
         }
     }
 }

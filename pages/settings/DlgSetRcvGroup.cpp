@@ -80,26 +80,25 @@ bool CDlgSetRcvGroup::OnInitDialog() {
     SetWindowText(Pick(english, "Digital Rx group call_", "配置接收组_") +
                   (group ? Trimmed(ReadName(group->name)) : std::string()));
 
-    // Members, up to the first that cannot be shown: an index past the table or a contact without
-    // a name. A stored count past the record's slots is read as all slots.
+    // Members, up to the first that cannot be shown: an index the group-contact table does not hold
+    // or a contact without a name. A stored count past the record's slots is read as all slots.
     const std::string& type = contact_text::GroupCallText(english);
     std::set<int> members;
-    const int stored = group && image.rcvGroupHead.groupsInUse != 0
-                           ? std::min<int>(group->memberCount, kRcvGroupMemberSlots)
-                           : 0;
+    const int g = theApp.m_nCurRxGroup;
+    const int stored = group && image.rcvGroupHead.groupsInUse != 0 ? ClippedMemberCount(*group) : 0;
     for (int j = 0; j < stored; ++j) {
-        const int m = group->members[j];
-        const std::string name = contact_text::GroupMemberName(image, m, english);
-        if (m >= kGroupContactMax || name.empty())
+        const std::optional<int> m = contact_text::RxGroupMember(image, g, j);
+        const std::string name = m ? contact_text::GroupContactName(image, *m, english) : std::string();
+        if (name.empty())
             break;
-        m_moves.AppendMember(type, name, static_cast<DWORD_PTR>(m));
-        members.insert(m);
+        m_moves.AppendMember(type, name, static_cast<DWORD_PTR>(*m));
+        members.insert(*m);
     }
 
     // The other group contacts, up to the first without a name.
-    const int contacts = std::min<int>(image.contactsHead.groupCount, kGroupContactMax);
+    const int contacts = ClippedGroupContactCount(image);
     for (int i = 0; i < contacts; ++i) {
-        const std::string name = contact_text::GroupMemberName(image, i, english);
+        const std::string name = contact_text::GroupContactName(image, i, english);
         if (name.empty())
             break;
         if (!members.count(i))

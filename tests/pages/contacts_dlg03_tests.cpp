@@ -94,7 +94,7 @@ TEST_F(RxGroupPageTest, MemberRowsShowIndexesAsTheyStand) {
         SCOPED_TRACE(c.language);
         ImageFixture fx = WithContacts();
         SetContact(fx, true, 5, "", "105"); // a contact without a name
-        SetContact(fx, true, 9, "Beyond", "109"); // past the table's count, still a record
+        SetContact(fx, true, 9, "Beyond", "109"); // a record past the table's count
         fx.Set("ADRcvGroupHead.groupsInUse", 0, 2);
         // 17 members stored: 15 are shown.
         SetGroup(fx, 0, " Alpha ", {0, 3, 600, 5, 9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4});
@@ -107,7 +107,7 @@ TEST_F(RxGroupPageTest, MemberRowsShowIndexesAsTheyStand) {
         EXPECT_EQ(Rows(list)[1], (Strings{"2", A(c.type), "Contact 3"}));
         EXPECT_EQ(Rows(list)[2], (Strings{"3", A(c.type), ""})); // 600: past the table
         EXPECT_EQ(Rows(list)[3], (Strings{"4", A(c.type), ""})); // a contact without a name
-        EXPECT_EQ(Rows(list)[4], (Strings{"5", A(c.type), "Beyond"}));
+        EXPECT_EQ(Rows(list)[4], (Strings{"5", A(c.type), ""})); // the table does not hold 9
         EXPECT_EQ(Rows(list)[14], (Strings{"15", A(c.type), "Contact 2"}));
         EXPECT_EQ(page->m_listMembers[1].GetItemCount(), 0);
     }
