@@ -79,9 +79,31 @@ void FillPlain(QTreeWidget& tree, const std::vector<std::vector<QString>>& rows)
     }
 }
 
+// The layer's list filled with the same texts, row by row, as any page fills it: what the page's
+// refresh costs beyond its own work.
+void FillLayerList(plat::CListCtrl& list, const std::vector<std::vector<std::string>>& rows) {
+    list.DeleteAllItems();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = list.InsertItem(static_cast<int>(r), rows[r][0]);
+        list.SetItemText(row, 1, rows[r][1]);
+        list.SetItemText(row, 2, rows[r][2]);
+    }
+}
+
+std::vector<std::vector<std::string>> AnsiTexts(const plat::CListCtrl& list) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < list.GetItemCount(); ++r)
+        rows.push_back({list.GetItemText(r, 0), list.GetItemText(r, 1), list.GetItemText(r, 2)});
+    return rows;
+}
+
 void BM_RefreshFullContacts(benchmark::State& state) {
     FillImage(kGroupContactMax, false);
     Page p;
+    p.page.RefreshContacts();
+    const auto groupAnsi = AnsiTexts(p.page.m_listGroup);
+    const auto privateAnsi = AnsiTexts(p.page.m_listPrivate);
+    Page layer;
     QTreeWidget plainGroup(&p.host), plainPrivate(&p.host);
     for (QTreeWidget* t : {&plainGroup, &plainPrivate}) {
         t->setColumnCount(3);
@@ -92,11 +114,15 @@ void BM_RefreshFullContacts(benchmark::State& state) {
     }
     const auto groupTexts = TableTexts(kFirstGroupContact, kGroupContactMax);
     const auto privateTexts = TableTexts(kFirstPrivateContact, kPrivateContactMax);
-    double pageTime = 0, plainTime = 0;
+    double pageTime = 0, plainTime = 0, layerTime = 0;
     for (auto _ : state) {
         auto begin = Clock::now();
         p.page.RefreshContacts();
         const double page = Seconds(begin);
+        begin = Clock::now();
+        FillLayerList(layer.page.m_listGroup, groupAnsi);
+        FillLayerList(layer.page.m_listPrivate, privateAnsi);
+        layerTime += Seconds(begin);
         begin = Clock::now();
         FillPlain(plainGroup, groupTexts);
         FillPlain(plainPrivate, privateTexts);
@@ -105,13 +131,18 @@ void BM_RefreshFullContacts(benchmark::State& state) {
         pageTime += page;
         plainTime += plain;
     }
-    if (p.page.m_listGroup.GetItemCount() != kGroupContactMax || plainPrivate.topLevelItemCount() != kPrivateContactMax)
+    if (p.page.m_listGroup.GetItemCount() != kGroupContactMax ||
+        plainPrivate.topLevelItemCount() != kPrivateContactMax)
         state.SkipWithError("the lists were not filled");
     state.counters["plain_ms"] = plainTime / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["layer_ms"] = layerTime / static_cast<double>(state.iterations()) * 1e3;
     state.counters["ratio"] = pageTime / plainTime;
-    std::printf("refresh of 512 + 512 contacts: %.2f ms, plain QTreeWidgets %.2f ms, ratio %.2f\n",
-                pageTime / static_cast<double>(state.iterations()) * 1e3,
-                plainTime / static_cast<double>(state.iterations()) * 1e3, pageTime / plainTime);
+    const double n = static_cast<double>(state.iterations());
+    std::printf(
+        "refresh of 512 + 512 contacts: %.2f ms; plain QTreeWidgets %.2f ms (ratio %.2f); the layer's "
+        "lists alone %.2f ms (ratio %.2f)\n",
+        pageTime / n * 1e3, plainTime / n * 1e3, pageTime / plainTime, layerTime / n * 1e3,
+        layerTime / plainTime);
 }
 BENCHMARK(BM_RefreshFullContacts)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -145,7 +176,10 @@ void BM_AddToAlmostFullTableEveryNameTaken(benchmark::State& state) {
     AddToAlmostFull(state, true);
 }
 BENCHMARK(BM_AddToAlmostFullTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(BM_AddToAlmostFullTableEveryNameTaken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_AddToAlmostFullTableEveryNameTaken)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 } // namespace
 
