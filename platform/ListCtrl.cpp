@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 
 namespace plat {
@@ -33,7 +33,8 @@ public:
         probe.features |= QStyleOptionViewItem::HasDisplay;
         const QWidget* w = option.widget;
         const QStyle* style = w ? w->style() : QApplication::style();
-        size.setHeight(std::max(size.height(), style->sizeFromContents(QStyle::CT_ItemViewItem, &probe, QSize(), w).height()));
+        size.setHeight(std::max(
+            size.height(), style->sizeFromContents(QStyle::CT_ItemViewItem, &probe, QSize(), w).height()));
         return size;
     }
 };

@@ -139,7 +139,8 @@ bool CDlg02::OnInitDialog() {
     CDialog::OnInitDialog();
     m_listGroup.SetExtendedStyle(m_listGroup.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT |
                                  LVS_EX_HEADERDRAGDROP);
-    m_listPrivate.SetExtendedStyle(m_listPrivate.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    m_listPrivate.SetExtendedStyle(m_listPrivate.GetExtendedStyle() | LVS_EX_GRIDLINES |
+                                   LVS_EX_FULLROWSELECT);
     InitContactPage();
     // A name edit takes 16 ANSI bytes, and no more than the 16-byte UTF-8 field holds.
     for (CEdit* edit : {&m_editGroupName, &m_editPrivateName}) {
@@ -292,7 +293,9 @@ void CDlg02::Commit(const Table& t, int row) {
         return;
     ADContact& c = t.Record(row);
     const bool inList = row < t.list.GetItemCount();
-    auto shown = [&](int col, const std::string& stored) { return inList ? t.list.GetItemText(row, col) : stored; };
+    auto shown = [&](int col, const std::string& stored) {
+        return inList ? t.list.GetItemText(row, col) : stored;
+    };
 
     const std::string name = Trimmed(t.name.GetWindowText());
     const std::string storedName = ShownName(c);
@@ -444,7 +447,8 @@ void CDlg02::CheckName(const Table& t) {
     const std::string old = t.list.GetItemText(cur, kColName);
     if (OtherRowHolds(t.list, kColName, cur, name)) {
         t.name.SetWindowText(old);
-        MessageBox(widget(), Pick(IsEnglish(), "The contact name cannot be repeated!", "联系人名称不能重复!"));
+        MessageBox(widget(),
+                   Pick(IsEnglish(), "The contact name cannot be repeated!", "联系人名称不能重复!"));
         t.name.SetFocus();
         return;
     }
@@ -533,9 +537,10 @@ void CDlg02::ShowHint(int id) {
     const bool english = IsEnglish();
     const bool group = id == IDC_GROUP_NAME || id == IDC_GROUP_ID;
     const bool name = id == IDC_GROUP_NAME || id == IDC_PRIVATE_NAME;
-    const std::string& title =
-        group ? Pick(english, "Group call contacts", "组呼联系人") : Pick(english, "Private call contacts", "个呼联系人");
-    const std::string& line = name ? Pick(english, kNameHintEn, kNameHintZh) : Pick(english, kIdHintEn, kIdHintZh);
+    const std::string& title = group ? Pick(english, "Group call contacts", "组呼联系人")
+                                     : Pick(english, "Private call contacts", "个呼联系人");
+    const std::string& line =
+        name ? Pick(english, kNameHintEn, kNameHintZh) : Pick(english, kIdHintEn, kIdHintZh);
     m_pMainDlg->ShowHelpText(title, line, "", "", "");
 }
 

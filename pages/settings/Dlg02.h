@@ -73,12 +73,12 @@ public:
     int m_nCurGroupRow = -1;
     int m_nCurPrivateRow = -1;
 
-    plat::CListCtrl m_listGroup;     // 1028
-    plat::CListCtrl m_listPrivate;   // 1049
-    plat::CEdit m_editGroupName;     // 1032
-    plat::CEdit m_editPrivateName;   // 1057
-    plat::CEdit m_editGroupId;       // 1037
-    plat::CEdit m_editPrivateId;     // 1065
+    plat::CListCtrl m_listGroup;   // 1028
+    plat::CListCtrl m_listPrivate; // 1049
+    plat::CEdit m_editGroupName;   // 1032
+    plat::CEdit m_editPrivateName; // 1057
+    plat::CEdit m_editGroupId;     // 1037
+    plat::CEdit m_editPrivateId;   // 1065
 
 private:
     struct Table;

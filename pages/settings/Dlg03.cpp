@@ -119,7 +119,8 @@ void CDlg03::RefreshRxGroups() {
             const std::optional<int> member = contact_text::RxGroupMember(image, k, i);
             const int row = list.InsertItem(i, std::to_string(i + 1));
             list.SetItemText(row, 1, contact_text::GroupCallText(english));
-            list.SetItemText(row, 2, member ? contact_text::GroupContactName(image, *member, english) : std::string());
+            list.SetItemText(
+                row, 2, member ? contact_text::GroupContactName(image, *member, english) : std::string());
         }
     }
 }
@@ -130,8 +131,8 @@ void CDlg03::OnBnClickedConfigContacts(int nGroup) {
     if (nGroup < 0 || nGroup >= kGroups)
         return;
     if (TrimmedName(nGroup).empty()) {
-        MessageBox(widget(), Pick(theApp.m_strLanguageType != "0", "The receiving group name cannot be empty !",
-                                  "接收组名称不能为空！"));
+        MessageBox(widget(), Pick(theApp.m_strLanguageType != "0",
+                                  "The receiving group name cannot be empty !", "接收组名称不能为空！"));
         m_editName[nGroup].SetFocus();
         return;
     }
@@ -163,8 +164,8 @@ void CDlg03::OnEnKillfocusRxGroupName(int nGroup) {
     for (int j = nGroup - 1; j >= 0; --j) {
         if (!TrimmedName(j).empty())
             continue;
-        MessageBox(widget(), Pick(theApp.m_strLanguageType != "0", "The previous receiving group cannot be empty!",
-                                  "前面的接收组不能为空！"));
+        MessageBox(widget(), Pick(theApp.m_strLanguageType != "0",
+                                  "The previous receiving group cannot be empty!", "前面的接收组不能为空！"));
         m_editName[nGroup].SetWindowText("");
         m_editName[j].SetFocus();
         return;

@@ -109,10 +109,11 @@ bool CDlgSetRcvGroup::OnInitDialog() {
 
 void CDlgSetRcvGroup::ShowLimitMessage() {
     char text[128];
-    std::snprintf(text, sizeof text,
-                  Pick(theApp.m_strLanguageType == "1", "Group list not more than %d", "接收组里面不能超过 %d 个通讯组")
-                      .c_str(),
-                  kMemberLimit);
+    std::snprintf(
+        text, sizeof text,
+        Pick(theApp.m_strLanguageType == "1", "Group list not more than %d", "接收组里面不能超过 %d 个通讯组")
+            .c_str(),
+        kMemberLimit);
     MessageBox(widget(), text);
 }
 

@@ -11,8 +11,8 @@ using namespace dlg314;
 const DialogTemplate& ContactsTemplate() {
     constexpr DWORD kGroup = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
     constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-    constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
-                            LVS_SHOWSELALWAYS;
+    constexpr DWORD kList =
+        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
     constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_RIGHT;
     constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
     static const DialogTemplate t{

@@ -15,20 +15,23 @@ std::vector<ControlTemplate> RxGroupControls() {
     constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_RIGHT;
     constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
     constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-    constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
-                            LVS_SHOWSELALWAYS;
+    constexpr DWORD kList =
+        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
     std::vector<ControlTemplate> controls;
     for (int k = 0; k < kGroupCount; ++k) {
         const int x = 190 * (k % 4);
         const int y = 200 * (k / 4);
         const bool first = k == 0;
-        controls.push_back({kGroupBoxes[k], ControlKind::GroupBox, x, y, 180, 195, kGroup, "接收组1", nullptr});
         controls.push_back(
-            {kNameLabels[k], ControlKind::Static, x + 2, y + (first ? 10 : 9), 20, 8, kLabel, "名称", nullptr});
-        controls.push_back({kNameEdits[k], ControlKind::Edit, x + 24, y + 9, 68, 12, kEdit, nullptr, nullptr});
-        controls.push_back({kConfigButtons[k], ControlKind::Button, x + (first ? 95 : 96), y + 6, 80, 16, kButton,
-                            "配置联系人", nullptr});
-        controls.push_back({kMemberLists[k], ControlKind::ListView, x + 2, y + 22, 176, 170, kList, nullptr, nullptr});
+            {kGroupBoxes[k], ControlKind::GroupBox, x, y, 180, 195, kGroup, "接收组1", nullptr});
+        controls.push_back({kNameLabels[k], ControlKind::Static, x + 2, y + (first ? 10 : 9), 20, 8, kLabel,
+                            "名称", nullptr});
+        controls.push_back(
+            {kNameEdits[k], ControlKind::Edit, x + 24, y + 9, 68, 12, kEdit, nullptr, nullptr});
+        controls.push_back({kConfigButtons[k], ControlKind::Button, x + (first ? 95 : 96), y + 6, 80, 16,
+                            kButton, "配置联系人", nullptr});
+        controls.push_back(
+            {kMemberLists[k], ControlKind::ListView, x + 2, y + 22, 176, 170, kList, nullptr, nullptr});
     }
     return controls;
 }

@@ -46,8 +46,12 @@ protected:
     CEdit& NameEdit(bool group) { return group ? page->m_editGroupName : page->m_editPrivateName; }
     CEdit& IdEdit(bool group) { return group ? page->m_editGroupId : page->m_editPrivateId; }
     void Click(int id) { page->OnCommand(id, BN_CLICKED); }
-    std::string RecordName(bool group, int row) { return Image().GetText("ADContact.name", (group ? 0 : 512) + row); }
-    std::string RecordId(bool group, int row) { return Image().GetText("ADContact.id", (group ? 0 : 512) + row); }
+    std::string RecordName(bool group, int row) {
+        return Image().GetText("ADContact.name", (group ? 0 : 512) + row);
+    }
+    std::string RecordId(bool group, int row) {
+        return Image().GetText("ADContact.id", (group ? 0 : 512) + row);
+    }
 
     std::unique_ptr<CDlg02> page;
 };
@@ -58,7 +62,8 @@ ImageFixture Contacts(int groups, int privates) {
     fx.Set("ADContactsHead.groupCount", 0, static_cast<std::uint32_t>(groups));
     fx.Set("ADContactsHead.privateCount", 0, static_cast<std::uint32_t>(privates));
     for (int i = 0; i < groups; ++i)
-        SetContact(fx, true, i, i == 0 ? "All call" : "Group name " + std::to_string(i), std::to_string(100 + i));
+        SetContact(fx, true, i, i == 0 ? "All call" : "Group name " + std::to_string(i),
+                   std::to_string(100 + i));
     for (int i = 0; i < privates; ++i)
         SetContact(fx, false, i, "Private name " + std::to_string(i), std::to_string(500 + i));
     return fx;
@@ -84,8 +89,9 @@ TEST_F(ContactsPageTest, RefreshShowsBothTablesWithTheAllCallRowAndWritesNothing
     EXPECT_EQ(Rows(page->m_listGroup), (std::vector<std::vector<std::string>>{{"1", "All call", "16777215"},
                                                                               {"2", "Group name 1", "101"},
                                                                               {"3", "Group name 2", "102"}}));
-    EXPECT_EQ(Rows(page->m_listPrivate), (std::vector<std::vector<std::string>>{{"1", "Private name 0", "500"},
-                                                                                {"2", "Private name 1", "501"}}));
+    EXPECT_EQ(Rows(page->m_listPrivate),
+              (std::vector<std::vector<std::string>>{{"1", "Private name 0", "500"},
+                                                     {"2", "Private name 1", "501"}}));
     EXPECT_TRUE(DifferingOffsets(theApp.ADData, fx.data()).empty());
 
     // Row 0 of each table is current; the all-call contact is not editable.
@@ -166,7 +172,7 @@ TEST_F(ContactsPageTest, AddTakesTheNextNumberWhoseNameAndIdAreBothFree) {
         bool group;
         int rows; // contacts before the add (group: the all-call contact included)
         std::vector<std::pair<std::string, std::string>> set; // (row name, ID) replacing the defaults
-        const char* name;                                      // UTF-8
+        const char* name;                                     // UTF-8
         const char* id;
     };
     const Case cases[] = {
@@ -177,8 +183,13 @@ TEST_F(ContactsPageTest, AddTakesTheNextNumberWhoseNameAndIdAreBothFree) {
         {"private, Chinese", "0", false, 0, {}, "个呼001", "2001"},
         {"group, name taken", "1", true, 2, {{"Group 002", "55"}}, "Group 003", "1003"},
         {"group, ID taken", "1", true, 2, {{"Bob", "1002"}}, "Group 003", "1003"},
-        {"private, both taken by two rows", "1", false, 2, {{"Private 003", "1"}, {"Eve", "2004"}},
-         "Private 005", "2005"},
+        {"private, both taken by two rows",
+         "1",
+         false,
+         2,
+         {{"Private 003", "1"}, {"Eve", "2004"}},
+         "Private 005",
+         "2005"},
         {"group, one free place left", "1", true, 511, {}, "Group 511", "1511"},
         {"private, one free place left", "1", false, 511, {}, "Private 512", "2512"},
     };
@@ -366,13 +377,13 @@ TEST_F(ContactsPageTest, ANameTakenInItsTableIsRefusedWhenTheEditIsLeft) {
         bool refused;
     };
     const Case cases[] = {
-        {true, "Group name 2", true},     // another row's name
-        {true, "全呼", true},             // the all-call row's text counts
-        {true, "Group name 1", false},    // the row's own name
-        {false, "Group name 2", false},   // the other table does not count
+        {true, "Group name 2", true},   // another row's name
+        {true, "全呼", true},           // the all-call row's text counts
+        {true, "Group name 1", false},  // the row's own name
+        {false, "Group name 2", false}, // the other table does not count
         {false, "Private name 0", true},
-        {true, " Someone new ", false},   // stored without the blanks
-        {true, "", false},                // an empty name is taken
+        {true, " Someone new ", false}, // stored without the blanks
+        {true, "", false},              // an empty name is taken
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -408,19 +419,12 @@ TEST_F(ContactsPageTest, AnIdTakenOrOutsideTheRangeIsRefusedWhenTheEditIsLeft) {
         std::string message; // empty: accepted
     };
     const Case cases[] = {
-        {true, "16777215", taken}, // the all-call contact holds it
-        {false, "16777215", ""},   // a private contact may have it
-        {true, "102", taken},
-        {false, "501", ""}, // its own ID
-        {false, "500", taken},
-        {true, "16776415", ""},
-        {true, "1", ""},
-        {true, "16776416", range},
-        {true, "0", range},
-        {true, "0123", range},
-        {true, "12a", range},
-        {false, "-5", range},
-        {false, "", range},
+        {true, "16777215", taken},                     // the all-call contact holds it
+        {false, "16777215", ""},                       // a private contact may have it
+        {true, "102", taken},      {false, "501", ""}, // its own ID
+        {false, "500", taken},     {true, "16776415", ""}, {true, "1", ""},
+        {true, "16776416", range}, {true, "0", range},     {true, "0123", range},
+        {true, "12a", range},      {false, "-5", range},   {false, "", range},
     };
     Open(Contacts(3, 2));
     Activate();

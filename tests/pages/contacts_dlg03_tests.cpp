@@ -93,7 +93,7 @@ TEST_F(RxGroupPageTest, MemberRowsShowIndexesAsTheyStand) {
     for (const Case& c : {Case{"1", "Group call", "All call"}, Case{"0", "组呼", "全呼"}}) {
         SCOPED_TRACE(c.language);
         ImageFixture fx = WithContacts();
-        SetContact(fx, true, 5, "", "105"); // a contact without a name
+        SetContact(fx, true, 5, "", "105");       // a contact without a name
         SetContact(fx, true, 9, "Beyond", "109"); // a record past the table's count
         fx.Set("ADRcvGroupHead.groupsInUse", 0, 2);
         // 17 members stored: 15 are shown.
@@ -214,8 +214,9 @@ TEST_F(RxGroupPageTest, ConfigureRefusesAnEmptyName) {
         page->OnCommand(IDC_RX_CONFIG3, BN_CLICKED);
         EXPECT_EQ(pickers, 0);
         ASSERT_EQ(boxes.calls.size(), 1u);
-        EXPECT_EQ(boxes.calls[0].text, std::string(language) == "0" ? A("接收组名称不能为空！")
-                                                                    : "The receiving group name cannot be empty !");
+        EXPECT_EQ(boxes.calls[0].text, std::string(language) == "0"
+                                           ? A("接收组名称不能为空！")
+                                           : "The receiving group name cannot be empty !");
         EXPECT_EQ(boxes.calls[0].flags, MB_OK);
         EXPECT_EQ(CWnd::GetFocus(), &page->m_editName[2]);
         EXPECT_TRUE(DifferingOffsets(theApp.ADData, fx.data()).empty()); // no save either
@@ -297,8 +298,9 @@ TEST_F(RxGroupPageTest, ANameLeftAfterAnEmptyOneIsEmptiedAndTheFocusGoesToTheEmp
         Type(page->m_editName[3], "D");
         page->m_editName[1].SetFocus(); // leaves group 4
         ASSERT_EQ(boxes.calls.size(), 1u);
-        EXPECT_EQ(boxes.calls[0].text, std::string(language) == "0" ? A("前面的接收组不能为空！")
-                                                                    : "The previous receiving group cannot be empty!");
+        EXPECT_EQ(boxes.calls[0].text, std::string(language) == "0"
+                                           ? A("前面的接收组不能为空！")
+                                           : "The previous receiving group cannot be empty!");
         EXPECT_EQ(page->m_editName[3].GetWindowText(), "");
         EXPECT_EQ(CWnd::GetFocus(), &page->m_editName[2]); // the nearest empty name before it
 

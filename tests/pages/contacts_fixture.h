@@ -113,7 +113,9 @@ private:
 // Runs every modal dialog through `answer` instead of a nested loop, for the scope's life.
 class ModalScript {
 public:
-    explicit ModalScript(plat::ModalResponder answer) { m_previous = plat::SetModalResponder(std::move(answer)); }
+    explicit ModalScript(plat::ModalResponder answer) {
+        m_previous = plat::SetModalResponder(std::move(answer));
+    }
     ~ModalScript() { plat::SetModalResponder(m_previous); }
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
@@ -147,7 +149,8 @@ inline std::vector<std::string> Column(const plat::CListCtrl& list, int col) {
 
 inline std::vector<int> SelectedRows(const plat::CListCtrl& list) {
     std::vector<int> out;
-    for (int r = list.GetNextItem(-1, plat::LVNI_SELECTED); r >= 0; r = list.GetNextItem(r, plat::LVNI_SELECTED))
+    for (int r = list.GetNextItem(-1, plat::LVNI_SELECTED); r >= 0;
+         r = list.GetNextItem(r, plat::LVNI_SELECTED))
         out.push_back(r);
     return out;
 }
@@ -219,7 +222,8 @@ protected:
 
 // Image helpers for contacts: names and IDs by table and row (group rows are records 0..511,
 // private rows records 512..1023).
-inline void SetContact(ImageFixture& fx, bool group, int row, const std::string& utf8Name, const std::string& id) {
+inline void SetContact(ImageFixture& fx, bool group, int row, const std::string& utf8Name,
+                       const std::string& id) {
     const int record = (group ? 0 : 512) + row;
     fx.SetText("ADContact.name", record, utf8Name);
     fx.SetText("ADContact.id", record, id);

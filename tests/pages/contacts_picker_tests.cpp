@@ -133,7 +133,9 @@ TEST_F(PickerTest, TheAvailableListStopsAtTheFirstContactWithoutAName) {
     SetContact(fx, true, 4, "   ", "104");
     SetMembers(fx, 0, "G", {2});
     Load(fx);
-    Run(0, [&](CDlgSetRcvGroup& p) { EXPECT_EQ(Data(p.m_listAvailable), (std::vector<DWORD_PTR>{0, 1, 3})); });
+    Run(0, [&](CDlgSetRcvGroup& p) {
+        EXPECT_EQ(Data(p.m_listAvailable), (std::vector<DWORD_PTR>{0, 1, 3}));
+    });
 }
 
 // Rows carry their contact's index: contacts that share a name, or a contact named like the all-call
@@ -147,7 +149,8 @@ TEST_F(PickerTest, OkWritesEachRowsOwnContactIndex) {
     SetMembers(fx, 1, "G", {2});
     Load(fx);
     const int result = Run(1, [&](CDlgSetRcvGroup& p) {
-        EXPECT_EQ(Column(p.m_listAvailable, 1), (Strings{"All call", "Twin", "All call", A("全呼"), "Contact 5"}));
+        EXPECT_EQ(Column(p.m_listAvailable, 1),
+                  (Strings{"All call", "Twin", "All call", A("全呼"), "Contact 5"}));
         Select(p.m_listAvailable, {1, 2, 3});
         Click(p, IDC_ADD);
         EXPECT_EQ(Column(p.m_listMember, 2), (Strings{"Twin", "Twin", "All call", A("全呼")}));
@@ -168,8 +171,8 @@ TEST_F(PickerTest, AddLooksAtTheLimitOnceAndOkRefusesMoreThanFifteen) {
     for (const char* language : {"1", "0"}) {
         SCOPED_TRACE(language);
         theApp.m_strLanguageType = language;
-        const std::string limit =
-            std::string(language) == "1" ? "Group list not more than 15" : A("接收组里面不能超过 15 个通讯组");
+        const std::string limit = std::string(language) == "1" ? "Group list not more than 15"
+                                                               : A("接收组里面不能超过 15 个通讯组");
         boxes.calls.clear();
         bool endedEarly = true;
         const int result = Run(0, [&](CDlgSetRcvGroup& p) {
@@ -224,7 +227,8 @@ TEST_F(PickerTest, AddAllMovesEverythingOrNothing) {
             EXPECT_TRUE(boxes.calls.empty());
             EXPECT_EQ(p.m_listAvailable.GetItemCount(), 0);
             EXPECT_EQ(Column(p.m_listMember, 0).back(), "15");
-            EXPECT_EQ(Data(p.m_listMember), (std::vector<DWORD_PTR>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12, 13, 14}));
+            EXPECT_EQ(Data(p.m_listMember),
+                      (std::vector<DWORD_PTR>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12, 13, 14}));
             EXPECT_FALSE(p.GetDlgItem(IDC_ADD)->IsWindowEnabled());
             EXPECT_FALSE(p.GetDlgItem(IDC_ADD_ALL)->IsWindowEnabled());
             EXPECT_TRUE(p.GetDlgItem(IDC_REMOVE)->IsWindowEnabled());
@@ -274,8 +278,9 @@ TEST_F(PickerTest, UpAndDownMoveTheFirstSelectedMemberOnly) {
             std::vector<int> selected;
             int button;
         };
-        for (const Case& c : {Case{"up at the top", {0}, IDC_UP}, Case{"down at the bottom", {2}, IDC_DOWN},
-                              Case{"nothing selected, up", {}, IDC_UP}, Case{"nothing selected, down", {}, IDC_DOWN}}) {
+        for (const Case& c :
+             {Case{"up at the top", {0}, IDC_UP}, Case{"down at the bottom", {2}, IDC_DOWN},
+              Case{"nothing selected, up", {}, IDC_UP}, Case{"nothing selected, down", {}, IDC_DOWN}}) {
             SCOPED_TRACE(c.what);
             Select(p.m_listMember, c.selected);
             Click(p, c.button);
@@ -362,10 +367,15 @@ TEST_F(PickerTest, CaptionsTitleAndTypeTextsFollowTheLanguageAndHeadingsTheTestF
         SCOPED_TRACE(c.language);
         theApp.m_strLanguageType = c.language;
         Run(0, [&](CDlgSetRcvGroup& p) {
-            auto text = [](bool english, const char* en, const char* zh) { return english ? std::string(en) : A(zh); };
-            EXPECT_EQ(p.GetWindowText(), text(c.englishTexts, "Digital Rx group call_", "配置接收组_") + "Grp");
-            EXPECT_EQ(p.GetDlgItemText(IDC_AVAILABLE_LABEL), text(c.englishTexts, "Available contact", "可用通讯组"));
-            EXPECT_EQ(p.GetDlgItemText(IDC_MEMBER_LABEL), text(c.englishTexts, "Contact member", "已添加通讯组"));
+            auto text = [](bool english, const char* en, const char* zh) {
+                return english ? std::string(en) : A(zh);
+            };
+            EXPECT_EQ(p.GetWindowText(),
+                      text(c.englishTexts, "Digital Rx group call_", "配置接收组_") + "Grp");
+            EXPECT_EQ(p.GetDlgItemText(IDC_AVAILABLE_LABEL),
+                      text(c.englishTexts, "Available contact", "可用通讯组"));
+            EXPECT_EQ(p.GetDlgItemText(IDC_MEMBER_LABEL),
+                      text(c.englishTexts, "Contact member", "已添加通讯组"));
             EXPECT_EQ(p.GetDlgItemText(IDC_ADD), text(c.englishTexts, "Add", "增加"));
             EXPECT_EQ(p.GetDlgItemText(IDC_REMOVE_ALL), text(c.englishTexts, "All remove", "全部移除"));
             EXPECT_EQ(p.GetDlgItemText(IDC_DOWN), text(c.englishTexts, "Down", "向下移动"));
@@ -376,8 +386,10 @@ TEST_F(PickerTest, CaptionsTitleAndTypeTextsFollowTheLanguageAndHeadingsTheTestF
             auto* members = As<QTreeWidget>(p.m_listMember)->headerItem();
             auto* available = As<QTreeWidget>(p.m_listAvailable)->headerItem();
             EXPECT_EQ(QStringToAnsi(members->text(0)), text(c.englishHeadings, "No.", "序号"));
-            EXPECT_EQ(QStringToAnsi(members->text(1)), text(c.englishHeadings, "Contacts type", "联系人类型"));
-            EXPECT_EQ(QStringToAnsi(available->text(1)), text(c.englishHeadings, "Contacts name", "联系人名称"));
+            EXPECT_EQ(QStringToAnsi(members->text(1)),
+                      text(c.englishHeadings, "Contacts type", "联系人类型"));
+            EXPECT_EQ(QStringToAnsi(available->text(1)),
+                      text(c.englishHeadings, "Contacts name", "联系人名称"));
             EXPECT_EQ(p.m_listAvailable.GetColumnWidth(1), 160);
             EXPECT_EQ(p.m_listMember.GetColumnWidth(2), 120);
         });
