@@ -2,6 +2,7 @@
 
 #include "res/Dialogs.h"
 #include "res/dialogs/LinkDialogs.h"
+#include "res/dialogs/LogKeyDialogs.h"
 #include "res/dialogs/MainDialogs.h"
 #include "res/dialogs/SettingsDialogs.h"
 
@@ -12,6 +13,8 @@ const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
         std::vector<const plat::DialogTemplate*> v = {
             &MainFormTemplate(),    &AboutBoxTemplate(),   &SystemSettingsTemplate(),
             &MachineInfoTemplate(), &SetComPortTemplate(), &PasswordTemplate(),
+            &CallLogTemplate(),     &EncryptKeyTemplate(), &RemoteControlTemplate(),
+            &ButtonTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())
