@@ -14,8 +14,9 @@ const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
         std::vector<const plat::DialogTemplate*> v = {
             &MainFormTemplate(),    &AboutBoxTemplate(),   &SystemSettingsTemplate(),
             &MachineInfoTemplate(), &SetComPortTemplate(), &PasswordTemplate(),
+            &CallLogTemplate(),     &EncryptKeyTemplate(), &RemoteControlTemplate(),
+            &ButtonTemplate(),
             &ContactsTemplate(),    &RxGroupTemplate(),    &SetRcvGroupTemplate(),
-            &CallLogTemplate(),     &EncryptKeyTemplate(), &RemoteControlTemplate(), &ButtonTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())
