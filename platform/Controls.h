@@ -8,6 +8,7 @@
 #include "platform/Wnd.h"
 
 #include <QPixmap>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     void LimitText(int nBytes = 0);
     void SetLimitText(int nBytes) { LimitText(nBytes); }
     int GetLimitText() const;
+    // A rule the whole text must keep while the user types or pastes (the byte limit's companion
+    // for rules that are not a byte count, such as a name's room in its field): typing that would
+    // break it is refused, pasted text is cut to the longest front of whole characters that keeps
+    // it. Like the limit it never cuts text set from code, and a text that already breaks it may
+    // still be shortened. An empty function removes the rule.
+    void SetFitRule(std::function<bool(const std::string& ansi)> rule);
 
     // Positions are character positions (a GBK double-byte character is one position).
     // SetSel(0, -1) selects all; SetSel(-1, ...) removes the selection keeping the caret.

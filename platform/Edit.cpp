@@ -93,6 +93,26 @@ QValidator::State EditValidator::validate(QString& input, int& pos) const {
             changed = true;
         }
     }
+    if (m_edit->fitRule && !inserted.isEmpty()) {
+        const QString candidate = old.left(head) + inserted + old.right(tail);
+        // As with the limit, a text that already breaks the rule (set from code) may be shortened.
+        if (!m_edit->fitRule(QStringToAnsi(candidate)) && AnsiByteCount(candidate) > AnsiByteCount(old)) {
+            // The longest front of the insertion, in whole characters, that keeps the rule.
+            QString fit;
+            for (qsizetype i = 0; i < inserted.size();) {
+                const qsizetype len = (inserted[i].isHighSurrogate() && i + 1 < inserted.size()) ? 2 : 1;
+                const QString longer = fit + inserted.mid(i, len);
+                if (!m_edit->fitRule(QStringToAnsi(old.left(head) + longer + old.right(tail))))
+                    break;
+                fit = longer;
+                i += len;
+            }
+            if (fit.isEmpty())
+                return Invalid;
+            inserted = fit;
+            changed = true;
+        }
+    }
     if (changed) {
         input = old.left(head) + inserted + old.right(tail);
         pos = static_cast<int>(head + inserted.size());
@@ -278,6 +298,11 @@ using namespace detail;
 void CEdit::LimitText(int nBytes) {
     if (auto* e = As<EditWidget>(this))
         e->limit = std::max(0, nBytes);
+}
+
+void CEdit::SetFitRule(std::function<bool(const std::string& ansi)> rule) {
+    if (auto* e = As<EditWidget>(this))
+        e->fitRule = std::move(rule);
 }
 
 int CEdit::GetLimitText() const {
