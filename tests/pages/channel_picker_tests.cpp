@@ -419,7 +419,8 @@ TEST_F(PickerTest, DamagedRecordsAreShownAsFarAsTheyGoAndNeverReadPastATable) {
             EXPECT_TRUE(Enabled(p, IDC_BTN_CANCEL));
         });
     }
-    Run(255, [&](CDlgSetZoneCh& p) { EXPECT_FALSE(Enabled(p, IDC_BTN_OK)); }, 5);
+    Run(
+        255, [&](CDlgSetZoneCh& p) { EXPECT_FALSE(Enabled(p, IDC_BTN_OK)); }, 5);
     EXPECT_TRUE(DifferingOffsets(fx.data(), theApp.ADData).empty());
 }
 
