@@ -178,11 +178,13 @@ inline void LeaveEdit(plat::CEdit& edit, plat::CWnd& next) {
     next.SetFocus();
 }
 
-// Types into an edit as the user does (select all first).
+// Types into an edit as the user does, replacing its text (an empty text deletes it).
 inline void Type(plat::CEdit& edit, const char* utf8) {
     edit.SetFocus();
     edit.SetSel(0, -1);
     QWidget* w = edit.widget();
+    if (!*utf8)
+        QTest::keyClick(w, Qt::Key_Delete);
     for (QChar c : QString::fromUtf8(utf8)) {
         if (c.unicode() < 0x80) {
             QTest::keyClick(w, c.toLatin1());
