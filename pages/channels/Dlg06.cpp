@@ -141,13 +141,13 @@ void CDlg06::RefreshZones() {
         m_edtName[k].SetWindowText(ReadName(zone.name));
         const int count = ClippedMemberCount(zone);
         for (int i = 0; i < count; ++i) {
-            const int type = zone.members[i].type;
-            const std::string name = ListedChannelName(data, type, zone.members[i].index);
+            const std::optional<ChannelRef> channel = CheckedZoneMember(data, k, i);
+            const std::string name = ListedChannelName(data, channel);
             // A member that cannot be shown gets no row; the numbers of the others stay their positions.
             if (name.empty())
                 continue;
             const int row = list.InsertItem(i, std::to_string(i + 1));
-            list.SetItemText(row, 1, ChannelTypeText(type, englishTypes));
+            list.SetItemText(row, 1, ChannelTypeText(channel->type, englishTypes));
             list.SetItemText(row, 2, name);
         }
     }

@@ -116,13 +116,12 @@ void CDlg10::RefreshMembers() {
         const int count = ClippedMemberCount(stored);
         for (int i = 0; i < count; ++i) {
             const int row = list.InsertItem(i, std::to_string(i + 1));
-            const int type = stored.members[i].type & 0xFF; // only the low byte tells the type
-            const int index = stored.members[i].index;
             // A member that names no channel keeps its number with empty cells.
-            if (!IsListedChannel(data, type, index))
+            const std::optional<ChannelRef> channel = CheckedScanMember(data, k, i);
+            if (!channel)
                 continue;
-            list.SetItemText(row, 1, ChannelTypeText(type, english));
-            list.SetItemText(row, 2, ListedChannelName(data, type, index));
+            list.SetItemText(row, 1, ChannelTypeText(channel->type, english));
+            list.SetItemText(row, 2, ListedChannelName(data, *channel));
         }
     }
 }

@@ -142,13 +142,13 @@ void CDlg11::RefreshData(int nList) {
         const int count = ClippedMemberCount(item);
         int rows = 0;
         for (int i = 0; i < count; ++i) {
-            const int index = item.members[i].index;
             // A member whose channel is not in the table or lost IP Site Connect gets no row; it stays
             // in the image and in the count.
-            if (!HasIpSiteConnect(data, index))
+            const std::optional<int> index = CheckedRoamMember(data, k, i);
+            if (!index || !HasIpSiteConnect(data, *index))
                 continue;
             const int row = list.InsertItem(rows, std::to_string(rows + 1));
-            list.SetItemText(row, 1, ListedChannelName(data, kChannelTypeDigital, index));
+            list.SetItemText(row, 1, ListedChannelName(data, ChannelRef{kChannelTypeDigital, *index}));
             ++rows;
         }
     }

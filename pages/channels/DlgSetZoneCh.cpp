@@ -15,26 +15,18 @@ using settings_text::Trimmed;
 
 // ---- channel references -----------------------------------------------------------------------------
 
-bool IsListedChannel(const ADData& data, int type, int index) {
-    if (index < 0)
-        return false;
-    if (type == kChannelTypeAnalog)
-        return index < ClippedAnalogChannelCount(data);
-    if (type == kChannelTypeDigital)
-        return index < ClippedDigitalChannelCount(data);
-    return false;
-}
-
-std::string ListedChannelName(const ADData& data, int type, int index) {
-    if (!IsListedChannel(data, type, index))
-        return {};
-    const std::uint8_t* name =
-        type == kChannelTypeAnalog ? data.analogChannels[index].name : data.digitalChannels[index].name;
+std::string ListedChannelName(const ADData& data, const ChannelRef& channel) {
+    const std::uint8_t* name = channel.type == kChannelTypeAnalog ? data.analogChannels[channel.index].name
+                                                                  : data.digitalChannels[channel.index].name;
     return Trimmed(ReadName(name, kChannelNameBytes));
 }
 
+std::string ListedChannelName(const ADData& data, const std::optional<ChannelRef>& channel) {
+    return channel ? ListedChannelName(data, *channel) : std::string();
+}
+
 bool HasIpSiteConnect(const ADData& data, int index) {
-    return IsListedChannel(data, kChannelTypeDigital, index) &&
+    return CheckedChannel(data, kChannelTypeDigital, static_cast<unsigned>(index)) &&
            data.digitalChannels[index].ipSiteConnect != 0;
 }
 
@@ -181,50 +173,43 @@ void CDlgSetZoneCh::EnableRemove(bool enable) {
 
 // ---- fills ------------------------------------------------------------------------------------------
 
-bool CDlgSetZoneCh::AppendStoredMember(int type, int index) {
-    const std::string name = ListedChannelName(theApp.ADData, type, index);
+bool CDlgSetZoneCh::AppendStoredMember(const std::optional<ChannelRef>& channel) {
+    const std::string name = ListedChannelName(theApp.ADData, channel);
     if (name.empty())
         return false;
-    m_moves.AppendMember(ChannelTypeText(type, IsEnglish()), name, ChannelRowData(type, index));
+    m_moves.AppendMember(ChannelTypeText(channel->type, IsEnglish()), name,
+                         ChannelRowData(channel->type, channel->index));
     return true;
 }
 
-namespace {
-
-// The members of a zone or scan list in order, up to the first one that cannot be shown. Empty slots
-// of a zero-filled record read as analog channel 0, so only the first entry of that channel is shown.
-template <typename Member, typename Append>
-void FillTypedMembers(const Member* members, int count, Append&& append) {
+// The members in order, up to the first one that cannot be shown. Empty slots of a zero-filled
+// record read as analog channel 0, so only the first entry of that channel is shown.
+template <typename Member> void CDlgSetZoneCh::FillTypedMembers(int storedCount, int count, Member&& member) {
+    if (storedCount >= Limit())
+        EnableAdd(false);
     bool analogZeroShown = false;
-    for (int i = 0; i < count; ++i) {
-        const int type = members[i].type & 0xFF; // a scan list's type word: only its low byte counts
-        const int index = members[i].index;
-        if (ListedChannelName(theApp.ADData, type, index).empty())
+    for (int slot = 0; slot < count; ++slot) {
+        const std::optional<ChannelRef> channel = member(slot);
+        if (ListedChannelName(theApp.ADData, channel).empty())
             return;
-        const bool analogZero = type == kChannelTypeAnalog && index == 0;
+        const bool analogZero = *channel == ChannelRef{kChannelTypeAnalog, 0};
         if (analogZero && analogZeroShown)
             continue;
-        append(type, index);
+        AppendStoredMember(channel);
         analogZeroShown = analogZeroShown || analogZero;
     }
 }
 
-} // namespace
-
 void CDlgSetZoneCh::FillZoneMembers() {
     const ADZone& zone = theApp.ADData.zones[m_record];
-    if (zone.memberCount >= kZoneMemberMax)
-        EnableAdd(false);
-    FillTypedMembers(zone.members, ClippedMemberCount(zone),
-                     [this](int type, int index) { AppendStoredMember(type, index); });
+    FillTypedMembers(zone.memberCount, ClippedMemberCount(zone),
+                     [this](int slot) { return CheckedZoneMember(theApp.ADData, m_record, slot); });
 }
 
 void CDlgSetZoneCh::FillScanMembers() {
     const ADScanList& list = theApp.ADData.scan.lists[m_record];
-    if (list.memberCount >= kScanMemberMax)
-        EnableAdd(false);
-    FillTypedMembers(list.members, ClippedMemberCount(list),
-                     [this](int type, int index) { AppendStoredMember(type, index); });
+    FillTypedMembers(list.memberCount, ClippedMemberCount(list),
+                     [this](int slot) { return CheckedScanMember(theApp.ADData, m_record, slot); });
 }
 
 void CDlgSetZoneCh::FillRoamMembers() {
@@ -232,14 +217,14 @@ void CDlgSetZoneCh::FillRoamMembers() {
     if (list.memberCount >= kRoamMemberMax)
         EnableAdd(false);
     const int count = ClippedMemberCount(list);
-    for (int i = 0; i < count; ++i) {
-        const int index = list.members[i].index;
-        if (!IsListedChannel(theApp.ADData, kChannelTypeDigital, index))
+    for (int slot = 0; slot < count; ++slot) {
+        const std::optional<int> index = CheckedRoamMember(theApp.ADData, m_record, slot);
+        if (!index)
             return;
         // A channel whose IP Site Connect was switched off is left out, and so leaves the list on OK.
-        if (!HasIpSiteConnect(theApp.ADData, index))
+        if (!HasIpSiteConnect(theApp.ADData, *index))
             continue;
-        if (!AppendStoredMember(kChannelTypeDigital, index))
+        if (!AppendStoredMember(ChannelRef{kChannelTypeDigital, *index}))
             return;
     }
 }
@@ -259,7 +244,7 @@ void CDlgSetZoneCh::AppendChannels(int type, bool ipSiteConnectOnly) {
     for (int j = 0; j < count; ++j) {
         if (ipSiteConnectOnly && !HasIpSiteConnect(theApp.ADData, j))
             continue;
-        const std::string name = ListedChannelName(theApp.ADData, type, j);
+        const std::string name = ListedChannelName(theApp.ADData, ChannelRef{type, j});
         if (name.empty())
             return;
         if (!IsMember(type, j))

@@ -18,9 +18,11 @@
 #pragma once
 
 #include "image/ADData.h"
+#include "image/References.h"
 #include "pages/MemberListMoves.h"
 #include "platform/Dialog.h"
 
+#include <optional>
 #include <string>
 
 // ---- channel references, as the channel lists show them -------------------------------------------
@@ -36,12 +38,11 @@ constexpr int ChannelRowIndex(plat::DWORD_PTR data) {
     return static_cast<int>(data & 0xFFFF);
 }
 
-// True when `index` names a channel of table `type`: type 0 or 1, and the index below both 512 and
-// that table's channel count.
-bool IsListedChannel(const ADData& data, int type, int index);
 // The channel's name as the lists show it: its stored name (up to the first zero, at most 32 bytes)
-// converted to ANSI and trimmed at both ends. Empty when IsListedChannel is false.
-std::string ListedChannelName(const ADData& data, int type, int index);
+// converted to ANSI and trimmed at both ends.
+std::string ListedChannelName(const ADData& data, const ChannelRef& channel);
+// The name of the channel a reference names; empty when it names no channel of its table.
+std::string ListedChannelName(const ADData& data, const std::optional<ChannelRef>& channel);
 // A digital channel of the table with IP Site Connect on.
 bool HasIpSiteConnect(const ADData& data, int index);
 // "analog" / "digital" in English, "模拟" / "数字" otherwise; empty for any other type.
@@ -98,7 +99,9 @@ private:
     void EnableAdd(bool enable);
     void EnableRemove(bool enable);
     // A member row for a stored member, ending the fill (false) when it cannot be shown.
-    bool AppendStoredMember(int type, int index);
+    bool AppendStoredMember(const std::optional<ChannelRef>& channel);
+    // The members of the zone or scan list being edited, read through `member(slot)`.
+    template <typename Member> void FillTypedMembers(int storedCount, int count, Member&& member);
     void AppendChannels(int type, bool ipSiteConnectOnly);
     bool IsMember(int type, int index) const;
 
