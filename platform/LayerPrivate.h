@@ -110,7 +110,6 @@ public:
     void DoPaste();
 
     int limit = 0;
-    std::function<bool(const std::string&)> fitRule; // see CEdit::SetFitRule
     bool fromCode = false;
     bool settingText = false; // SetTextFromCode reports the change itself, once the caret is placed
     QString lastText;         // the text as last reported by EN_CHANGE

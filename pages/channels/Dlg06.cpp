@@ -63,7 +63,7 @@ bool CDlg06::OnInitDialog() {
     InitZonePage();
     for (CEdit& edit : m_edtName) {
         edit.LimitText(kNameEditBytes);
-        edit.SetFitRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
+        edit.SetTypingRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
     }
     return true;
 }

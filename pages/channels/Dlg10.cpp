@@ -64,7 +64,7 @@ bool CDlg10::OnInitDialog() {
         m_list[k].SetExtendedStyle(m_list[k].GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
         m_edtStayTime[k].LimitText(2);
         // No byte limit of its own, but a name never grows past what its field holds.
-        m_edtName[k].SetFitRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
+        m_edtName[k].SetTypingRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
     }
     InitScanPage();
     return true;

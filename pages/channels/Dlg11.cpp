@@ -83,7 +83,7 @@ bool CDlg11::OnInitDialog() {
     for (int k = 0; k < kLists; ++k) {
         m_edtRssi[k].LimitText(4);
         // No byte limit of its own, but a name never grows past what its field holds.
-        m_edtName[k].SetFitRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
+        m_edtName[k].SetTypingRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
     }
     m_spinBeacon.SetRange(1, kBeaconMax / kBeaconStep);
     m_spinBeacon.SetPos(6);

@@ -33,7 +33,7 @@ const DialogTemplate& RoamListPageTemplate() {
     static const DialogTemplate t = [&] {
         DialogTemplate d{IDD_DLG_ROAM_LIST, 863, 361, nullptr, {}, WS_CHILD | DS_CONTROL};
         d.controls.push_back(
-            {IDC_CHECK_ROAM_ENABLE, ControlKind::CheckBox, 20, 4, 60, 12, kCheck, "漫游使能"});
+            {IDC_CHECK_ROAM_ENABLE, ControlKind::CheckBox, 20, 4, 66, 12, kCheck, "漫游使能"});
         d.controls.push_back(
             {IDC_CHECK_ACTIVE_SITE_ROAM, ControlKind::CheckBox, 108, 4, 80, 12, kCheck, "主动漫游"});
         d.controls.push_back(

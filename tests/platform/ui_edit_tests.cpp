@@ -63,12 +63,12 @@ TEST_F(EditTest, LimitNeverCutsTextSetFromCodeButStillLetsItShrink) {
     EXPECT_EQ(Text(kName), cp::A("一二三四五")); // ReplaceSel is code, not typing
 }
 
-// A rule on the whole text works like the limit: typing that breaks it is refused, a paste is cut to
+// A typing rule on the whole text works like the limit: typing that breaks it is refused, a paste is cut to
 // the whole characters that keep it, text set from code is never cut and may still shrink. Here the
 // rule is a name's room in a field of 9 UTF-8 bytes: three Chinese characters (6 GBK bytes) fill it.
-TEST_F(EditTest, AFitRuleStopsTypingAndCutsPastesLikeTheLimit) {
+TEST_F(EditTest, ATypingRuleStopsTypingAndCutsPastesLikeTheLimit) {
     auto fitsNine = [](const std::string& ansi) { return cp::AnsiToUtf8(ansi).size() <= 9; };
-    page.Edit(kName).SetFitRule(fitsNine);
+    page.Edit(kName).SetTypingRule(fitsNine);
     struct Case {
         const char* start; // UTF-8, set from code
         const char* typed; // UTF-8
@@ -108,7 +108,7 @@ TEST_F(EditTest, AFitRuleStopsTypingAndCutsPastesLikeTheLimit) {
     TypeText(W(kName), QString::fromUtf8("你好吗"));
     EXPECT_EQ(Text(kName), cp::A("你好"));
     page.Edit(kName).LimitText(0);
-    page.Edit(kName).SetFitRule(nullptr);
+    page.Edit(kName).SetTypingRule(nullptr);
     TypeText(W(kName), QString::fromUtf8("吗呢"));
     EXPECT_EQ(Text(kName), cp::A("你好吗呢"));
 }
