@@ -74,7 +74,7 @@ void CDlg06::InitZonePage() {
     for (int k = 1; k <= kZones; ++k)
         m_cmbCurrentZone.AddString(Pick(english, "Zone ", "区域") + std::to_string(k));
     m_cmbCurrentZone.SetCurSel(0);
-    m_keptCurrentZone.reset();
+    m_kept.Forget(IDC_COMBO_CURRENT_ZONE);
 
     SetDlgItemText(IDC_STATIC_CURRENT_ZONE, Pick(english, "Curren zone", "当前区域"));
     for (int k = 0; k < kZones; ++k) {
@@ -95,12 +95,7 @@ void CDlg06::InitZonePage() {
 
 void CDlg06::SaveData() {
     ADData& data = theApp.ADData;
-    if (m_keptCurrentZone) {
-        data.zoneHead.currentZone = *m_keptCurrentZone;
-    } else {
-        const int sel = m_cmbCurrentZone.GetCurSel();
-        data.zoneHead.currentZone = sel < 0 ? kNoCurrentZone : static_cast<std::uint8_t>(sel);
-    }
+    data.zoneHead.currentZone = static_cast<std::uint8_t>(m_kept.Stored(m_cmbCurrentZone, kNoCurrentZone));
     for (int k = 0; k < kZones; ++k) {
         ADZone& zone = data.zones[k];
         zone.zero22 = 0;
@@ -118,14 +113,9 @@ void CDlg06::SaveData() {
 
 void CDlg06::RefreshZones() {
     const ADData& data = theApp.ADData;
-    const std::uint8_t current = data.zoneHead.currentZone;
-    if (current < kZones) {
-        m_cmbCurrentZone.SetCurSel(current);
-        m_keptCurrentZone.reset();
-    } else {
-        m_cmbCurrentZone.SetCurSel(-1);
-        m_keptCurrentZone = current;
-    }
+    // Zones 1..5 are shown; any other stored value leaves no selection and is kept.
+    m_cmbCurrentZone.SetCurSel(-1);
+    m_kept.Show(m_cmbCurrentZone, data.zoneHead.currentZone);
 
     // Type texts follow the Chinese-for-"0" rule.
     const bool englishTypes = theApp.m_strLanguageType != "0";
@@ -184,7 +174,7 @@ void CDlg06::OnEnKillfocusZoneName(int zone) {
 }
 
 void CDlg06::OnCbnSelchangeCurrentZone() {
-    m_keptCurrentZone.reset();
+    m_kept.Forget(IDC_COMBO_CURRENT_ZONE);
     const int sel = m_cmbCurrentZone.GetCurSel();
     if (sel < 0 || sel >= kZones || theApp.ADData.zones[sel].memberCount != 0)
         return;

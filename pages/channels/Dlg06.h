@@ -12,10 +12,8 @@
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once
 
+#include "pages/KeptValues.h"
 #include "platform/Dialog.h"
-
-#include <cstdint>
-#include <optional>
 
 class CDlgMainBase;
 
@@ -69,5 +67,5 @@ public:
 private:
     bool IsEnglish() const;
     // A stored current zone the combo cannot show, kept until the user chooses one.
-    std::optional<std::uint8_t> m_keptCurrentZone;
+    CKeptValues m_kept;
 };

@@ -98,9 +98,9 @@ void CDlg10::RefreshData(int nList) {
             m_edtStayTime[k].SetWindowText(std::to_string(list.stayTime));
             m_chkTalkBack[k].SetCheck(list.talkBack != 0 ? BST_CHECKED : BST_UNCHECKED);
             if (list.talkBack > 1)
-                m_keptTalkBack[k] = list.talkBack;
+                m_kept.Keep(kIds[k].talkBack, list.talkBack);
             else
-                m_keptTalkBack[k].reset();
+                m_kept.Forget(kIds[k].talkBack);
         }
     }
     RefreshMembers();
@@ -133,10 +133,8 @@ void CDlg10::SaveData() {
         list_names::StoreListName(list.name, m_edtName[k].GetWindowText());
         const std::string stay = Trimmed(m_edtStayTime[k].GetWindowText());
         list.stayTime = stay.empty() ? 0 : static_cast<std::uint8_t>(LeadingNumber(stay) & 0xFF);
-        if (m_keptTalkBack[k])
-            list.talkBack = *m_keptTalkBack[k];
-        else
-            list.talkBack = m_chkTalkBack[k].GetCheck() == BST_CHECKED ? 1 : 0;
+        list.talkBack = static_cast<std::uint8_t>(
+            m_kept.Kept(kIds[k].talkBack).value_or(m_chkTalkBack[k].GetCheck() == BST_CHECKED ? 1 : 0));
     }
     std::uint32_t withMembers = 0;
     for (const ADScanList& list : scan.lists)
@@ -211,7 +209,7 @@ void CDlg10::OnCommand(int id, int code) {
             return;
         }
         if (code == BN_CLICKED && id == kIds[k].talkBack) {
-            m_keptTalkBack[k].reset(); // the user's choice replaces a stored value the box could not show
+            m_kept.Forget(id); // the user's choice replaces a stored value the box could not show
             return;
         }
         if (code == EN_KILLFOCUS && id == kIds[k].stay) {

@@ -11,10 +11,8 @@
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once
 
+#include "pages/KeptValues.h"
 #include "platform/Dialog.h"
-
-#include <cstdint>
-#include <optional>
 
 class CDlgMainBase;
 
@@ -63,6 +61,6 @@ public:
 private:
     bool IsEnglish() const;
     void RefreshMembers();
-    // A stored talk-back byte other than 0 and 1, kept until the user clicks the check box.
-    std::optional<std::uint8_t> m_keptTalkBack[kLists];
+    // Stored talk-back bytes other than 0 and 1, kept by check box until the user clicks it.
+    CKeptValues m_kept;
 };

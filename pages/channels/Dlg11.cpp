@@ -115,15 +115,15 @@ void CDlg11::RefreshData(int nList) {
     const ADData& data = theApp.ADData;
     const ADRoamList& roam = data.roamList;
     if (nList == -1) {
-        auto showSwitch = [](CButton& box, std::uint8_t stored, std::optional<std::uint8_t>& kept) {
+        auto showSwitch = [this](CButton& box, std::uint8_t stored) {
             box.SetCheck(stored != 0 ? BST_CHECKED : BST_UNCHECKED);
             if (stored > 1)
-                kept = stored;
+                m_kept.Keep(box.GetDlgCtrlID(), stored);
             else
-                kept.reset();
+                m_kept.Forget(box.GetDlgCtrlID());
         };
-        showSwitch(m_chkRoamEnable, roam.head.roaming, m_keptRoamEnable);
-        showSwitch(m_chkActiveSiteRoam, roam.head.activeSiteRoam, m_keptActiveSiteRoam);
+        showSwitch(m_chkRoamEnable, roam.head.roaming);
+        showSwitch(m_chkActiveSiteRoam, roam.head.activeSiteRoam);
         // Shown clamped, not put on the grid: the next save does that.
         const int beacon = std::clamp<int>(roam.head.beaconInterval, kBeaconMin, kBeaconMax);
         m_spinBeacon.SetPos(beacon / kBeaconStep);
@@ -161,10 +161,12 @@ void CDlg11::StoreRssiThresholds() {
 
 void CDlg11::SaveData() {
     ADRoamList& roam = theApp.ADData.roamList;
-    roam.head.roaming =
-        m_keptRoamEnable ? *m_keptRoamEnable : (m_chkRoamEnable.GetCheck() == BST_CHECKED ? 1 : 0);
-    roam.head.activeSiteRoam = m_keptActiveSiteRoam ? *m_keptActiveSiteRoam
-                                                    : (m_chkActiveSiteRoam.GetCheck() == BST_CHECKED ? 1 : 0);
+    auto storedSwitch = [this](const CButton& box) {
+        return static_cast<std::uint8_t>(
+            m_kept.Kept(box.GetDlgCtrlID()).value_or(box.GetCheck() == BST_CHECKED ? 1 : 0));
+    };
+    roam.head.roaming = storedSwitch(m_chkRoamEnable);
+    roam.head.activeSiteRoam = storedSwitch(m_chkActiveSiteRoam);
     roam.head.beaconInterval = static_cast<std::uint16_t>(NormalizeBeaconInterval());
     for (int k = 0; k < kLists; ++k)
         list_names::StoreListName(roam.items[k].name, m_edtName[k].GetWindowText());
@@ -276,12 +278,8 @@ void CDlg11::OnCommand(int id, int code) {
     switch (code) {
     case BN_CLICKED:
         // The user's choice replaces a stored value the box could not show.
-        if (id == IDC_CHECK_ROAM_ENABLE) {
-            m_keptRoamEnable.reset();
-            return;
-        }
-        if (id == IDC_CHECK_ACTIVE_SITE_ROAM) {
-            m_keptActiveSiteRoam.reset();
+        if (id == IDC_CHECK_ROAM_ENABLE || id == IDC_CHECK_ACTIVE_SITE_ROAM) {
+            m_kept.Forget(id);
             return;
         }
         for (int k = 0; k < kLists; ++k)

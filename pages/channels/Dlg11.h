@@ -15,10 +15,8 @@
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once
 
+#include "pages/KeptValues.h"
 #include "platform/Dialog.h"
-
-#include <cstdint>
-#include <optional>
 
 class CDlgMainBase;
 
@@ -80,7 +78,6 @@ private:
     void ShowBeaconHelp();
     // The thresholds of the four RSSI edits into the image, clamped.
     void StoreRssiThresholds();
-    // Stored switch bytes other than 0 and 1, kept until the user clicks the check box.
-    std::optional<std::uint8_t> m_keptRoamEnable;
-    std::optional<std::uint8_t> m_keptActiveSiteRoam;
+    // Stored switch bytes other than 0 and 1, kept by check box until the user clicks it.
+    CKeptValues m_kept;
 };
