@@ -114,7 +114,6 @@ void CDlg06::SaveData() {
 void CDlg06::RefreshZones() {
     const ADData& data = theApp.ADData;
     // Zones 1..5 are shown; any other stored value leaves no selection and is kept.
-    m_cmbCurrentZone.SetCurSel(-1);
     m_kept.Show(m_cmbCurrentZone, data.zoneHead.currentZone);
 
     // Type texts follow the Chinese-for-"0" rule.
