@@ -1,6 +1,7 @@
 #include "res/Templates.h"
 
 #include "res/Dialogs.h"
+#include "res/dialogs/ChannelListDialogs.h"
 #include "res/dialogs/ContactDialogs.h"
 #include "res/dialogs/LinkDialogs.h"
 #include "res/dialogs/LogKeyDialogs.h"
@@ -12,11 +13,12 @@ namespace res {
 const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const plat::DialogTemplate*> all = [] {
         std::vector<const plat::DialogTemplate*> v = {
-            &MainFormTemplate(),    &AboutBoxTemplate(),   &SystemSettingsTemplate(),
-            &MachineInfoTemplate(), &SetComPortTemplate(), &PasswordTemplate(),
-            &CallLogTemplate(),     &EncryptKeyTemplate(), &RemoteControlTemplate(),
-            &ButtonTemplate(),
-            &ContactsTemplate(),    &RxGroupTemplate(),    &SetRcvGroupTemplate(),
+            &MainFormTemplate(),     &AboutBoxTemplate(),     &SystemSettingsTemplate(),
+            &MachineInfoTemplate(),  &SetComPortTemplate(),   &PasswordTemplate(),
+            &CallLogTemplate(),      &EncryptKeyTemplate(),   &RemoteControlTemplate(),
+            &ButtonTemplate(),       &ZonePageTemplate(),     &ChannelPickerTemplate(),
+            &ScanListPageTemplate(), &RoamListPageTemplate(),
+            &ContactsTemplate(),     &RxGroupTemplate(),      &SetRcvGroupTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())

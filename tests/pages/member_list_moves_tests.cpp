@@ -87,9 +87,7 @@ protected:
                            moves->IsAvailableSelected(r)});
         return out;
     }
-    void SelectMember(int row) {
-        page.List(kMembers).SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-    }
+    void SelectMember(int row) { page.List(kMembers).SetItemState(row, LVIS_SELECTED, LVIS_SELECTED); }
 
     CDialog page;
     std::unique_ptr<QWidget> host;
@@ -104,9 +102,9 @@ TEST_F(MemberListMovesTest, RowsCarryTheirDataBothWaysAndTheMembersStayNumberedO
     EXPECT_TRUE(moves->MoveToMembers(1));
     EXPECT_TRUE(moves->MoveToMembers(0));
     EXPECT_FALSE(moves->MoveToMembers(0)); // the list is empty now
-    EXPECT_EQ(Members(), (std::vector<Row>{{"1", "digital", "D7", 27},
-                                           {"2", "digital", "D1", 21},
-                                           {"3", "analog", "A1", 10}}));
+    EXPECT_EQ(Members(),
+              (std::vector<Row>{
+                  {"1", "digital", "D7", 27}, {"2", "digital", "D1", 21}, {"3", "analog", "A1", 10}}));
 
     // Removing the second member: it goes to the end of the available list and the rest close up.
     moves->AppendAvailable("analog", "A5", 15);

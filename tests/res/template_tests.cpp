@@ -7,6 +7,7 @@
 #include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
 #include "pages/settings/DlgSetRcvGroup.h"
+#include "pages/channels/DlgSetZoneCh.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -245,6 +246,7 @@ TEST_F(TemplateTest, ModalDialogCaptionsFitInBothLanguages) {
         {"port", [] { return std::make_unique<CDlgSetComPort>(nullptr); }},
         {"password", [] { return std::make_unique<CDlgPassword>(nullptr); }},
         {"Rx group members", [] { return std::make_unique<CDlgSetRcvGroup>(); }},
+        {"channel picker", [] { return std::make_unique<CDlgSetZoneCh>(); }},
     };
     for (const Modal& m : modals) {
         for (const char* language : {"0", "1"}) {
