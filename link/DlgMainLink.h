@@ -10,6 +10,10 @@
 // `CDlgMain` derives from this class. What the link needs of the window (its timers, the status bar,
 // the menu, the progress bar, the hidden status line, the message-box owner and the whole-image file
 // operations) it reaches through the pure virtuals at the end, which `CDlgMain` implements.
+//
+// One source file per chain: DlgMainLinkQuery.cpp (the commands and the information queries),
+// DlgMainLinkRead.cpp, DlgMainLinkWrite.cpp and DlgMainLinkUpgrade.cpp; DlgMainLink.cpp holds what they
+// share (the port layer, the timer dispatch, the steps' helpers and the opening command's answers).
 #pragma once
 
 #include "core/DlgMainBase.h"

@@ -1,0 +1,137 @@
+// The configuration write: the pages checked and saved, the opening command, one block per answer
+// of the radio, and the end of the transfer.
+#include "link/DlgMainLink.h"
+
+#include "link/DlgMainLinkSteps.h"
+#include "link/LinkServices.h"
+#include "pages/settings/Dlg01.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+
+#include <cstdio>
+
+using namespace linkstep;
+using radiolink::TextUpToZero;
+
+// ---- Configuration write ---------------------------------------------------------------------------
+
+void CDlgMainLink::StartWriteADData() {
+    if (m_pDlg01 && !m_pDlg01->CheckPasswordConsistency()) {
+        ShowPage(1);
+        return;
+    }
+    if (!linksvc::ChannelNamesUnique(m_pDlg04, m_pDlg05))
+        return;
+    if (!OpenComPort())
+        return;
+    SetStatusText(Text("Write analog and digital code data ......!", "写入 模拟与数字写码数据 中 ......!"));
+    if (!LinkWriteConfigFile(kWriteFile)) {
+        FailTransfer("");
+        return;
+    }
+    if (!LoadWholeFile(kWriteFile, m_sendData)) {
+        FailTransfer("AdDataTmp_Write.bin not found!");
+        return;
+    }
+    if (m_sendData.empty()) {
+        FailTransfer(Text("writing tool file reading fail!", "读取写码文件错误！"));
+        return;
+    }
+    m_nWriteStepCount = static_cast<int>(xmodem::BlockCount(m_sendData.size())) + 2;
+    SetProgressRange(0, m_nWriteStepCount);
+    SetProgressPos(0);
+    WriteADData(0);
+}
+
+void CDlgMainLink::WriteADData(int step) {
+    if (step < 0 || step > m_nWriteStepCount - 1) {
+        FailTransfer("WriteADData error!", Tell::BeforeClose);
+        return;
+    }
+    const std::string password = TransferPassword(kMaxWritePasswordLength);
+    if (password.empty())
+        return;
+    std::vector<std::uint8_t> bytes;
+    if (step == 0) {
+        const std::string command = radiolink::BuildTransferCommand(true, password);
+        bytes.assign(command.begin(), command.end());
+        m_strOpeningText.clear();
+    } else if (step == m_nWriteStepCount - 1) {
+        bytes.assign(1, kEot);
+    } else {
+        const std::optional<XmodemBlock> block = BuildXmodemBlock(m_sendData, static_cast<std::size_t>(step));
+        if (!block) {
+            FailTransfer(Text("writing tool file reading fail!", "读取写码文件错误！"));
+            return;
+        }
+        bytes.assign(block->bytes.begin(), block->bytes.end());
+    }
+    ShowProgress(ProgressText("writing data, %d/%d is in progress!",
+                              "写入模拟与数字写码数据，共 %d 包，第 %d 包开始传送", step, m_nWriteStepCount),
+                 step + 1);
+    m_nWriteStep = step;
+    ComSendADWriteData(bytes);
+}
+
+void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
+    SendFrame(bytes);
+    if (linksvc::LogEnabled()) {
+        std::string text = TextUpToZero(bytes);
+        if (m_nWriteStep == 0)
+            text = radiolink::BuildTransferCommand(
+                true, std::string(radiolink::TrimBlanks(GetDealerPassword()).size(), '*'));
+        LogLine("," + cp::A("ADWrite data：") + text);
+    }
+    if (m_nWriteStep >= m_nWriteStepCount - 1) {
+        CloseComPort();
+        const std::string text = Text("writing data succeeds!", "写入模拟与数字写码数据成功!");
+        ShowMessage(text);
+        SetLinkStatusLine(text);
+        SetStatusText(text);
+        // With CPS encryption on, the password just written becomes the dealer password.
+        if (m_pDlg01 && linksvc::CpsEncryptionOn())
+            m_pDlg01->UpdateMainPassword();
+        return;
+    }
+    ClearReply();
+    m_tLastSend = plat::Time();
+    ArmTimer(kTimerWriteData, kTransferPeriodMs);
+}
+
+void CDlgMainLink::HandleADWriteData() {
+    std::array<std::uint8_t, 1024> chunk{};
+    const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), chunk.size() - 1));
+    if (k == 0) {
+        CheckTimeout(kTimerWriteData, true);
+        return;
+    }
+    std::span<const std::uint8_t> got(chunk.data(), k);
+    if (m_nWriteStep == 0) {
+        got = WithoutPromptTail(got);
+        if (got.empty()) {
+            CheckTimeout(kTimerWriteData, false);
+            return;
+        }
+        if (got[0] != kC) {
+            HandleOpeningText(kTimerWriteData, got, true);
+            return;
+        }
+    }
+    StopTimer(kTimerWriteData);
+    CheckADWriteReply(got);
+}
+
+void CDlgMainLink::CheckADWriteReply(std::span<const std::uint8_t> reply) {
+    const std::uint8_t first = reply.empty() ? 0 : reply[0];
+    if (first == kC || first == kAck) {
+        WriteADData(m_nWriteStep + 1);
+        return;
+    }
+    if (first == kCan) {
+        FailTransfer("Transfor has been canced!");
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "Receive error: 0x%X!", first);
+    FailTransfer(text);
+}
