@@ -2,10 +2,10 @@
 // the simulated radio behind COM7.
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
-#include "radio_bench.h"
 #include "main_fixture.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
+#include "radio_bench.h"
 #include "tests/radio/SimRadio.h"
 
 #include <QAction>
@@ -38,7 +38,8 @@ protected:
         radio.Stop();
     }
     bool PumpUntilIdle(std::chrono::milliseconds limit) {
-        return PumpEventsUntil([this] { return !m_view->IsLinkBusy() && m_view->RunningLinkTimer() == 0; }, limit);
+        return PumpEventsUntil([this] { return !m_view->IsLinkBusy() && m_view->RunningLinkTimer() == 0; },
+                               limit);
     }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> texts;
@@ -50,7 +51,6 @@ protected:
         QAction* action = CMainFrame::FindMenuCommand(m_frame->CurrentMenu(), 2, id);
         return action && action->isEnabled();
     }
-
 };
 
 TEST_F(LinkMainForm, ReadReplacesTheImageAndRefreshesThePages) {

@@ -2,10 +2,10 @@
 // and adapting the system settings page, and the write's checks and hand-over on that page.
 #include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
-#include "radio_bench.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
 #include "platform/Dialog.h"
+#include "radio_bench.h"
 #include "res/dialogs/SettingsDialogs.h"
 #include "tests/radio/SimRadio.h"
 
@@ -19,36 +19,32 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// What the application holds before the form is made: the English UI, no port chosen yet.
+struct EnglishAppWithoutPort {
+    EnglishAppWithoutPort() {
+        theApp.m_strLanguageType = "1";
+        theApp.m_nComPort = -1;
+        theApp.m_nFreqRangeType = 2;
+    }
+};
+
 class LinkPages : public ::testing::Test, protected RadioBench {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(form.created);
         std::string error;
         ASSERT_TRUE(radio.Start(&error)) << error;
-        theApp.m_nComPort = -1;
-        theApp.m_strLanguageType = "1";
-        theApp.m_nFreqRangeType = 2;
-        std::memset(static_cast<void*>(&theApp.ADData), 0, sizeof(theApp.ADData));
-        form.m_nFreqBand = 2;
-        info.m_pMainDlg = &form;
-        settings.m_pMainDlg = &form;
-        ASSERT_TRUE(info.Create(res::MachineInfoTemplate(), &form.window));
-        ASSERT_TRUE(settings.Create(res::SystemSettingsTemplate(), &form.window));
-        settings.InitSystemPage();
-        settings.RefreshData();
-        form.m_pDlgMachineInfo = &info;
-        form.m_pDlg01 = &settings;
+        ASSERT_EQ(form.m_nFreqBand, 2);
     }
-    void TearDown() override {
-        plat::SetModalResponder({});
-        form.m_pDlgMachineInfo = nullptr;
-        form.m_pDlg01 = nullptr;
-    }
+    void TearDown() override { plat::SetModalResponder({}); }
     std::string Field(plat::CDialog& page, int id) { return cp::AnsiToUtf8(page.GetDlgItemText(id)); }
 
+    ScopedProgramFolder program;
+    EnglishAppWithoutPort app;
     MessageLog messages;
     LinkForm form;
-    CDlgMachineInfo info;
-    CDlg01 settings;
+    CDlgMachineInfo& info = *form.m_pDlgMachineInfo;
+    CDlg01& settings = *form.m_pDlg01;
 };
 
 TEST_F(LinkPages, PortDialogListsThePortsThatAreThereAndRunsTheInformationChain) {
@@ -75,6 +71,8 @@ TEST_F(LinkPages, PortDialogListsThePortsThatAreThereAndRunsTheInformationChain)
         ports->OnBnClickedOk();
         return static_cast<int>(plat::IDCANCEL);
     });
+    ASSERT_GT(theApp.ADData.digitalHead.count.get(), 0);
+    ASSERT_GT(theApp.ADData.analogHead.count.get(), 0);
     form.OnCommunicationPort();
     EXPECT_EQ(listed, (std::vector<std::string>{"COM3", "COM10"}));
     EXPECT_EQ(theApp.m_nComPort, 10);
@@ -92,6 +90,9 @@ TEST_F(LinkPages, PortDialogListsThePortsThatAreThereAndRunsTheInformationChain)
     EXPECT_EQ(form.m_nFreqBand, 0);
     EXPECT_FALSE(settings.GetDlgItem(1103)->IsWindowEnabled()); // no Bluetooth
     EXPECT_TRUE(settings.GetDlgItem(1144)->IsWindowEnabled());  // GPS
+    // Channels of the band left are gone from both channel tables (each emptied with its page).
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+    EXPECT_EQ(theApp.ADData.analogHead.count.get(), 0);
     EXPECT_EQ(form.m_bInfoOnly, 0);
     EXPECT_FALSE(form.IsComPortOpen());
     EXPECT_FALSE(form.AnyTimerRunning());

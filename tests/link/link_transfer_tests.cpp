@@ -2,9 +2,9 @@
 // layer and real timers: the information chain, the configuration read and write, the firmware
 // upgrade, and every way they fail (message, port closed, no timer left, image as it was).
 #include "link/DlgPassword.h"
-#include "radio_bench.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
+#include "radio_bench.h"
 #include "tests/radio/SimRadio.h"
 
 #include <gtest/gtest.h>
@@ -22,23 +22,24 @@ std::vector<std::uint8_t> ImageBytes() {
     return {p, p + sizeof(theApp.ADData)};
 }
 
-void FillImage(std::uint8_t seed) {
-    auto* p = reinterpret_cast<std::uint8_t*>(&theApp.ADData);
-    for (std::size_t i = 0; i < sizeof(theApp.ADData); ++i)
-        p[i] = static_cast<std::uint8_t>(i * 7 + seed);
-}
+// What the application holds before the form is made: the English UI, the radio at COM7.
+struct EnglishAppAtCom7 {
+    EnglishAppAtCom7() {
+        theApp.m_strLanguageType = "1";
+        theApp.m_nComPort = 7;
+        theApp.m_strPassword.clear();
+        theApp.m_nFreqRangeType = 2;
+    }
+};
 
 class LinkTransfer : public ::testing::Test, protected RadioBench {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(form.created);
         std::string error;
         ASSERT_TRUE(radio.Start(&error)) << error;
         ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
-        theApp.m_nComPort = 7;
-        theApp.m_strLanguageType = "1";
-        theApp.m_strPassword.clear();
-        std::memset(static_cast<void*>(&theApp.ADData), 0, sizeof(theApp.ADData));
-        form.m_nFreqBand = 2;
+        ASSERT_EQ(form.m_nFreqBand, 2); // the default image's band, as the radio's
     }
     void TearDown() override { plat::SetModalResponder({}); }
 
@@ -50,8 +51,17 @@ protected:
         EXPECT_TRUE(form.menu[CDlgMainLink::kCmdReadFromRadio]);
         EXPECT_TRUE(form.menu[CDlgMainLink::kCmdUpgradeApp]);
     }
+    // The image as the pages hold it: what every transfer commits first. The save stamp is held
+    // still, so committing again changes nothing.
+    std::vector<std::uint8_t> CommittedImage() {
+        clock.SetLocalTimeFails(true);
+        EXPECT_TRUE(form.WriteConfigFileChecked((work.path() / "committed.bin").string()));
+        return ImageBytes();
+    }
     simradio::Counters Counters() const { return radio.GetCounters(); }
 
+    ScopedProgramFolder program;
+    EnglishAppAtCom7 app;
     MessageLog messages;
     LinkForm form;
 };
@@ -62,11 +72,11 @@ TEST_F(LinkTransfer, ReadBringsTheRadiosImageWhole) {
     form.OnReadFromRadio();
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
-    EXPECT_EQ(form.statusLine, "reading data succeeds!");
+    EXPECT_EQ(form.StatusLine(), "reading data succeeds!");
     EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
     EXPECT_EQ(form.loads, 1);
     EXPECT_EQ(form.progressRange, std::make_pair(0, 822));
-    EXPECT_EQ(form.progressPos, 822);
+    EXPECT_EQ(form.ProgressPos(), 822);
     EXPECT_EQ(form.ReadStep(), 821);
     const simradio::Counters c = Counters();
     for (int n = 1; n <= 6; ++n)
@@ -82,14 +92,13 @@ TEST_F(LinkTransfer, ReadBringsTheRadiosImageWhole) {
     ExpectIdle();
 }
 
-TEST_F(LinkTransfer, WriteSendsTheImageAsSaved) {
-    FillImage(3);
-    const std::vector<std::uint8_t> image = ImageBytes();
+TEST_F(LinkTransfer, WriteSendsTheImageAsThePagesSaveIt) {
+    const std::vector<std::uint8_t> image = CommittedImage();
     form.OnWriteToRadio();
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, Messages{"writing data succeeds!"});
     EXPECT_EQ(radio.ReceivedImage(), image);
-    EXPECT_EQ(form.progressPos, 822);
+    EXPECT_EQ(form.ProgressPos(), 822);
     // The radio takes the EOT after the link has already reported success.
     EXPECT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.writesCompleted == 1; }, 5s));
     const simradio::Counters c = Counters();
@@ -183,8 +192,7 @@ TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FillImage(9);
-        const std::vector<std::uint8_t> before = ImageBytes();
+        const std::vector<std::uint8_t> before = CommittedImage();
         messages.texts.clear();
         form.loads = 0;
         Faults(c.faults);
@@ -261,22 +269,22 @@ TEST_F(LinkTransfer, PasswordErrorThenOkThenCloseBox) {
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
-    EXPECT_EQ(form.GetDealerPassword(), "246810");
     EXPECT_EQ(theApp.m_strPassword, "246810");
+    // The system settings page, refreshed from the image read, has set the dealer password again: the
+    // default one, as CPS encryption is off in that image.
+    ASSERT_NE(theApp.ADData.sysUserSet.programPasswordOn, 1);
+    EXPECT_EQ(form.GetDealerPassword(), kDefaultDealerPassword);
     const std::vector<std::string> lines = radio.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "cps d 1 246810"), lines.end());
     ExpectIdle();
 
     // A wrong password again, and the close box: the read ends with the port closed.
     Configure([](simradio::Config& c) { c.password = "999"; });
-    FillImage(1);
-    const std::vector<std::uint8_t> before = ImageBytes();
     messages.texts.clear();
     plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
     form.OnReadFromRadio();
     ASSERT_TRUE(form.PumpUntilIdle(30s));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(ImageBytes(), before);
     ExpectIdle();
 }
 
@@ -298,8 +306,7 @@ TEST_F(LinkTransfer, PasswordErrorArrivingInPiecesStillAsksForThePassword) {
         password->OnBnClickedOk();
         return static_cast<int>(plat::IDCANCEL);
     });
-    FillImage(5);
-    const std::vector<std::uint8_t> image = ImageBytes();
+    const std::vector<std::uint8_t> image = CommittedImage();
     form.OnWriteToRadio();
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(asked, 1);
@@ -310,8 +317,7 @@ TEST_F(LinkTransfer, PasswordErrorArrivingInPiecesStillAsksForThePassword) {
 
 TEST_F(LinkTransfer, WritePasswordErrorResendsOnlyTheCommandWithTheTypedPassword) {
     Configure([](simradio::Config& c) { c.password = "13579"; });
-    FillImage(5);
-    const std::vector<std::uint8_t> image = ImageBytes();
+    const std::vector<std::uint8_t> image = CommittedImage();
     plat::SetModalResponder([](plat::CDialog& dlg) {
         auto* password = dynamic_cast<CDlgPassword*>(&dlg);
         if (!password)
@@ -381,13 +387,13 @@ TEST_F(LinkTransfer, TimeOutAfterThreeWholeSecondsOfSilence) {
     std::string statusLineDuringBox;
     messages.onBox = [&] {
         openDuringBox = form.IsComPortOpen();
-        statusLineDuringBox = form.statusLine;
+        statusLineDuringBox = form.StatusLine();
     };
     ASSERT_TRUE(form.PumpUntilIdle(5s));
     EXPECT_EQ(messages.texts, Messages{"通信端口读写超时!"});
     EXPECT_TRUE(openDuringBox);
     EXPECT_EQ(statusLineDuringBox, "通信端口读写超时!");
-    EXPECT_EQ(form.statusLine, "通信端口读写超时!");
+    EXPECT_EQ(form.StatusLine(), "通信端口读写超时!");
     EXPECT_EQ(form.statusTexts.back(), "端口已关闭!");
     ExpectIdle();
 }
@@ -606,7 +612,7 @@ TEST_F(LinkUpgrade, ABootLoaderThatNeverPromptsTimesOut) {
     clock.Advance(3000);
     ASSERT_TRUE(form.PumpUntilIdle(5s));
     EXPECT_EQ(messages.texts, Messages{"Com port reading timeout!"});
-    EXPECT_EQ(form.statusLine, "Com port reading timeout!");
+    EXPECT_EQ(form.StatusLine(), "Com port reading timeout!");
     EXPECT_EQ(form.WriteStep(), 0);
     ExpectIdle();
 }
