@@ -54,7 +54,7 @@ void CDlgMainLink::SendFrame(std::span<const std::uint8_t> bytes) {
     m_txBuf[n] = 0;
     m_nTxLen = static_cast<int>(n);
     m_port.Write(bytes.first(n));
-    m_tLastSend = plat::Time();
+    m_tLastSend = plat::MonotonicSeconds();
     m_tStepStart = m_tLastSend;
 }
 
@@ -65,7 +65,7 @@ std::size_t CDlgMainLink::Poll(std::span<std::uint8_t> buffer) {
 }
 
 bool CDlgMainLink::CheckTimeout(int id, bool nothingRead) {
-    const long long now = plat::Time();
+    const long long now = plat::MonotonicSeconds();
     if ((nothingRead && now - m_tLastSend >= kReplyTimeoutSeconds) ||
         now - m_tStepStart >= kStepDeadlineSeconds) {
         EndWithTimeout(id);
@@ -305,7 +305,7 @@ void CDlgMainLink::HandleOpeningText(int timerId, std::span<const std::uint8_t> 
         return;
     CloseComPort();
     plat::Sleep(100);
-    m_tLastSend = plat::Time();
+    m_tLastSend = plat::MonotonicSeconds();
     if (!OpenComPort()) {
         StopTimer(timerId);
         return;

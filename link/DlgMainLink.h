@@ -219,8 +219,10 @@ private:
 
     plat::SerialPort m_port;
     bool m_bPortUsed = false; // any open made in this run
-    long long m_tLastSend = 0;
-    long long m_tStepStart = 0;
+    // Time-outs and deadlines count whole seconds of the monotonic clock, so a change of the system
+    // time neither ends an exchange early nor lets it wait for ever.
+    long long m_tLastSend = 0;  // the last send
+    long long m_tStepStart = 0; // the start of the step now running (its deadline)
     std::array<std::uint8_t, 1024> m_rxBuf{};
     int m_nRxLen = 0;
     // Text the radio sent in place of its 'C' since the opening command (last 64 bytes).

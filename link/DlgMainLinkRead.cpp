@@ -79,7 +79,7 @@ void CDlgMainLink::ComSendADReadData(std::span<const std::uint8_t> bytes) {
         LogLine("," + cp::A("ComSendADReadData：") + head + text);
     }
     ClearReply();
-    m_tLastSend = plat::Time();
+    m_tLastSend = plat::MonotonicSeconds();
     ArmTimer(kTimerReadData, kTransferPeriodMs);
 }
 

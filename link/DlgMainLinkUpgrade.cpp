@@ -102,7 +102,7 @@ void CDlgMainLink::ComSendUpgradeAppData(std::span<const std::uint8_t> bytes) {
         return;
     }
     ClearReply();
-    m_tLastSend = plat::Time();
+    m_tLastSend = plat::MonotonicSeconds();
     ArmTimer(kTimerUpgrade, kTransferPeriodMs);
 }
 
@@ -133,7 +133,7 @@ void CDlgMainLink::HandleUpgradeAppData() {
             plat::Sleep(300);
             CloseComPort();
             plat::Sleep(300);
-            m_tLastSend = plat::Time();
+            m_tLastSend = plat::MonotonicSeconds();
             if (!OpenComPort())
                 return;
             plat::Sleep(300);

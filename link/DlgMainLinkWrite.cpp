@@ -94,7 +94,7 @@ void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
         return;
     }
     ClearReply();
-    m_tLastSend = plat::Time();
+    m_tLastSend = plat::MonotonicSeconds();
     ArmTimer(kTimerWriteData, kTransferPeriodMs);
 }
 

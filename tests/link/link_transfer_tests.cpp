@@ -428,6 +428,37 @@ TEST_F(LinkTransfer, EmptyDealerPasswordStopsEveryTransferBeforeItsCommand) {
     EXPECT_EQ(c.readCommands + c.writeCommands + c.resets, 0);
 }
 
+TEST_F(LinkTransfer, TheSystemTimeSetBackDoesNotKeepASilentRadioWaiting) {
+    Faults([](simradio::Faults& f) { f.silent = true; });
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.queries[1] == 1; }, 5s));
+    clock.ShiftCalendar(-3600 * 1000);
+    form.PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerFreq);
+    clock.Advance(3000);
+    ASSERT_TRUE(form.PumpUntilIdle(5s));
+    EXPECT_EQ(messages.texts, Messages{"Com port reading timeout!"});
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, TheSystemTimeSetForwardDoesNotEndAnExchange) {
+    // The radio takes its time over each answer; while the link waits for the first one the system
+    // time jumps a day ahead. The chain goes on to its end.
+    Faults([](simradio::Faults& f) {
+        f.garbage = " ";
+        f.garbageGapMs = 300;
+    });
+    form.m_bInfoOnly = 1;
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.queries[1] == 1; }, 5s));
+    clock.ShiftCalendar(24 * 3600 * 1000);
+    ASSERT_TRUE(form.PumpUntilIdle(10s));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(Counters().queries[6], 1);
+    EXPECT_EQ(form.m_bInfoOnly, 0); // cleared by the chain at its end
+    ExpectIdle();
+}
+
 TEST_F(LinkTransfer, ARadioThatNeverEndsItsReplyIsStoppedByTheStepDeadline) {
     Faults([](simradio::Faults& f) { f.babbleQueries = {1}; });
     ASSERT_TRUE(form.QueryRadioInfo());
