@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -198,6 +199,13 @@ private:
     void LogLine(const std::string& text);
 
     bool SendQueryStep(int n);
+    // True when the chain running goes on to a configuration read (Read From Radio, or the radio
+    // information page's Read button): its band, feature and language replies then wait for the image
+    // read, so a read that fails leaves the pages and the image as they were.
+    bool ChainReadsConfiguration() const;
+    // Loads the received file as the image (the held replies applied first); false when it cannot be
+    // loaded (after the loader's message), nothing changed.
+    bool LoadReadImage();
     void HandleQueryTick(int n);
     void ParseQuery(int n, const std::string& reply);
     // Step 0 of a read or a write answered with text instead of 'C'. True when the chain goes on.
@@ -237,6 +245,10 @@ private:
     int m_nReadExpected = 0;
     int m_nReadBlocks = 0;    // sound blocks received in this read
     int m_nReadBadBlocks = 0; // bad blocks in a row, each answered with NAK
+
+    // The feature and language replies of a chain that reads the configuration, until its image loads.
+    std::optional<std::string> m_heldFeatures;
+    std::optional<std::string> m_heldLanguages;
 
     int m_nWriteStep = 0;
     int m_nWriteStepCount = 0;

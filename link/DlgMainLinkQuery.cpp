@@ -207,6 +207,10 @@ void CDlgMainLink::ParseLanguagesData(const std::string& reply) {
     ParseQuery(6, reply);
 }
 
+bool CDlgMainLink::ChainReadsConfiguration() const {
+    return m_bWriteMode == 0 && m_bInfoOnly == 0;
+}
+
 void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
     const QueryInfo& query = Query(n);
     const bool keepsPort = n == 1 || n == 5;
@@ -231,7 +235,9 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
                 ShowMessage(Text("Inconsistent frequency range!", "频率范围不一致!"));
                 return;
             }
-            if (m_pDlg01)
+            // Before a configuration read the band is left alone: the image read brings its own band,
+            // and a read that fails changes nothing.
+            if (m_pDlg01 && !ChainReadsConfiguration())
                 m_pDlg01->SetFreqRange(band);
         }
         QueryFeatures();
@@ -247,7 +253,9 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
         StartReadADData();
         break;
     case 5:
-        if (m_pDlg01)
+        if (ChainReadsConfiguration())
+            m_heldFeatures = *answer;
+        else if (m_pDlg01)
             m_pDlg01->ApplyRadioFeatures(*answer);
         QueryLanguages();
         break;
@@ -257,7 +265,9 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
                 return;
             StartWriteADData();
         } else {
-            if (m_pDlg01)
+            if (ChainReadsConfiguration())
+                m_heldLanguages = *answer;
+            else if (m_pDlg01)
                 m_pDlg01->SetRadioLanguages(*answer, false);
             if (m_bInfoOnly == 1) {
                 m_bInfoOnly = 0;

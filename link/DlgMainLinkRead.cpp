@@ -2,8 +2,11 @@
 // when the radio has sent them all.
 #include "link/DlgMainLink.h"
 
+#include "image/ADData.h"
+#include "image/ImageFile.h"
 #include "link/DlgMainLinkSteps.h"
 #include "link/LinkServices.h"
+#include "pages/settings/Dlg01.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace linkstep;
 using radiolink::TextUpToZero;
@@ -154,6 +158,23 @@ bool CDlgMainLink::StoreReadBlock(std::span<const std::uint8_t> data, int index)
     return true;
 }
 
+bool CDlgMainLink::LoadReadImage() {
+    // The radio's feature and language replies take effect only with an image that loads: applied
+    // right before the load, so the refresh that follows it shows the image read under them, as when
+    // they are applied at once. A file that cannot be loaded leaves them unapplied, and the loader's
+    // message says why.
+    const auto scratch = std::make_unique<ADData>();
+    if (LoadImageFile(kReadFile, *scratch) == LoadImageResult::Ok && m_pDlg01) {
+        if (m_heldFeatures)
+            m_pDlg01->ApplyRadioFeatures(*m_heldFeatures);
+        if (m_heldLanguages)
+            m_pDlg01->SetRadioLanguages(*m_heldLanguages, false);
+    }
+    m_heldFeatures.reset();
+    m_heldLanguages.reset();
+    return LinkReadConfigFile(kReadFile);
+}
+
 void CDlgMainLink::HandleADReadBlock() {
     const std::span<const std::uint8_t> answer(m_rxBuf.data(), m_nRxLen);
     if (m_nReadStep == 0) { // the radio's 'C': ask for the first block
@@ -173,7 +194,7 @@ void CDlgMainLink::HandleADReadBlock() {
                         plat::MB_OK | (m.caption ? plat::MB_ICONERROR : 0u));
             return;
         }
-        if (!LinkReadConfigFile(kReadFile))
+        if (!LoadReadImage())
             return;
         const std::string text = Text("reading data succeeds!", "读取模拟与数字写码数据成功!");
         SetLinkStatusLine(text);

@@ -109,6 +109,13 @@ public:
                 return true;
         return false;
     }
+    // The image as the pages hold it: what every transfer commits first (the header stamped, every
+    // page saved). Committing again gives the same bytes while the save stamp is held still.
+    std::vector<std::uint8_t> CommittedImage(const std::filesystem::path& file) {
+        WriteConfigFileChecked(file.string());
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&theApp.ADData);
+        return {p, p + sizeof(theApp.ADData)};
+    }
     // The image the form holds replaced by `bytes` through a file, as File Open does: the pages show it.
     bool LoadImage(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
         {

@@ -55,8 +55,7 @@ protected:
     // still, so committing again changes nothing.
     std::vector<std::uint8_t> CommittedImage() {
         clock.SetLocalTimeFails(true);
-        EXPECT_TRUE(form.WriteConfigFileChecked((work.path() / "committed.bin").string()));
-        return ImageBytes();
+        return form.CommittedImage(work.path() / "committed.bin");
     }
     simradio::Counters Counters() const { return radio.GetCounters(); }
 
@@ -280,11 +279,13 @@ TEST_F(LinkTransfer, PasswordErrorThenOkThenCloseBox) {
 
     // A wrong password again, and the close box: the read ends with the port closed.
     Configure([](simradio::Config& c) { c.password = "999"; });
+    const std::vector<std::uint8_t> before = CommittedImage();
     messages.texts.clear();
     plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
     form.OnReadFromRadio();
     ASSERT_TRUE(form.PumpUntilIdle(30s));
     EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(ImageBytes(), before);
     ExpectIdle();
 }
 
