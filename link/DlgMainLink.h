@@ -53,6 +53,10 @@ public:
     static constexpr long long kStepDeadlineSeconds = 10;
     // Bad blocks of the configuration read answered with NAK before the read gives up.
     static constexpr int kMaxBlockRetries = 10;
+    // After the EOT that ends a write, how long the radio's answer is awaited, and how many times a
+    // NAK to it has the EOT sent again.
+    static constexpr long long kEotAnswerMs = 1000;
+    static constexpr int kMaxEotResends = 10;
 
     // Menu commands of the radio link.
     enum : int {
@@ -141,6 +145,10 @@ public:
     void ComSendADWriteData(std::span<const std::uint8_t> bytes);
     void HandleADWriteData();
     void CheckADWriteReply(std::span<const std::uint8_t> reply);
+    // A tick after the EOT: ACK, or a second of silence, completes the write; NAK has the EOT sent
+    // again (up to kMaxEotResends times); anything else, or one NAK too many, ends it with the
+    // receive-error message.
+    void HandleADWriteEnd();
 
     // ---- Firmware upgrade ----------------------------------------------------------------------
     void ChooseUpgradeFile();
@@ -206,6 +214,7 @@ private:
     // Loads the received file as the image (the held replies applied first); false when it cannot be
     // loaded (after the loader's message), nothing changed.
     bool LoadReadImage();
+    void EndWriteWithSuccess();
     void HandleQueryTick(int n);
     void ParseQuery(int n, const std::string& reply);
     // Step 0 of a read or a write answered with text instead of 'C'. True when the chain goes on.
@@ -252,6 +261,8 @@ private:
 
     int m_nWriteStep = 0;
     int m_nWriteStepCount = 0;
+    long long m_nEotSentMs = 0;           // monotonic time of the last EOT of a write
+    int m_nEotResends = 0;                // EOTs sent again after a NAK
     std::vector<std::uint8_t> m_sendData; // the file being written to the radio
     std::string m_strUpgradePath;
 };

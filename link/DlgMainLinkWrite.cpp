@@ -38,6 +38,7 @@ void CDlgMainLink::StartWriteADData() {
         return;
     }
     m_nWriteStepCount = static_cast<int>(xmodem::BlockCount(m_sendData.size())) + 2;
+    m_nEotResends = 0;
     SetProgressRange(0, m_nWriteStepCount);
     SetProgressPos(0);
     WriteADData(0);
@@ -82,23 +83,58 @@ void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
                 true, std::string(radiolink::TrimBlanks(GetDealerPassword()).size(), '*'));
         LogLine("," + cp::A("ADWrite data：") + text);
     }
-    if (m_nWriteStep >= m_nWriteStepCount - 1) {
-        CloseComPort();
-        const std::string text = Text("writing data succeeds!", "写入模拟与数字写码数据成功!");
-        ShowMessage(text);
-        SetLinkStatusLine(text);
-        SetStatusText(text);
-        // With CPS encryption on, the password just written becomes the dealer password.
-        if (m_pDlg01 && linksvc::CpsEncryptionOn())
-            m_pDlg01->UpdateMainPassword();
-        return;
-    }
     ClearReply();
     m_tLastSend = plat::MonotonicSeconds();
+    if (m_nWriteStep >= m_nWriteStepCount - 1) {
+        // The end of the transfer: the radio's answer to it is awaited a second at most.
+        m_nEotSentMs = plat::MonotonicMilliseconds();
+    }
     ArmTimer(kTimerWriteData, kTransferPeriodMs);
 }
 
+void CDlgMainLink::HandleADWriteEnd() {
+    std::array<std::uint8_t, 1024> chunk{};
+    const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), chunk.size() - 1));
+    if (k == 0) {
+        // A radio may take the end without a word: a second of silence is its consent.
+        if (plat::MonotonicMilliseconds() - m_nEotSentMs >= kEotAnswerMs)
+            EndWriteWithSuccess();
+        return;
+    }
+    const std::uint8_t first = chunk[0];
+    if (first == kAck) {
+        EndWriteWithSuccess();
+        return;
+    }
+    if (first == kNak && m_nEotResends < kMaxEotResends) {
+        ++m_nEotResends;
+        const std::uint8_t eot[1] = {kEot};
+        ComSendADWriteData(eot);
+        return;
+    }
+    // A refused end (CAN, another byte, or NAK to every EOT) is no success.
+    char text[64];
+    std::snprintf(text, sizeof text, "Receive error: 0x%X!", first);
+    FailTransfer(text);
+}
+
+void CDlgMainLink::EndWriteWithSuccess() {
+    StopTimer(kTimerWriteData);
+    CloseComPort();
+    const std::string text = Text("writing data succeeds!", "写入模拟与数字写码数据成功!");
+    ShowMessage(text);
+    SetLinkStatusLine(text);
+    SetStatusText(text);
+    // With CPS encryption on, the password just written becomes the dealer password.
+    if (m_pDlg01 && linksvc::CpsEncryptionOn())
+        m_pDlg01->UpdateMainPassword();
+}
+
 void CDlgMainLink::HandleADWriteData() {
+    if (m_nWriteStep >= m_nWriteStepCount - 1) {
+        HandleADWriteEnd();
+        return;
+    }
     std::array<std::uint8_t, 1024> chunk{};
     const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), chunk.size() - 1));
     if (k == 0) {

@@ -2,6 +2,7 @@
 // layer and real timers: the information chain, the configuration read and write, the firmware
 // upgrade, and every way they fail (message, port closed, no timer left, image as it was).
 #include "link/DlgPassword.h"
+#include "link/Xmodem.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "radio_bench.h"
@@ -98,8 +99,7 @@ TEST_F(LinkTransfer, WriteSendsTheImageAsThePagesSaveIt) {
     EXPECT_EQ(messages.texts, Messages{"writing data succeeds!"});
     EXPECT_EQ(radio.ReceivedImage(), image);
     EXPECT_EQ(form.ProgressPos(), 822);
-    // The radio takes the EOT after the link has already reported success.
-    EXPECT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.writesCompleted == 1; }, 5s));
+    // Success is told once the radio has taken the end of the transfer.
     const simradio::Counters c = Counters();
     EXPECT_EQ(c.writesCompleted, 1);
     EXPECT_EQ(c.blocksReceived, 820);
@@ -228,6 +228,47 @@ TEST_F(LinkTransfer, WriteRefusals) {
         ASSERT_TRUE(form.PumpUntilIdle(60s));
         EXPECT_EQ(messages.texts, Messages{c.message});
         EXPECT_EQ(Counters().writesCompleted, 0);
+        ExpectIdle();
+    }
+}
+
+TEST_F(LinkTransfer, TheEndOfAWriteCountsOnlyWhenTheRadioTakesIt) {
+    struct Case {
+        const char* name;
+        int naks;  // NAKs the radio answers to EOT first
+        int reply; // then its answer: ACK, -1 nothing, or another byte
+        Messages messages;
+        int eots; // EOTs sent
+    };
+    const Case cases[] = {
+        {"ACK", 0, xmodem::ACK, {"writing data succeeds!"}, 1},
+        {"NAK three times, then ACK", 3, xmodem::ACK, {"writing data succeeds!"}, 4},
+        {"NAK ten times, then ACK", 10, xmodem::ACK, {"writing data succeeds!"}, 11},
+        {"NAK to every EOT", 11, xmodem::ACK, {"Receive error: 0x15!"}, 11},
+        {"CAN", 0, xmodem::CAN, {"Receive error: 0x18!"}, 1},
+        {"another byte", 2, 'C', {"Receive error: 0x43!"}, 3},
+        {"nothing", 0, -1, {"writing data succeeds!"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        Faults([&](simradio::Faults& f) {
+            f.recvEotNakTimes = c.naks;
+            f.recvEotReply = c.reply;
+        });
+        radio.ResetCounters();
+        form.OnWriteToRadio();
+        ASSERT_TRUE(form.PumpUntil([&] { return Counters().eotsReceived >= c.eots || !form.IsLinkBusy(); }, 60s));
+        if (c.reply < 0) {
+            // The radio says nothing: the write waits a second for it, then counts as done.
+            form.PumpUntil([] { return false; }, 100ms);
+            EXPECT_TRUE(messages.texts.empty());
+            EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerWriteData);
+            clock.Advance(1000);
+        }
+        ASSERT_TRUE(form.PumpUntilIdle(10s));
+        EXPECT_EQ(messages.texts, c.messages);
+        EXPECT_EQ(Counters().eotsReceived, c.eots);
         ExpectIdle();
     }
 }
