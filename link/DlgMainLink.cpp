@@ -90,11 +90,36 @@ void CDlgMainLink::LogLine(const std::string& text) {
     linksvc::WriteLog(text);
 }
 
+void CDlgMainLink::BeginChain() {
+    ++m_nChain;
+    if (m_nLinkTimer != 0)
+        StopTimer(m_nLinkTimer);
+    m_rxBuf.fill(0);
+    m_nRxLen = 0;
+    m_txBuf.fill(0);
+    m_nTxLen = 0;
+    m_strOpeningText.clear();
+    m_tLastSend = m_tStepStart = plat::MonotonicSeconds();
+    m_nReadStep = m_nReadStepCount = m_nReadExpected = m_nReadBlocks = m_nReadBadBlocks = 0;
+    m_heldFeatures.reset();
+    m_heldLanguages.reset();
+    m_nWriteStep = m_nWriteStepCount = 0;
+    m_nEotSentMs = 0;
+    m_nEotResends = 0;
+    m_sendData.clear();
+    m_strUpgradePath.clear();
+}
+
 void CDlgMainLink::FailTransfer(const std::string& message, Tell when) {
     if (m_nLinkTimer != 0)
         StopTimer(m_nLinkTimer);
-    if (when == Tell::BeforeClose && !message.empty())
+    if (when == Tell::BeforeClose && !message.empty()) {
+        const unsigned chain = m_nChain;
         ShowMessage(message);
+        // While the box was up another command may have started its own chain on the port.
+        if (chain != m_nChain)
+            return;
+    }
     CloseComPort();
     if (when == Tell::AfterClose && !message.empty())
         ShowMessage(message);

@@ -206,6 +206,9 @@ private:
     void ClearReply();
     void LogLine(const std::string& text);
 
+    // A radio command starts its chain here: from a reset state (steps, counters, buffers, held
+    // replies, the data to send), whatever the chain before left, and under a new chain number.
+    void BeginChain();
     bool SendQueryStep(int n);
     // True when the chain running goes on to a configuration read (Read From Radio, or the radio
     // information page's Read button): its band, feature and language replies then wait for the image
@@ -248,6 +251,10 @@ private:
     int m_nTxLen = 0;
     int m_nLinkTimer = 0;
     bool m_bLinkModal = false;
+    // Number of the chain now running, or that ran last. Code of a chain that goes on after a message
+    // box compares it with the number it had before the box: a command started from the box's own
+    // event loop has begun another chain, and the port and the texts are that chain's now.
+    unsigned m_nChain = 0;
 
     int m_nReadStep = 0;
     int m_nReadStepCount = 0;

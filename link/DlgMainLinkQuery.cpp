@@ -107,6 +107,7 @@ void CDlgMainLink::OnWriteToRadio() {
 bool CDlgMainLink::QueryRadioInfo() {
     if (IsLinkBusy())
         return false;
+    BeginChain();
     return SendQueryStep(1);
 }
 

@@ -25,8 +25,10 @@ void CDlgMainLink::StartReadADData() {
     if (!OpenComPort())
         return;
     SetStatusText(Text("Read analog and digital code data ......!", "读取 模拟与数字写码数据 中 ......!"));
+    const unsigned chain = m_nChain;
     if (!LinkWriteConfigFile(kSizingFile)) {
-        FailTransfer("");
+        if (chain == m_nChain) // (the writer's message may have seen another chain start)
+            FailTransfer("");
         return;
     }
     std::FILE* file = std::fopen(kSizingFile, "rb");

@@ -34,6 +34,9 @@ void CDlgMainLink::ChooseUpgradeFile() {
 }
 
 void CDlgMainLink::StartUpgradeApp(const std::string& path) {
+    if (IsLinkBusy())
+        return;
+    BeginChain();
     if (!OpenComPort())
         return;
     const std::string status = Text("Upgrade the host machine app ......!", "升级主机APP 中 ......!");
@@ -97,8 +100,10 @@ void CDlgMainLink::ComSendUpgradeAppData(std::span<const std::uint8_t> bytes) {
     if (m_nWriteStep >= m_nWriteStepCount - 1) {
         CloseComPort();
         const std::string text = Text("writing UpgradeAPP data succeeds!", "写入升级主机APP成功!");
+        const unsigned chain = m_nChain;
         ShowMessage(text);
-        SetLinkStatusLine(text);
+        if (chain == m_nChain) // else another chain started while the box was up
+            SetLinkStatusLine(text);
         return;
     }
     ClearReply();

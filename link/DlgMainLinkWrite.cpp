@@ -16,8 +16,12 @@ using radiolink::TextUpToZero;
 // ---- Configuration write ---------------------------------------------------------------------------
 
 void CDlgMainLink::StartWriteADData() {
+    // The pages' checks and the image writer tell the user what is wrong in a box of their own, in
+    // which another command may start a chain: this one then ends where it stands.
+    const unsigned chain = m_nChain;
     if (m_pDlg01 && !m_pDlg01->CheckPasswordConsistency()) {
-        ShowPage(1);
+        if (chain == m_nChain)
+            ShowPage(1);
         return;
     }
     if (!linksvc::ChannelNamesUnique(m_pDlg04, m_pDlg05))
@@ -26,7 +30,8 @@ void CDlgMainLink::StartWriteADData() {
         return;
     SetStatusText(Text("Write analog and digital code data ......!", "写入 模拟与数字写码数据 中 ......!"));
     if (!LinkWriteConfigFile(kWriteFile)) {
-        FailTransfer("");
+        if (chain == m_nChain)
+            FailTransfer("");
         return;
     }
     if (!LoadWholeFile(kWriteFile, m_sendData)) {
@@ -121,13 +126,16 @@ void CDlgMainLink::HandleADWriteEnd() {
 void CDlgMainLink::EndWriteWithSuccess() {
     StopTimer(kTimerWriteData);
     CloseComPort();
-    const std::string text = Text("writing data succeeds!", "写入模拟与数字写码数据成功!");
-    ShowMessage(text);
-    SetLinkStatusLine(text);
-    SetStatusText(text);
     // With CPS encryption on, the password just written becomes the dealer password.
     if (m_pDlg01 && linksvc::CpsEncryptionOn())
         m_pDlg01->UpdateMainPassword();
+    const std::string text = Text("writing data succeeds!", "写入模拟与数字写码数据成功!");
+    const unsigned chain = m_nChain;
+    ShowMessage(text);
+    if (chain != m_nChain) // another chain started while the box was up: the texts are its own now
+        return;
+    SetLinkStatusLine(text);
+    SetStatusText(text);
 }
 
 void CDlgMainLink::HandleADWriteData() {

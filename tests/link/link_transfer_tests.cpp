@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 
@@ -738,6 +739,71 @@ TEST_F(LinkTransfer, ReadLogShowsStepsAndAnswersWithThePasswordMasked) {
     EXPECT_NE(text.find(",HandleADReadData：1,C\r\n HEX: 43"), std::string::npos);
     EXPECT_NE(text.find(",HandleSoftwareVersionReadData："), std::string::npos);
     EXPECT_EQ(text.find("k7w3p9"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LinkTransfer, AReadStartedWhileTheBoxThatEndsAnotherChainIsUpRunsWhole) {
+    // The user starts a read from the toolbar while the box that ends the chain before is still up
+    // (its own event loop runs the read), and closes that box halfway through the read. What the
+    // chain before still does after its box must not touch the read: the read runs whole, from the
+    // start.
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        std::function<void(simradio::Faults&)> faults;
+        std::string box;
+    };
+    const auto none = [](simradio::Faults&) {};
+    const Case cases[] = {
+        {"the write's success", [&] { form.OnWriteToRadio(); }, none, "writing data succeeds!"},
+        {"a time-out", [&] { form.OnWriteToRadio(); }, [](simradio::Faults& f) { f.silentQueries = {5}; },
+         "Com port reading timeout!"},
+        {"an empty dealer password", [&] {
+             form.SetDealerPassword(" ");
+             form.OnWriteToRadio();
+         },
+         none, "the dealer password cannot be empty!"},
+        {"a refused write", [&] { form.OnWriteToRadio(); }, [](simradio::Faults& f) { f.recvCanAtBlock = 3; },
+         "Transfor has been canced!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(form.ReadConfigFileChecked(form.DefaultImagePath())); // the read before is not for writing
+        Faults(c.faults);
+        messages.texts.clear();
+        bool readStarted = false;
+        bool readHalfway = false;
+        messages.onBox = [&] {
+            if (messages.texts.back() != c.box || readStarted)
+                return;
+            readStarted = true;
+            Faults(none);
+            form.SetDealerPassword(kDefaultDealerPassword);
+            form.OnReadFromRadio();
+            // Nothing of the chain before is left: steps and counts start afresh.
+            EXPECT_EQ((std::array<int, 4>{form.ReadStep(), form.ReadStepCount(), form.WriteStep(),
+                                          form.WriteStepCount()}),
+                      (std::array<int, 4>{0, 0, 0, 0}));
+            readHalfway = form.PumpUntil([&] { return form.ReadStep() >= 400; }, 60s);
+        };
+        c.command();
+        if (c.box == "Com port reading timeout!") {
+            // The radio falls silent after query 1; the link gives up after three seconds.
+            ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& n) { return n.queries[5] > 0; }, 5s));
+            form.PumpUntil([] { return false; }, 100ms);
+            clock.Advance(3000);
+        }
+        ASSERT_TRUE(form.PumpUntilIdle(60s));
+        messages.onBox = nullptr;
+        EXPECT_TRUE(readHalfway);
+        EXPECT_EQ(messages.texts, (Messages{c.box, "reading data succeeds!"}));
+        EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+        EXPECT_EQ(form.ReadStep(), 821);
+        ExpectIdle();
+    }
 }
 
 } // namespace
