@@ -32,6 +32,8 @@ std::string CDlgMainLink::Text(const char* english, const char* chineseUtf8) con
 }
 
 int CDlgMainLink::ShowMessage(const std::string& text, const char* caption, unsigned flags) {
+    if (m_bStopped)
+        return plat::IDCANCEL;
     return plat::MessageBox(LinkWindow(), text, caption, flags);
 }
 
@@ -88,6 +90,16 @@ void CDlgMainLink::ClearReply() {
 
 void CDlgMainLink::LogLine(const std::string& text) {
     linksvc::WriteLog(text);
+}
+
+void CDlgMainLink::StopLink() {
+    ++m_nChain;
+    m_bStopped = true;
+    for (int id : {kTimerReadData, kTimerWriteData, kTimerFreq, kTimerHardwareVersion, kTimerDeviceSn,
+                   kTimerSoftwareVersion, kTimerUpgrade, kTimerFeatures, kTimerLanguages})
+        KillLinkTimer(id);
+    m_nLinkTimer = 0;
+    m_port.Close();
 }
 
 void CDlgMainLink::BeginChain() {
@@ -308,11 +320,14 @@ void CDlgMainLink::HandleOpeningText(int timerId, std::span<const std::uint8_t> 
         StopTimer(timerId);
         int result;
         m_bLinkModal = true;
+        const unsigned chain = m_nChain;
         {
             CDlgPassword dlg(LinkWindow());
             result = dlg.DoModal();
         }
         m_bLinkModal = false;
+        if (chain != m_nChain) // the window was closed meanwhile
+            return;
         if (result == plat::IDOK) {
             SetDealerPassword(linksvc::TypedPassword());
             if (write)

@@ -100,6 +100,12 @@ public:
     int RunningLinkTimer() const { return m_nLinkTimer; }
     // True while a chain runs (a timer armed, or the password dialog open).
     bool IsLinkBusy() const { return m_nLinkTimer != 0 || m_bLinkModal; }
+    // A new chain may start: none runs, and the window has not been closed.
+    bool CanStartChain() const { return !m_bStopped && !IsLinkBusy(); }
+    // The main window is closing: the exchange in course stops at once (its timer killed, the port
+    // released without pause or texts), what it would still do after a box or dialog now up is
+    // dropped, and from now on the link shows no message and starts no chain.
+    void StopLink();
     bool IsComPortOpen() const { return m_port.IsOpen(); }
 
     // ---- Commands ------------------------------------------------------------------------------
@@ -255,6 +261,7 @@ private:
     // box compares it with the number it had before the box: a command started from the box's own
     // event loop has begun another chain, and the port and the texts are that chain's now.
     unsigned m_nChain = 0;
+    bool m_bStopped = false; // the window has been closed
 
     int m_nReadStep = 0;
     int m_nReadStepCount = 0;

@@ -52,7 +52,7 @@ const CDlgMainLink::QueryInfo& CDlgMainLink::Query(int n) {
 // ---- Commands ------------------------------------------------------------------------------------
 
 void CDlgMainLink::OnCommunicationPort() {
-    if (IsLinkBusy())
+    if (!CanStartChain())
         return;
     {
         CDlgSetComPort dlg(LinkWindow());
@@ -79,7 +79,7 @@ void CDlgMainLink::OnCommunicationPort() {
 }
 
 void CDlgMainLink::OnReadFromRadio() {
-    if (IsLinkBusy())
+    if (!CanStartChain())
         return;
     if (m_pDlgMachineInfo) {
         m_pDlgMachineInfo->SetFreqBand("");
@@ -93,7 +93,7 @@ void CDlgMainLink::OnReadFromRadio() {
 }
 
 void CDlgMainLink::OnWriteToRadio() {
-    if (IsLinkBusy())
+    if (!CanStartChain())
         return;
     if (m_pDlgMachineInfo)
         m_pDlgMachineInfo->SetFreqBand("");
@@ -105,7 +105,7 @@ void CDlgMainLink::OnWriteToRadio() {
 // ---- Information queries -------------------------------------------------------------------------
 
 bool CDlgMainLink::QueryRadioInfo() {
-    if (IsLinkBusy())
+    if (!CanStartChain())
         return false;
     BeginChain();
     return SendQueryStep(1);

@@ -15,7 +15,7 @@ using radiolink::TextUpToZero;
 // ---- Firmware upgrade ------------------------------------------------------------------------------
 
 void CDlgMainLink::OnUpgradeApp() {
-    if (IsLinkBusy())
+    if (!CanStartChain())
         return;
     ChooseUpgradeFile();
 }
@@ -34,7 +34,7 @@ void CDlgMainLink::ChooseUpgradeFile() {
 }
 
 void CDlgMainLink::StartUpgradeApp(const std::string& path) {
-    if (IsLinkBusy())
+    if (!CanStartChain())
         return;
     BeginChain();
     if (!OpenComPort())
