@@ -34,7 +34,7 @@ std::string CDlgMainLink::Text(const char* english, const char* chineseUtf8) con
 int CDlgMainLink::ShowMessage(const std::string& text, const char* caption, unsigned flags) {
     if (m_bStopped)
         return plat::IDCANCEL;
-    return plat::MessageBox(LinkWindow(), text, caption, flags);
+    return RunOwnModal([&] { return plat::MessageBox(LinkWindow(), text, caption, flags); });
 }
 
 void CDlgMainLink::ArmTimer(int id, unsigned periodMs) {
@@ -92,6 +92,24 @@ void CDlgMainLink::LogLine(const std::string& text) {
     linksvc::WriteLog(text);
 }
 
+bool CDlgMainLink::ForeignModalShowing() const {
+    return m_nOwnModals == 0 && linksvc::ModalWindowShowing();
+}
+
+bool CDlgMainLink::ParkWhileForeignModal() {
+    m_bParked = ForeignModalShowing();
+    return m_bParked;
+}
+
+bool CDlgMainLink::StillParked() {
+    if (!m_bParked)
+        return false;
+    if (ForeignModalShowing())
+        return true;
+    m_bParked = false;
+    return false;
+}
+
 void CDlgMainLink::StopLink() {
     ++m_nChain;
     m_bStopped = true;
@@ -111,6 +129,7 @@ void CDlgMainLink::BeginChain() {
     m_txBuf.fill(0);
     m_nTxLen = 0;
     m_strOpeningText.clear();
+    m_bParked = false;
     m_tLastSend = m_tStepStart = plat::MonotonicSeconds();
     m_nReadStep = m_nReadStepCount = m_nReadExpected = m_nReadBlocks = m_nReadBadBlocks = 0;
     m_heldFeatures.reset();
@@ -323,7 +342,7 @@ void CDlgMainLink::HandleOpeningText(int timerId, std::span<const std::uint8_t> 
         const unsigned chain = m_nChain;
         {
             CDlgPassword dlg(LinkWindow());
-            result = dlg.DoModal();
+            result = RunOwnModal([&] { return dlg.DoModal(); });
         }
         m_bLinkModal = false;
         if (chain != m_nChain) // the window was closed meanwhile

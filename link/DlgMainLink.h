@@ -211,11 +211,32 @@ private:
     void EndWithTimeout(int id);
     void ClearReply();
     void LogLine(const std::string& text);
+    // A modal window the link did not open is up (a page's message box, a picker): a step that saves
+    // or refreshes pages must not run under it.
+    bool ForeignModalShowing() const;
+    // True when the reply at hand has to wait for such a window: the reply is kept ("parked"), the
+    // step's timer keeps ticking, and each tick looks again before anything else (StillParked).
+    bool ParkWhileForeignModal();
+    // On a tick with a parked reply: true when it still has to wait (nothing else to do on this
+    // tick), false when the window has closed and the parked reply is to be handled now. Untouched
+    // (false) without a parked reply.
+    bool StillParked();
+    // Runs the link's own modal window (message box, dialog) with it counted as the link's.
+    template <typename Run> auto RunOwnModal(Run run) {
+        ++m_nOwnModals;
+        struct Done {
+            int& n;
+            ~Done() { --n; }
+        } done{m_nOwnModals};
+        return run();
+    }
 
     // A radio command starts its chain here: from a reset state (steps, counters, buffers, held
     // replies, the data to send), whatever the chain before left, and under a new chain number.
     void BeginChain();
     bool SendQueryStep(int n);
+    // The query's complete reply (in m_rxBuf): its timer killed, then its parser.
+    void FinishQuery(int n);
     // True when the chain running goes on to a configuration read (Read From Radio, or the radio
     // information page's Read button): its band, feature and language replies then wait for the image
     // read, so a read that fails leaves the pages and the image as they were.
@@ -262,6 +283,8 @@ private:
     // event loop has begun another chain, and the port and the texts are that chain's now.
     unsigned m_nChain = 0;
     bool m_bStopped = false; // the window has been closed
+    int m_nOwnModals = 0;    // modal windows of the link up now
+    bool m_bParked = false;  // the step's complete reply waits for a foreign modal window to close
 
     int m_nReadStep = 0;
     int m_nReadStepCount = 0;

@@ -56,7 +56,7 @@ void CDlgMainLink::OnCommunicationPort() {
         return;
     {
         CDlgSetComPort dlg(LinkWindow());
-        dlg.DoModal();
+        RunOwnModal([&] { return dlg.DoModal(); });
     }
     std::string pane;
     const int comPort = linksvc::ComPort();
@@ -159,6 +159,11 @@ void CDlgMainLink::HandleReadLanguagesData() {
 
 void CDlgMainLink::HandleQueryTick(int n) {
     const QueryInfo& query = Query(n);
+    if (m_bParked) {
+        if (!StillParked())
+            FinishQuery(n);
+        return;
+    }
     // One byte stays free for the terminating zero of the text handed to the parser.
     const std::size_t room = m_rxBuf.size() - 1 - static_cast<std::size_t>(m_nRxLen);
     if (room == 0) {
@@ -185,7 +190,15 @@ void CDlgMainLink::HandleQueryTick(int n) {
     m_rxBuf[m_nRxLen - 2] = 0;
     m_rxBuf[m_nRxLen - 1] = 0;
     m_nRxLen -= 2;
-    StopTimer(query.timerId);
+    // The band, feature and language replies go to the system settings page, and query 4 goes on to
+    // save every page: under a page's own modal window they wait.
+    if (n != 2 && n != 3 && ParkWhileForeignModal())
+        return;
+    FinishQuery(n);
+}
+
+void CDlgMainLink::FinishQuery(int n) {
+    StopTimer(Query(n).timerId);
     ParseQuery(n, TextUpToZero(std::span<const std::uint8_t>(m_rxBuf.data(), m_nRxLen)));
 }
 

@@ -97,6 +97,13 @@ void CDlgMainLink::SendReadControl(std::uint8_t byte) {
 }
 
 void CDlgMainLink::HandleADReadData() {
+    if (m_bParked) {
+        if (!StillParked()) {
+            StopTimer(kTimerReadData);
+            HandleADReadBlock();
+        }
+        return;
+    }
     // Never read past one block: what the radio sends after it waits in the port for the next poll.
     const std::size_t room = m_nReadStep == 0
                                  ? m_rxBuf.size() - 1
@@ -135,6 +142,10 @@ void CDlgMainLink::HandleADReadData() {
         CheckTimeout(kTimerReadData, false);
         return;
     }
+    // The end of the blocks loads the image and refreshes every page: not under a page's own modal
+    // window.
+    if (m_nReadStep != 0 && m_rxBuf[0] == kEot && ParkWhileForeignModal())
+        return;
     StopTimer(kTimerReadData);
     HandleADReadBlock();
 }

@@ -25,7 +25,8 @@ void CDlgMainLink::ChooseUpgradeFile() {
     const bool chinese = language == "0" || language == "3";
     const std::string filter = chinese ? cp::A("主机bin文件(*.bin)|*.bin|所有文件(*.*)|*.*||")
                                        : std::string("bin file(*.bin)|*.bin|all file(*.*)|*.*||");
-    const std::optional<std::string> path = linksvc::ChooseOpenFile(LinkWindow(), filter);
+    const std::optional<std::string> path =
+        RunOwnModal([&] { return linksvc::ChooseOpenFile(LinkWindow(), filter); });
     if (!path)
         return;
     const std::string trimmed = radiolink::TrimBlanks(*path);

@@ -98,17 +98,24 @@ void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
 }
 
 void CDlgMainLink::HandleADWriteEnd() {
+    if (m_bParked) {
+        if (!StillParked())
+            EndWriteWithSuccess();
+        return;
+    }
     std::array<std::uint8_t, 1024> chunk{};
     const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), chunk.size() - 1));
     if (k == 0) {
         // A radio may take the end without a word: a second of silence is its consent.
-        if (plat::MonotonicMilliseconds() - m_nEotSentMs >= kEotAnswerMs)
+        if (plat::MonotonicMilliseconds() - m_nEotSentMs >= kEotAnswerMs && !ParkWhileForeignModal())
             EndWriteWithSuccess();
         return;
     }
     const std::uint8_t first = chunk[0];
     if (first == kAck) {
-        EndWriteWithSuccess();
+        // The success hands the settings page's password over: not under a page's own modal window.
+        if (!ParkWhileForeignModal())
+            EndWriteWithSuccess();
         return;
     }
     if (first == kNak && m_nEotResends < kMaxEotResends) {

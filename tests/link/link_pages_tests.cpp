@@ -5,17 +5,21 @@
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
 #include "radio_bench.h"
 #include "res/dialogs/SettingsDialogs.h"
 #include "tests/radio/SimRadio.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -179,6 +183,75 @@ TEST_F(LinkPages, CompletedWriteWithCpsEncryptionHandsThePasswordOver) {
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"writing data succeeds!"});
     EXPECT_EQ(form.GetDealerPassword(), "1234");
+}
+
+// A page's message box is up, a real modal window the link did not open, while `whileUp` runs; the
+// box is closed when it returns. (The box is answered by the test's responder; the window stands in
+// for what the box puts on the screen.)
+void WithAPagesBoxUp(MessageLog& messages, plat::CDialog& page, const std::function<void()>& whileUp) {
+    messages.onBox = [&] {
+        if (messages.texts.back() != "A page asks")
+            return;
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &box);
+        whileUp();
+        box.close();
+    };
+    plat::MessageBox(page.GetSafeHwnd(), "A page asks");
+    messages.onBox = nullptr;
+}
+
+TEST_F(LinkPages, TheBandReplyWaitsWhileAPagesMessageBoxIsUp) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    Configure([](simradio::Config& c) { c.band = "0"; });
+    const int digital = theApp.ADData.digitalHead.count.get();
+    ASSERT_GT(digital, 0);
+    // The port dialog's chain: the band reply selects the radio's band and empties the channel tables.
+    form.m_bInfoOnly = 1;
+    form.m_bWriteMode = 0;
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.queries[1] == 1; }, 5s));
+    std::this_thread::sleep_for(100ms); // the answer reaches the port; no tick has run
+    WithAPagesBoxUp(messages, settings, [&] {
+        for (int tick = 0; tick < 3; ++tick)
+            form.FireTimer(CDlgMainLink::kTimerFreq);
+        EXPECT_EQ(settings.GetFreqRangeSel(), 2);
+        EXPECT_EQ(form.m_nFreqBand, 2);
+        EXPECT_EQ(theApp.ADData.digitalHead.count.get(), digital);
+        EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerFreq); // waiting
+        EXPECT_EQ(radio.GetCounters().queries[5], 0);
+    });
+    // The next tick after the box has closed goes on.
+    form.FireTimer(CDlgMainLink::kTimerFreq);
+    EXPECT_EQ(settings.GetFreqRangeSel(), 0);
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+    ASSERT_TRUE(form.PumpUntilIdle(20s));
+    EXPECT_EQ(radio.GetCounters().queries[6], 1);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"A page asks"});
+}
+
+TEST_F(LinkPages, TheLoadAtTheEndOfAReadWaitsWhileAPagesMessageBoxIsUp) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    form.OnReadFromRadio();
+    // The last block is acknowledged; the radio's EOT comes next, and no tick has run since.
+    ASSERT_TRUE(form.PumpUntil([&] { return form.ReadStep() >= 821; }, 60s));
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.eotsSent == 1; }, 5s));
+    std::this_thread::sleep_for(100ms);
+    WithAPagesBoxUp(messages, settings, [&] {
+        for (int tick = 0; tick < 3; ++tick)
+            form.FireTimer(CDlgMainLink::kTimerReadData);
+        EXPECT_EQ(form.loads, 0);
+        EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerReadData);
+        EXPECT_EQ(messages.texts, std::vector<std::string>{"A page asks"});
+    });
+    form.FireTimer(CDlgMainLink::kTimerReadData);
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"A page asks", "reading data succeeds!"}));
+    EXPECT_EQ(form.RunningLinkTimer(), 0);
 }
 
 // What the system settings page shows of the band, the radio's features and languages, and the image
