@@ -13,7 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
-#include "res/Dialogs.h"
+#include "res/dialogs/MainDialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -100,7 +100,7 @@ public:
 
     // ---- what the form shows ----
     // The hidden status line (static 1020), UTF-8.
-    std::string StatusLine() const { return cp::AnsiToUtf8(GetDlgItemText(res::IDC_STATIC_LINK_STATUS)); }
+    std::string StatusLine() const { return cp::AnsiToUtf8(GetDlgItemText(res::dlg315::IDC_STATIC_LINK_STATUS)); }
     int ProgressPos() const { return m_progress.GetPos(); }
     // Any link timer armed on the form's window now.
     bool AnyTimerRunning() const {
