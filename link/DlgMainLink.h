@@ -13,7 +13,8 @@
 //
 // One source file per chain: DlgMainLinkQuery.cpp (the commands and the information queries),
 // DlgMainLinkRead.cpp, DlgMainLinkWrite.cpp and DlgMainLinkUpgrade.cpp; DlgMainLink.cpp holds what they
-// share (the port layer, the timer dispatch, the steps' helpers and the opening command's answers).
+// share (the port layer, the timer dispatch, the start and stop of a chain, the steps' helpers and the
+// opening command's answers).
 #pragma once
 
 #include "core/DlgMainBase.h"
