@@ -51,6 +51,9 @@ bool CGridCtrl::SetRowCount(int nRows) {
         return false;
     if (nRows == GetRowCount())
         return true;
+    // An edit in progress ends before the rows it may sit in go.
+    if (nRows < GetRowCount())
+        EndEditing();
     ResetTopLeft();
     if (nRows < GetFixedRowCount())
         m_table.SetFixedRowCount(nRows);
@@ -71,6 +74,8 @@ bool CGridCtrl::SetColumnCount(int nCols) {
         return false;
     if (nCols == GetColumnCount())
         return true;
+    if (nCols < GetColumnCount())
+        EndEditing();
     ResetTopLeft();
     if (nCols < GetFixedColumnCount())
         m_table.SetFixedColumnCount(nCols);
@@ -163,6 +168,7 @@ bool CGridCtrl::SetFixedColumnCount(int nFixedCols) {
 }
 
 bool CGridCtrl::DeleteAllItems() {
+    EndEditing();
     ResetSelectedRange();
     m_table.Clear([this](int row, int storedCol) { DestroyCell(row, m_table.DisplayColumn(storedCol)); });
     m_SelectedCellMap.clear();
@@ -296,6 +302,7 @@ bool CGridCtrl::SetRowHeight(int nRow, int height) {
         return false;
     ResetTopLeft();
     ResetScrollBars();
+    Invalidate();
     return true;
 }
 
@@ -304,6 +311,7 @@ bool CGridCtrl::SetColumnWidth(int nCol, int width) {
         return false;
     ResetTopLeft();
     ResetScrollBars();
+    Invalidate();
     return true;
 }
 
@@ -337,6 +345,7 @@ bool CGridCtrl::AutoSizeColumn(int nCol, UINT nAutoSizeStyle, bool bResetScroll)
     ResetTopLeft();
     if (bResetScroll)
         ResetScrollBars();
+    Invalidate();
     return true;
 }
 
@@ -351,6 +360,7 @@ bool CGridCtrl::AutoSizeRow(int nRow, bool bResetScroll) {
     ResetTopLeft();
     if (bResetScroll)
         ResetScrollBars();
+    Invalidate();
     return true;
 }
 

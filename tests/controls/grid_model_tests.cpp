@@ -531,3 +531,30 @@ TEST_F(GridTest, AutoSizeFitsTheWidestTextAndLeavesHiddenRowsAndColumnsHidden) {
     EXPECT_TRUE(grid().AutoSizeColumn(1, CGridCtrl::GVS_HEADER));
     EXPECT_EQ(grid().GetColumnWidth(1), static_cast<int>(grid().GetCell(0, 1)->GetCellExtent().cx));
 }
+
+namespace {
+// A cell that counts the requests to end its edit.
+class EditingCell : public CGridCell {
+public:
+    static inline int ends = 0;
+    void EndEdit() override { ++ends; }
+};
+} // namespace
+
+TEST(GridCounts, AnEditEndsBeforeRowsOrColumnsGoAndBeforeAScroll) {
+    RecordingGrid g;
+    g.SetCellFactory([] { return std::make_unique<EditingCell>(); });
+    MakeTable(g, 6, 4, 1, 1);
+    g.SetFocusCell(4, 2);
+    EditingCell::ends = 0;
+    g.SetRowCount(8);
+    g.SetColumnCount(5);
+    EXPECT_EQ(EditingCell::ends, 0);
+    g.SetRowCount(5);
+    EXPECT_EQ(EditingCell::ends, 1);
+    g.SetColumnCount(3);
+    EXPECT_EQ(EditingCell::ends, 2);
+    g.OnVScroll(SB_LINEDOWN, 0, nullptr);
+    g.OnHScroll(SB_LINEDOWN, 0, nullptr);
+    EXPECT_EQ(EditingCell::ends, 4);
+}
