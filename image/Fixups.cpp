@@ -16,19 +16,21 @@ void DecreaseCount(std::uint8_t& count) {
     count = static_cast<std::uint8_t>(count - 1);
 }
 
-// Removes the first of the list's members (up to its clipped count) that `matches`: the later ones
-// move up one place (whole, kept words included) and the stored count goes down by one. The old
-// last slot keeps its bytes: the radio reads members only up to the count.
-template <typename List, typename Match> void RemoveFirst(List& list, Match matches) {
+// Removes every one of the list's members (up to its clipped count) that `matches`: the others move
+// up, in order, whole (kept words included), and the stored count goes down by the number removed.
+// The slots freed at the end keep their bytes: the radio reads members only up to the count.
+template <typename List, typename Match> void RemoveAll(List& list, Match matches) {
     const int n = ClippedMemberCount(list);
+    int kept = 0;
     for (int i = 0; i < n; ++i) {
-        if (matches(list.members[i])) {
-            for (int k = i; k + 1 < n; ++k)
-                list.members[k] = list.members[k + 1];
-            DecreaseCount(list.memberCount);
-            return;
-        }
+        if (matches(list.members[i]))
+            continue;
+        if (kept != i)
+            list.members[kept] = list.members[i];
+        ++kept;
     }
+    for (int removed = n - kept; removed > 0; --removed)
+        DecreaseCount(list.memberCount);
 }
 
 // Lowers by one every member index at `index` or above among the members that `ofType` accepts, up
@@ -42,9 +44,9 @@ template <typename List, typename OfType> void LowerFrom(List& list, int index, 
     }
 }
 
-// Removes the channel's first reference from the list, then renumbers the later channels of its type.
+// Removes the channel's references from the list, then renumbers the later channels of its type.
 template <typename List, typename OfType> void FollowDeletion(List& list, int index, OfType ofType) {
-    RemoveFirst(list, [&](const auto& m) { return ofType(m) && static_cast<int>(m.index.get()) == index; });
+    RemoveAll(list, [&](const auto& m) { return ofType(m) && static_cast<int>(m.index.get()) == index; });
     LowerFrom(list, index, ofType);
 }
 
@@ -72,6 +74,6 @@ void DelChaRoam(ADData& data, int index) {
 
 void DelRoamCha(ADData& data, int index) {
     for (auto& list : data.roamList.items)
-        RemoveFirst(list,
+        RemoveAll(list,
                     [index](const ADRoamMember& m) { return static_cast<int>(m.index.get()) == index; });
 }

@@ -40,6 +40,15 @@ std::string TimeText(std::uint8_t value) {
     return value == 0 ? std::string() : std::to_string(value);
 }
 
+// An identifier text (radio ID, CPS password) stored back from its edit: when the edit still shows
+// what the field reads as, the user did not change it and the field keeps every byte, those after
+// its first zero included; otherwise the trimmed text is stored.
+template <std::size_t N> void StoreIdTextKept(std::uint8_t (&field)[N], const std::string& shown) {
+    if (shown == ReadIdText(field))
+        return;
+    StoreIdText(field, Trimmed(shown));
+}
+
 } // namespace
 
 void CDlg01::ShowStoredIndex(CComboBox& combo, int stored) {
@@ -48,7 +57,9 @@ void CDlg01::ShowStoredIndex(CComboBox& combo, int stored) {
         combo.SetCurSel(stored);
         m_kept.erase(id);
     } else {
-        // The list has no such item: the combo stays as it was and the value is carried through.
+        // The list has no such item: the combo shows no selection rather than another value, and
+        // the stored value is carried through to the next save.
+        combo.SetCurSel(-1);
         m_kept[id] = static_cast<std::uint8_t>(stored);
     }
 }
@@ -113,9 +124,12 @@ void CDlg01::SaveData() {
     s.gpsBits = gps;
     s.zero3d = 0;
 
-    StoreIdText(s.radioId, Trimmed(m_edtRadioId.GetWindowText()));
-    // Cut at the last whole UTF-8 character that fits the field.
-    StoreName(s.deviceName, Trimmed(m_edtDeviceName.GetWindowText()));
+    StoreIdTextKept(s.radioId, m_edtRadioId.GetWindowText());
+    // A name the page cannot show exactly (outside GBK, invalid UTF-8, bytes after its end) is kept
+    // byte for byte unless the user edited it; an edited name is cut at the last whole UTF-8
+    // character that fits the field.
+    const std::string deviceName = m_edtDeviceName.GetWindowText();
+    StoreNameKept(s.deviceName, deviceName, Trimmed(deviceName));
 
     s.zero62 = 0;
     s.zero66 = 0;
@@ -150,7 +164,7 @@ void CDlg01::SaveData() {
     s.programPasswordOn = static_cast<std::uint8_t>(StoredIndex(m_cmbCpsEncrypt));
 
     // Stored whatever CPS encrypt says; the second edit is only compared.
-    StoreIdText(s.programPassword, Trimmed(m_edtCpsPassword.GetWindowText()));
+    StoreIdTextKept(s.programPassword, m_edtCpsPassword.GetWindowText());
 
     s.batterySave = static_cast<std::uint8_t>(StoredIndex(m_cmbBatterySave));
     s.messageBits = static_cast<std::uint8_t>(
@@ -197,6 +211,7 @@ void CDlg01::RefreshData() {
         m_cmbBrightness.SetCurSel(brightness / 10 - 1);
         ForgetStoredValue(m_cmbBrightness.GetDlgCtrlID());
     } else {
+        m_cmbBrightness.SetCurSel(-1);
         m_kept[m_cmbBrightness.GetDlgCtrlID()] = brightness;
     }
 
@@ -243,6 +258,7 @@ void CDlg01::RefreshData() {
         m_cmbTot.SetCurSel(s.tot / 30 - 1);
         ForgetStoredValue(m_cmbTot.GetDlgCtrlID());
     } else {
+        m_cmbTot.SetCurSel(-1);
         m_kept[m_cmbTot.GetDlgCtrlID()] = s.tot;
     }
 

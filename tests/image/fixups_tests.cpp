@@ -174,13 +174,20 @@ TEST_F(FixupsTest, DelRoamChaRemovesWithoutRenumbering) {
     EXPECT_EQ(Zone(0), (std::vector<Ref>{{D, 7}})); // zones are not the roam step's business
 }
 
-TEST_F(FixupsTest, OnlyTheFirstOfTwoEqualReferencesIsRemoved) {
-    SetZone(0, {{D, 4}, {A, 0}, {D, 4}});
+TEST_F(FixupsTest, AChannelNamedTwiceLeavesTheListEntirely) {
+    // Both entries go; the channel above moves down, and nothing is renamed to the channel below.
+    SetZone(0, {{D, 4}, {A, 0}, {D, 4}, {D, 5}});
     SetScan(0, {{D, 4}, {D, 4}});
+    SetRoam(0, {{0x1111, 4}, {0x2222, 6}, {0x3333, 4}});
     DelCha(d, D, 4);
-    EXPECT_EQ(d.zones[0].memberCount.get(), 2);
-    EXPECT_EQ(Zone(0)[0], (Ref{A, 0}));
-    EXPECT_EQ(d.scan.lists[0].memberCount, 1);
+    EXPECT_EQ(Zone(0), (std::vector<Ref>{{A, 0}, {D, 4}}));
+    EXPECT_EQ(d.scan.lists[0].memberCount, 0);
+    EXPECT_EQ(Roam(0), (std::vector<int>{5}));
+    EXPECT_EQ(d.roamList.items[0].members[0].kept.get(), 0x2222);
+
+    SetRoam(1, {{0, 7}, {0, 2}, {0, 7}});
+    DelRoamCha(d, 7);
+    EXPECT_EQ(Roam(1), (std::vector<int>{2}));
 }
 
 TEST_F(FixupsTest, DeletingEveryChannelFromTheLastToTheFirstEmptiesItsReferences) {
