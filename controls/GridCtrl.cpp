@@ -197,7 +197,9 @@ void CGridCtrl::SetOwner(CWnd* owner) {
 
 CWnd* CGridCtrl::GetOwner() const {
     // An owner whose window has gone is no owner.
-    return m_pOwner && m_ownerWidget ? m_pOwner : nullptr;
+    if (CWnd* owner = OwnerSet())
+        return owner;
+    return GetParent();
 }
 
 CGridCellBase* CGridCtrl::GetCell(int nRow, int nCol) const {
@@ -227,7 +229,7 @@ LRESULT CGridCtrl::SendMessageToParent(int nRow, int nCol, int nMessage) const {
     GridNotify nmgv;
     nmgv.iRow = nRow;
     nmgv.iColumn = nCol;
-    if (CWnd* owner = GetOwner()) {
+    if (CWnd* owner = OwnerSet()) {
         const int id = ControlId(w);
         nmgv.hdr.hwndFrom = w;
         nmgv.hdr.idFrom = static_cast<UINT_PTR>(id);

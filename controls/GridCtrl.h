@@ -111,7 +111,7 @@ public:
     void SetupDefaultCells();
 
     // Notifications go to `owner` (the framework's SetOwner); null returns them to the dialog that
-    // contains the grid.
+    // contains the grid. GetOwner: the owner set while its window exists, else the parent.
     void SetOwner(plat::CWnd* owner);
     plat::CWnd* GetOwner() const;
 
@@ -428,6 +428,7 @@ private:
     QPointer<grid::GridWidget> m_widget;
     QPointer<QWidget> m_ownerWidget;
     plat::CWnd* m_pOwner = nullptr;
+    plat::CWnd* OwnerSet() const { return m_pOwner && m_ownerWidget ? m_pOwner : nullptr; }
 
     // Colours.
     COLORREF m_crWindowText = 0, m_crWindowColour = 0, m_cr3DFace = 0, m_crShadow = 0;

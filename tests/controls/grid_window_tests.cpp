@@ -35,7 +35,7 @@ TEST_F(GridTest, AnOwnerTakesTheNotificationsInsteadOfThePage) {
     EXPECT_EQ(other.notes, (std::vector<Note>{N(kGridEndLabelEdit, 2, 2)}));
     // An owner whose window has gone is no owner: the page hears again.
     other.DestroyWindow();
-    EXPECT_EQ(grid().GetOwner(), nullptr);
+    EXPECT_EQ(grid().GetOwner(), &page);
     grid().SendMessageToParent(1, 1, kGridClick);
     EXPECT_EQ(page.notes, (std::vector<Note>{N(kGridClick, 1, 1)}));
     grid().SetOwner(nullptr);
