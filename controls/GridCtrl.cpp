@@ -145,6 +145,8 @@ void CGridCtrl::PreSubclassWindow() {
         }
     }
     if (gw) {
+        // A dialog gives every control of its template its font when it creates it.
+        OnSetFont(gw->font(), false);
         AttachWidget(gw);
         Initialise();
     }
@@ -255,11 +257,11 @@ void CGridCtrl::SetRedraw(bool bAllowDraw, bool bResetScrollBars) {
     }
 }
 
-const QFont* CGridCtrl::GetFont() const {
+const QFont* CGridCtrl::OnGetFont() const {
     return m_cellDefault.GetFontObject();
 }
 
-void CGridCtrl::SetFont(const QFont& font, bool bRedraw) {
+void CGridCtrl::OnSetFont(const QFont& font, bool bRedraw) {
     m_cellDefault.SetFont(&font);
     m_cellFixedRowDef.SetFont(&font);
     m_cellFixedColDef.SetFont(&font);

@@ -329,10 +329,10 @@ public:
     bool IsDrawingAllowed() const { return m_bAllowDraw; }
     int GetMouseMode() const { return m_MouseMode; }
     CCellID GetSelectionStart() const { return m_SelectionStartCell; }
-    // The font of the normal default cell: what WM_GETFONT answers.
-    const QFont* GetFont() const;
-    // Gives `font` to the four default cells (WM_SETFONT) and repaints.
-    void SetFont(const QFont& font, bool bRedraw = true);
+    // WM_GETFONT: the font of the normal default cell.
+    const QFont* OnGetFont() const;
+    // WM_SETFONT (the widget's font changed): the four default cells take `font`; then a repaint.
+    void OnSetFont(const QFont& font, bool bRedraw = true);
 
     // ---- drawing (GridPaint.cpp) -----------------------------------------------------------------------
     // Paints the grid into `pDC`, restricted to the clip box `clip` (client pixels).

@@ -260,7 +260,7 @@ void GridWidget::changeEvent(QEvent* e) {
         return;
     switch (e->type()) {
     case QEvent::FontChange:
-        m_grid->SetFont(font());
+        m_grid->OnSetFont(font());
         break;
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:

@@ -162,3 +162,37 @@ TEST_F(GridTest, AssistiveTechnologyReadsTheGridAsATable) {
     EXPECT_EQ(t->cellAt(1, 1), nullptr);
     EXPECT_EQ(table->childCount(), 6);
 }
+
+// The window's font (the dialog's, or one set on the grid) is the default cells' font.
+TEST_F(GridTest, TheWindowsFontBecomesTheDefaultCellsFont) {
+    Fill(3, 3, 1, 1);
+    QFont own("Monospace", 19);
+    grid().GetCell(2, 2)->SetFont(&own);
+    const QFont font("Serif", 23);
+    widget()->setFont(font);
+    ASSERT_NE(grid().OnGetFont(), nullptr);
+    EXPECT_EQ(grid().OnGetFont()->family(), font.family());
+    EXPECT_EQ(grid().OnGetFont()->pointSize(), 23);
+    for (bool fixedRow : {false, true})
+        for (bool fixedCol : {false, true})
+            EXPECT_EQ(grid().GetDefaultCell(fixedRow, fixedCol)->GetFont()->pointSize(), 23);
+    EXPECT_EQ(grid().GetCell(1, 1)->GetFontObject()->pointSize(), 23);
+    EXPECT_EQ(grid().GetCell(2, 2)->GetFontObject()->pointSize(), 19);
+    // New rows are as high as the new font wants.
+    auto* def = dynamic_cast<CGridDefaultCell*>(grid().GetDefaultCell(false, false));
+    grid().SetRowCount(4);
+    EXPECT_EQ(grid().GetRowHeight(3), def->GetHeight());
+    EXPECT_EQ(def->GetHeight(), QFontMetrics(*grid().OnGetFont()).height() * 3 / 2);
+}
+
+TEST(GridWindow, AGridFromATemplateTakesItsDialogsFont) {
+    QWidget host;
+    QFont small = host.font();
+    small.setPixelSize(9);
+    host.setFont(small);
+    GridPage page;
+    ASSERT_TRUE(page.Create(GridPageTemplate(), &host));
+    ASSERT_NE(page.m_Grid.OnGetFont(), nullptr);
+    EXPECT_EQ(page.m_Grid.OnGetFont()->pixelSize(), 9);
+    EXPECT_EQ(page.m_Grid.GetDefaultCell(true, true)->GetFont()->pixelSize(), 9);
+}
