@@ -1,6 +1,7 @@
 #include "res/Templates.h"
 
 #include "res/Dialogs.h"
+#include "res/dialogs/ChannelListDialogs.h"
 #include "res/dialogs/LinkDialogs.h"
 #include "res/dialogs/LogKeyDialogs.h"
 #include "res/dialogs/MainDialogs.h"
@@ -11,10 +12,11 @@ namespace res {
 const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const plat::DialogTemplate*> all = [] {
         std::vector<const plat::DialogTemplate*> v = {
-            &MainFormTemplate(),    &AboutBoxTemplate(),   &SystemSettingsTemplate(),
-            &MachineInfoTemplate(), &SetComPortTemplate(), &PasswordTemplate(),
-            &CallLogTemplate(),     &EncryptKeyTemplate(), &RemoteControlTemplate(),
-            &ButtonTemplate(),
+            &MainFormTemplate(),     &AboutBoxTemplate(),     &SystemSettingsTemplate(),
+            &MachineInfoTemplate(),  &SetComPortTemplate(),   &PasswordTemplate(),
+            &CallLogTemplate(),      &EncryptKeyTemplate(),   &RemoteControlTemplate(),
+            &ButtonTemplate(),       &ZonePageTemplate(),     &ChannelPickerTemplate(),
+            &ScanListPageTemplate(), &RoamListPageTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())
