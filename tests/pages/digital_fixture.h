@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -189,7 +190,14 @@ protected:
     QLineEdit* Line(int id) const { return qobject_cast<QLineEdit*>(Widget(id)); }
 
     // A click of the user: the focus moves first (kill-focus before the click acts).
-    void Click(int id) { QTest::mouseClick(Widget(id), Qt::LeftButton); }
+    void Click(int id) {
+        QWidget* w = Widget(id);
+        // A check box takes a click on its box or its text, not on the empty rest of its width.
+        if (qobject_cast<QCheckBox*>(w))
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2));
+        else
+            QTest::mouseClick(w, Qt::LeftButton);
+    }
     // The user clicks row `row` of the list.
     void ClickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
         auto* list = As<QTreeWidget>(page->m_listChannels);
