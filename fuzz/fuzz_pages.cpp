@@ -1,7 +1,9 @@
 // Loads random configurations into the real main form with every page and saves them again.
 //
-// Each input is taken as an image file (cut or zero-padded to the image size) and opened as File Open
-// does: every page refreshes from it. A refresh only shows: the image must be byte for byte the file
+// Each input makes an image file: an input of the image's size or more is the image itself; a
+// shorter one is a list of patches (three bytes of offset, one byte of value) onto the default image,
+// so the fuzzer reaches the deep fields of a well-formed configuration quickly. The file is opened as
+// File Open does: every page refreshes from it. A refresh only shows: the image must be byte for byte the file
 // afterwards. Then every page saves into the image and the image is written out, as File Save does.
 // The sanitizers catch a page that reads or writes past a table on the way.
 #include "app/DlgMain.h"
@@ -30,6 +32,7 @@ namespace {
 
 struct Bench {
     QTemporaryDir dir;
+    ADData base; // the default Chinese image
     std::string path;
     CDlgMain* view = nullptr;
 };
@@ -57,6 +60,8 @@ Bench& TheBench() {
             auto image = std::make_unique<ADData>();
             BuildDefaultImage(*image, language);
             WriteBytes(dir + name, image.get(), sizeof(ADData));
+            if (language == DefaultImageLanguage::Chinese)
+                b->base = *image;
         }
         plat::SetExeDirectoryForTest(dir);
         g_strIniPath = dir + kIniFileName;
@@ -81,7 +86,15 @@ Bench& TheBench() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bench& b = TheBench();
     std::vector<std::uint8_t> file(sizeof(ADData), 0);
-    std::memcpy(file.data(), data, std::min(size, file.size()));
+    if (size >= file.size()) {
+        std::memcpy(file.data(), data, file.size());
+    } else {
+        std::memcpy(file.data(), &b.base, file.size());
+        for (std::size_t i = 0; i + 4 <= size; i += 4) {
+            const std::size_t offset = (data[i] | (data[i + 1] << 8) | (data[i + 2] << 16)) % file.size();
+            file[offset] = data[i + 3];
+        }
+    }
     if (!WriteBytes(b.path, file.data(), file.size()))
         std::abort();
 
