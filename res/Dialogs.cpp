@@ -62,8 +62,7 @@ struct PageSize {
 // Sizes of the page templates, in dialog units.
 constexpr PageSize kPageSizes[] = {
     {IDD_DLG02, 820, 360}, {IDD_DLG03, 878, 412}, {IDD_DLG04, 600, 330},
-    {IDD_DLG06, 600, 330}, {IDD_DLG07, 809, 465}, {IDD_DLG08, 871, 460}, {IDD_DLG09, 611, 362},
-    {IDD_DLG10, 975, 395}, {IDD_DLG11, 863, 361}, {IDD_DLG12, 796, 394}, {IDD_DLG13, 597, 352},
+    {IDD_DLG06, 600, 330}, {IDD_DLG07, 809, 465}, {IDD_DLG10, 975, 395}, {IDD_DLG11, 863, 361},
 };
 
 } // namespace

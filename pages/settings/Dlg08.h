@@ -1,9 +1,8 @@
-// The call log page (dialog 323); it has no save.
-//
-// The page is not built yet: it is created, placed and shown by the main form like every page, and
-// its operations of the page contract do nothing until it is.
+// The call log page (dialog 323): the group and private call records the radio keeps, read-only. The
+// page never writes the image and has no save.
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Dialog.h"
 
 class CDlgMainBase;
@@ -15,13 +14,22 @@ public:
     CDlg08();
     ~CDlg08() override;
 
-    // Captions and list columns.
+    // Captions of the two group boxes; both lists emptied and given their four columns.
     void InitCallLogPage();
-    // Refills both call lists from the image.
+    // Refills both lists from the image: rows until the head count, 20 or the first record whose year
+    // is 0 or whose call type is unknown, whichever comes first.
     void RefreshCallLogs();
-    // Lays its controls out after the main form moved the page.
+    // Lays the two logs out side by side over the page's client area.
     void ResizeControls();
 
-    // The main form; null until it has created the page.
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+
+    // The main form; null until it has created the page (the page does not use it).
     CDlgMainBase* m_pMainDlg = nullptr;
+
+    plat::CListCtrl m_listGroup;    // 1254
+    plat::CListCtrl m_listPrivate;  // 1260
+    plat::CStatic m_staticGroup;    // 1256
+    plat::CStatic m_staticPrivate;  // 1258
 };

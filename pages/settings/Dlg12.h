@@ -1,9 +1,8 @@
-// The remote control page (dialog 330).
-//
-// The page is not built yet: it is created, placed and shown by the main form like every page, and
-// its operations of the page contract do nothing until it is.
+// The remote control page (dialog 330): every control is one bit field of the remote-control RX and
+// TX bytes of the extra settings block. The TX byte's high four bits are kept as loaded.
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Dialog.h"
 
 class CDlgMainBase;
@@ -15,13 +14,27 @@ public:
     CDlg12();
     ~CDlg12() override;
 
-    // Captions and the two option lists.
+    // Captions in the UI language; both combos refilled with item 0 selected.
     void InitRemotePage();
-    // Packs the page into the remote-control bytes.
+    // Packs the controls into the two bytes.
     void SaveData();
-    // Unpacks the remote-control bytes into the page.
+    // Unpacks the two bytes into the controls.
     void RefreshData();
 
-    // The main form; null until it has created the page.
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+
+    // The main form; null until it has created the page (the page does not use it).
     CDlgMainBase* m_pMainDlg = nullptr;
+
+    plat::CButton m_chkRxStun;          // 1145
+    plat::CComboBox m_comboStunState;   // 1363
+    plat::CButton m_chkRxMonitor;       // 1365
+    plat::CComboBox m_comboMonitorTime; // 1370
+    plat::CButton m_chkRxCallHint;      // 1378
+    plat::CButton m_chkRxRadioCheck;    // 1334
+    plat::CButton m_chkTxStun;          // 1342
+    plat::CButton m_chkTxMonitor;       // 1346
+    plat::CButton m_chkTxCallHint;      // 1350
+    plat::CButton m_chkTxRadioCheck;    // 1354
+    plat::CButton m_chkWireless;        // 1335
 };

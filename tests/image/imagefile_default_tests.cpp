@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct LanguageCase {
     const char* zone;
     const char* firstAnalog;
 };
+
+// Printed by its language, so a test's name is the same from build to build.
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << (c.language == DefaultImageLanguage::Chinese ? "Chinese" : "English");
+}
 
 class DefaultImageTest : public ::testing::TestWithParam<LanguageCase> {
 protected:
