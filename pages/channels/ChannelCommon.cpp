@@ -58,6 +58,37 @@ std::uint32_t BandDefaultFreqWord(int freqRangeType) {
     }
 }
 
+void FreqField::Put(const std::string& text, std::uint32_t word) {
+    m_shownText = text;
+    m_shownWord = word;
+    m_edit.SetWindowText(text);
+}
+
+void FreqField::Show(std::uint32_t word) {
+    Put(FreqFieldText(word), word);
+}
+
+void FreqField::CopyFrom(const FreqField& other) {
+    Put(other.m_edit.GetWindowText(), other.Word());
+}
+
+void FreqField::Normalise(double low, double high) {
+    const std::string text = NormalisedFreqText(m_edit.GetWindowText(), low, high);
+    Put(text, FreqFieldWord(text));
+}
+
+std::string FreqField::Text() const {
+    return Trimmed(m_edit.GetWindowText());
+}
+
+bool FreqField::Edited() const {
+    return m_edit.GetWindowText() != m_shownText;
+}
+
+std::uint32_t FreqField::Word() const {
+    return Edited() ? FreqFieldWord(m_edit.GetWindowText()) : m_shownWord;
+}
+
 // ---- the channel list -------------------------------------------------------------------------
 
 void ResetListColumns(plat::CListCtrl& list, std::span<const ListColumn> columns, bool english) {

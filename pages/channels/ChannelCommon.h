@@ -49,6 +49,35 @@ std::uint32_t BandDefaultFreqWord(int freqRangeType);
 // The RX and TX word of a record that Delete All resets (136.000 MHz).
 inline constexpr std::uint32_t kResetFreqWord = 0x13600000;
 
+// A frequency edit together with what the page last put into it: the text and the word it stands for.
+// While the text is as the page put it, Word() is that word, so a stored word the field cannot give
+// back exactly (fewer than eight hexadecimal digits, say) is saved unchanged, and a save that finds
+// the text untouched normalises nothing. Once the user has changed the text, Word() reads it
+// (FreqFieldWord) and Edited() is true until the page puts a text there again.
+class FreqField {
+public:
+    explicit FreqField(plat::CEdit& edit) : m_edit(edit) {}
+
+    // Shows a stored word (empty for 0).
+    void Show(std::uint32_t word);
+    void Clear() { Show(0); }
+    // Puts the other field's text and word here (an empty TX field takes the RX field's text).
+    void CopyFrom(const FreqField& other);
+    // Replaces the text by its normalisation in [low, high].
+    void Normalise(double low, double high);
+
+    std::string Text() const; // trimmed
+    bool Edited() const;
+    std::uint32_t Word() const;
+
+private:
+    void Put(const std::string& text, std::uint32_t word);
+
+    plat::CEdit& m_edit;
+    std::string m_shownText;
+    std::uint32_t m_shownWord = 0;
+};
+
 // ---- the channel list -------------------------------------------------------------------------
 
 struct ListColumn {
