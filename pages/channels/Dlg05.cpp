@@ -186,9 +186,10 @@ void CDlg05::InitChannelPage() {
     FillOptionLists(english);
     m_nCurRow = -1;
     m_nShownRow = -1;
+    m_kept.Clear();
     m_edtName.SetWindowText("");
-    m_edtRxFreq.SetWindowText("");
-    m_edtTxFreq.SetWindowText("");
+    m_rxField.Clear();
+    m_txField.Clear();
     EnableChannelControls(false);
 }
 

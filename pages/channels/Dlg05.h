@@ -18,12 +18,13 @@
 
 #include "controls/EditEx.h"
 #include "image/ADData.h"
+#include "pages/KeptValues.h"
 #include "pages/channels/ChannelCommon.h"
 #include "platform/Dialog.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <vector>
 
 class CDlgMainBase;
 
@@ -124,14 +125,16 @@ private:
     // field takes the RX text as it stands (false), otherwise the field is normalised (true).
     bool ApplyTxRule();
     // Selects the tone of a stored word; a word outside the list leaves no selection and is kept.
-    void ShowTone(plat::CComboBox& combo, std::uint16_t code, std::optional<std::uint16_t>& kept);
-    std::uint16_t SavedTone(const plat::CComboBox& combo, const std::optional<std::uint16_t>& kept) const;
+    void ShowTone(plat::CComboBox& combo, std::uint16_t code);
+    std::uint16_t SavedTone(const plat::CComboBox& combo, bool showing) const;
     ADAnalogChannel& Record(int row);
 
-    // What ShowChannel put into the panel, so a save keeps what the user did not change.
+    // The frequency fields with the words ShowChannel put into them, so a save keeps a stored word
+    // the user did not change.
+    channel::FreqField m_rxField{m_edtRxFreq};
+    channel::FreqField m_txField{m_edtTxFreq};
+    // The row ShowChannel last loaded (-1 none); the values it kept (tones, tail revert) and the
+    // frequency words stand for that row only.
     int m_nShownRow = -1;
-    std::string m_strShownRx, m_strShownTx;
-    std::uint32_t m_dwShownRx = 0, m_dwShownTx = 0;
-    std::optional<std::uint16_t> m_keptRxTone, m_keptTxTone;
-    std::optional<std::uint8_t> m_keptTailRevert;
+    CKeptValues m_kept;
 };

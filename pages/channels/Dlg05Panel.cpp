@@ -171,25 +171,25 @@ void CDlg05::EnableChannelControls(bool bEnable) {
 
 // ---- panel and record ---------------------------------------------------------------------------
 
-void CDlg05::ShowTone(CComboBox& combo, std::uint16_t code, std::optional<std::uint16_t>& kept) {
+void CDlg05::ShowTone(CComboBox& combo, std::uint16_t code) {
     const std::string text = ToneCodeToText(code);
     const auto& positions = TonePositions();
     if (const auto it = positions.find(text); it != positions.end()) {
         combo.SetCurSel(it->second);
         combo.ClearDisplayOverride();
-        kept.reset();
+        m_kept.Forget(combo.GetDlgCtrlID());
         return;
     }
     // A stored word the list cannot show: no selection (never the previous channel's tone), its
     // text in the box, and the word kept until the user picks a tone.
     combo.SetCurSel(-1);
     combo.SetDisplayOverride(text);
-    kept = code;
+    m_kept.Keep(combo.GetDlgCtrlID(), code);
 }
 
-std::uint16_t CDlg05::SavedTone(const CComboBox& combo, const std::optional<std::uint16_t>& kept) const {
-    if (kept)
-        return *kept;
+std::uint16_t CDlg05::SavedTone(const CComboBox& combo, bool showing) const {
+    if (const auto kept = m_kept.Kept(combo.GetDlgCtrlID()); showing && kept)
+        return static_cast<std::uint16_t>(*kept);
     const int sel = combo.GetCurSel();
     return TextToToneCode(combo.GetLBText(sel < 0 ? 0 : sel));
 }
@@ -198,15 +198,12 @@ void CDlg05::ShowChannel(int nRow) {
     if (nRow < 0 || nRow >= ClippedAnalogChannelCount(theApp.ADData))
         return;
     const ADAnalogChannel& rec = Record(nRow);
+    m_kept.Clear();
     m_edtName.SetWindowText(ReadName(rec.name));
-    m_dwShownRx = rec.rxFrequency;
-    m_dwShownTx = rec.txFrequency;
-    m_strShownRx = channel::FreqFieldText(m_dwShownRx);
-    m_strShownTx = channel::FreqFieldText(m_dwShownTx);
-    m_edtRxFreq.SetWindowText(m_strShownRx);
-    m_edtTxFreq.SetWindowText(m_strShownTx);
-    ShowTone(m_cmbRxTone, rec.rxTone, m_keptRxTone);
-    ShowTone(m_cmbTxTone, rec.txTone, m_keptTxTone);
+    m_rxField.Show(rec.rxFrequency);
+    m_txField.Show(rec.txFrequency);
+    ShowTone(m_cmbRxTone, rec.rxTone);
+    ShowTone(m_cmbTxTone, rec.txTone);
     const std::uint8_t flags = rec.flags;
     if (!(flags & kAnalogFlagSaved)) {
         const std::string& encrypted = Pick(theApp.m_strLanguageType != "0", "Encrypted", "加密");
@@ -221,14 +218,9 @@ void CDlg05::ShowChannel(int nRow) {
     m_cmbScramble.SetCurSel(bit(kAnalogFlagScramble));
     m_cmbCompander.SetCurSel(bit(kAnalogFlagCompander));
     m_cmbSpecCode.SetCurSel(bit(kAnalogFlagSpecCode));
-    const std::uint8_t tailRevert = rec.tailRevert;
-    if (tailRevert < m_cmbTailRevert.GetCount()) {
-        m_cmbTailRevert.SetCurSel(tailRevert);
-        m_keptTailRevert.reset();
-    } else {
-        m_cmbTailRevert.SetCurSel(-1);
-        m_keptTailRevert = tailRevert;
-    }
+    // A position past the list shows no selection and is kept.
+    m_cmbTailRevert.SetCurSel(-1);
+    m_kept.Show(m_cmbTailRevert, rec.tailRevert);
     m_nCurRow = nRow;
     m_nShownRow = nRow;
 }
@@ -245,37 +237,30 @@ void CDlg05::SaveData(int nRow, int nMode) {
     m_listChannels.SetItemText(nRow, 1, name);
     StoreNameKept(rec.name, shownName, name);
 
-    std::string rx = m_edtRxFreq.GetWindowText();
-    bool rxKept = showing && rx == m_strShownRx;
+    // A field the user typed into is normalised first, also when the save comes without the leave
+    // handling (mode -1: a toolbar button, a menu command, the radio link).
     if (nMode == 0)
         OnEnKillfocusRxFreq();
-    else if (!rxKept && !channel::IsCanonicalFreqText(rx))
+    else if (m_rxField.Edited() && !channel::IsCanonicalFreqText(m_edtRxFreq.GetWindowText()))
         NormaliseRxField();
-    rx = m_edtRxFreq.GetWindowText();
-    rxKept = showing && rx == m_strShownRx;
-    rec.rxFrequency = rxKept ? m_dwShownRx : channel::FreqFieldWord(rx);
+    rec.rxFrequency =
+        showing || m_rxField.Edited() ? m_rxField.Word() : channel::FreqFieldWord(m_rxField.Text());
 
-    std::string tx = m_edtTxFreq.GetWindowText();
     if (nMode == 1)
         OnEnKillfocusTxFreq();
-    else if (!(showing && tx == m_strShownTx) && !channel::IsCanonicalFreqText(tx))
+    else if (m_txField.Edited() && !channel::IsCanonicalFreqText(m_edtTxFreq.GetWindowText()))
         ApplyTxRule();
-    tx = m_edtTxFreq.GetWindowText();
-    if (showing && tx == m_strShownTx)
-        rec.txFrequency = m_dwShownTx;
-    else
-        rec.txFrequency = tx.empty() ? kEmptyFrequencyWord : channel::FreqFieldWord(tx);
+    rec.txFrequency =
+        showing || m_txField.Edited() ? m_txField.Word() : channel::FreqFieldWord(m_txField.Text());
 
-    rec.rxTone = SavedTone(m_cmbRxTone, showing ? m_keptRxTone : std::nullopt);
-    rec.txTone = SavedTone(m_cmbTxTone, showing ? m_keptTxTone : std::nullopt);
+    rec.rxTone = SavedTone(m_cmbRxTone, showing);
+    rec.txTone = SavedTone(m_cmbTxTone, showing);
 
     const int scan = m_cmbScanList.GetCurSel();
     rec.scanList = static_cast<std::uint8_t>(m_cmbScanList.GetItemData(scan < 0 ? 0 : scan));
     const int tailRevert = m_cmbTailRevert.GetCurSel();
-    if (showing && m_keptTailRevert)
-        rec.tailRevert = *m_keptTailRevert;
-    else
-        rec.tailRevert = static_cast<std::uint8_t>(tailRevert < 0 ? 0 : tailRevert);
+    rec.tailRevert =
+        static_cast<std::uint8_t>(showing ? m_kept.Stored(m_cmbTailRevert, 0) : std::max(0, tailRevert));
 
     auto pos = [](const CComboBox& combo) { return std::max(0, combo.GetCurSel()); };
     rec.flags = static_cast<std::uint8_t>(pos(m_cmbSpecCode) * 128 + pos(m_cmbCompander) * 64 +
@@ -320,21 +305,20 @@ void CDlg05::OnEnSetfocusTxFreq() {
 }
 
 void CDlg05::NormaliseRxField() {
-    m_edtRxFreq.SetWindowText(channel::NormalisedFreqText(m_edtRxFreq.GetWindowText()));
+    m_rxField.Normalise(theApp.m_dBandLow, theApp.m_dBandHigh);
     if (m_nCurRow >= 0)
         m_listChannels.SetItemText(m_nCurRow, 2, m_edtRxFreq.GetWindowText());
 }
 
 void CDlg05::NormaliseTxField() {
-    m_edtTxFreq.SetWindowText(channel::NormalisedFreqText(m_edtTxFreq.GetWindowText()));
+    m_txField.Normalise(theApp.m_dBandLow, theApp.m_dBandHigh);
     if (m_nCurRow >= 0)
         m_listChannels.SetItemText(m_nCurRow, 4, m_edtTxFreq.GetWindowText());
 }
 
 bool CDlg05::ApplyTxRule() {
-    const std::string rx = m_edtRxFreq.GetWindowText();
-    if (Trimmed(m_edtTxFreq.GetWindowText()).empty() && !Trimmed(rx).empty()) {
-        m_edtTxFreq.SetWindowText(rx);
+    if (m_txField.Text().empty() && !m_rxField.Text().empty()) {
+        m_txField.CopyFrom(m_rxField);
         return false;
     }
     NormaliseTxField();
@@ -361,15 +345,9 @@ void CDlg05::OnCbnSelchangeOption(int nId) {
         {IDC_COMBO_SPEC_CODE, 10}, {IDC_COMBO_TAIL_REVERT, 11}, {IDC_COMBO_TX_POWER, 12},
     };
     // The user chose: a kept value of this list gives way to the choice.
-    if (nId == IDC_COMBO_RX_TONE) {
-        m_keptRxTone.reset();
-        m_cmbRxTone.ClearDisplayOverride();
-    } else if (nId == IDC_COMBO_TX_TONE) {
-        m_keptTxTone.reset();
-        m_cmbTxTone.ClearDisplayOverride();
-    }
-    if (nId == IDC_COMBO_TAIL_REVERT)
-        m_keptTailRevert.reset();
+    m_kept.Forget(nId);
+    if (nId == IDC_COMBO_RX_TONE || nId == IDC_COMBO_TX_TONE)
+        Combo(nId).ClearDisplayOverride(); // also when the same tone is picked again
     if (m_nCurRow <= -1)
         return;
     for (const Target& t : kTargets) {
