@@ -12,7 +12,8 @@ using namespace dlg319;
 // and the tail audio list stays disabled.
 const DialogTemplate& AnalogChannelTemplate() {
     // Labels are two lines high around the middle of their control, so a caption wider than its
-    // label wraps into view.
+    // label wraps into view; a drop-down list draws a little taller than an edit, so its label
+    // stands one unit lower.
     constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_CENTERIMAGE;
     constexpr DWORD kHiddenLabel = WS_CHILD | SS_RIGHT | SS_CENTERIMAGE;
     constexpr DWORD kCombo = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
@@ -38,37 +39,37 @@ const DialogTemplate& AnalogChannelTemplate() {
             {IDC_STATIC_RX_FREQ, ControlKind::Static, kLabelX, Y(1) - 2, kLabelW, 16, kLabel, "接收频率(MHz)",
              nullptr},
             {IDC_EDIT_RX_FREQ, ControlKind::Edit, kFieldX, Y(1), kFieldW, 12, kEdit, nullptr, nullptr},
-            {IDC_STATIC_RX_TONE, ControlKind::Static, kLabelX, Y(2) - 2, kLabelW, 16, kLabel, "CTC/DCS解码",
+            {IDC_STATIC_RX_TONE, ControlKind::Static, kLabelX, Y(2) - 1, kLabelW, 16, kLabel, "CTC/DCS解码",
              nullptr},
             {IDC_COMBO_RX_TONE, ControlKind::ComboBox, kFieldX, Y(2), kFieldW, 13, kCombo, nullptr, nullptr},
             {IDC_STATIC_TX_FREQ, ControlKind::Static, kLabelX, Y(3) - 2, kLabelW, 16, kLabel, "发射频率(MHz)",
              nullptr},
             {IDC_EDIT_TX_FREQ, ControlKind::Edit, kFieldX, Y(3), kFieldW, 12, kEdit, nullptr, nullptr},
-            {IDC_STATIC_TX_TONE, ControlKind::Static, kLabelX, Y(4) - 2, kLabelW, 16, kLabel, "CTC/DCS编码",
+            {IDC_STATIC_TX_TONE, ControlKind::Static, kLabelX, Y(4) - 1, kLabelW, 16, kLabel, "CTC/DCS编码",
              nullptr},
             {IDC_COMBO_TX_TONE, ControlKind::ComboBox, kFieldX, Y(4), kFieldW, 13, kCombo, nullptr, nullptr},
-            {IDC_STATIC_SCAN_LIST, ControlKind::Static, kLabelX, Y(5) - 2, kLabelW, 16, kLabel, "扫描列表",
+            {IDC_STATIC_SCAN_LIST, ControlKind::Static, kLabelX, Y(5) - 1, kLabelW, 16, kLabel, "扫描列表",
              nullptr},
             {IDC_COMBO_SCAN_LIST, ControlKind::ComboBox, kFieldX, Y(5), kFieldW, 13, kCombo, nullptr,
              nullptr},
-            {IDC_STATIC_BANDWIDTH, ControlKind::Static, kLabelX, Y(6) - 2, kLabelW, 16, kLabel, "带宽",
+            {IDC_STATIC_BANDWIDTH, ControlKind::Static, kLabelX, Y(6) - 1, kLabelW, 16, kLabel, "带宽",
              nullptr},
             {IDC_COMBO_BANDWIDTH, ControlKind::ComboBox, kFieldX, Y(6), kFieldW, 13, kCombo, nullptr,
              nullptr},
-            {IDC_STATIC_TAIL_REVERT, ControlKind::Static, kLabelX, Y(7) - 2, kLabelW, 16, kLabel,
+            {IDC_STATIC_TAIL_REVERT, ControlKind::Static, kLabelX, Y(7) - 1, kLabelW, 16, kLabel,
              "CTCSS尾音消除", nullptr},
             {IDC_COMBO_TAIL_REVERT, ControlKind::ComboBox, kFieldX, Y(7), kFieldW, 13, kCombo, nullptr,
              nullptr},
-            {IDC_STATIC_TX_POWER, ControlKind::Static, kLabelX, Y(8) - 2, kLabelW, 16, kLabel, "发射功率",
+            {IDC_STATIC_TX_POWER, ControlKind::Static, kLabelX, Y(8) - 1, kLabelW, 16, kLabel, "发射功率",
              nullptr},
             {IDC_COMBO_TX_POWER, ControlKind::ComboBox, kFieldX, Y(8), kFieldW, 13, kCombo, nullptr, nullptr},
 
             // Settings of the whole radio, after a gap.
-            {IDC_STATIC_SQUELCH, ControlKind::Static, kLabelX, Y(9) + 6, kLabelW, 16, kLabel, "静噪等级",
+            {IDC_STATIC_SQUELCH, ControlKind::Static, kLabelX, Y(9) + 7, kLabelW, 16, kLabel, "静噪等级",
              nullptr},
             {IDC_COMBO_SQUELCH, ControlKind::ComboBox, kFieldX, Y(9) + 8, kFieldW, 13, kCombo, nullptr,
              nullptr},
-            {IDC_STATIC_TAIL_AUDIO, ControlKind::Static, kLabelX, Y(10) + 6, kLabelW, 16, kLabel, "尾音消除",
+            {IDC_STATIC_TAIL_AUDIO, ControlKind::Static, kLabelX, Y(10) + 7, kLabelW, 16, kLabel, "尾音消除",
              nullptr},
             {IDC_COMBO_TAIL_AUDIO, ControlKind::ComboBox, kFieldX, Y(10) + 8, kFieldW, 13,
              kCombo | WS_DISABLED, nullptr, nullptr},
