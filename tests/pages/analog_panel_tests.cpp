@@ -3,6 +3,9 @@
 // help texts and the option lists in each language.
 #include "analog_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <cstring>
 #include <ostream>
 
@@ -286,6 +289,25 @@ TEST_F(AnalogPageTest, SaveWithoutAFocusChangeNormalisesTypedText) {
     EXPECT_EQ(Rec(0).txFrequency, 0x47000000u);
     EXPECT_EQ(Cell(0, 2), "433.500000");
     EXPECT_EQ(Cell(0, 4), "470.000000");
+}
+
+// A paste into a frequency field is not filtered by the edit, but it never reaches the record as it
+// stands: it is normalised when the field is left, or when a save comes first.
+TEST_F(AnalogPageTest, PastedTextIsNormalisedBeforeItIsStored) {
+    LoadChannels(2);
+    ShowPage();
+    Activate();
+    for (const char* clip : {"abc", "4.3.3", "-433"}) {
+        SCOPED_TRACE(clip);
+        page->m_edtRxFreq.SetFocus();
+        page->m_edtRxFreq.SetSel(0, -1);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(clip));
+        QTest::keyClick(As<QLineEdit>(page->m_edtRxFreq), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(page->m_edtRxFreq.GetWindowText(), clip);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).rxFrequency, 0x40000000u);
+        EXPECT_EQ(page->m_edtRxFreq.GetWindowText(), "400.000000");
+    }
 }
 
 // Words that do not read back from their text (0, 0xFF, non-BCD) are shown without harm and kept
