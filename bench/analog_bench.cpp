@@ -1,8 +1,8 @@
-// The analog channel page with a full table of 512 channels: the refresh the main form runs when it
-// shows the page or loaded an image (captions and option lists, the list refilled, row 0 shown and
-// selected), and a switch to the page from another page through the real main form. Each is timed
-// against filling a plain QTreeWidget with the same 512 x 13 texts in the same run, and printed as a
-// ratio to it.
+// The analog channel page with a full table of 512 channels: a refresh (the list refilled, row 0
+// shown and selected, and the page painted) and a switch to the page from another page through the
+// real main form (the page left is saved; captions and option lists, the list, row 0). Each is timed
+// against filling a plain QTreeWidget of the same size and columns with the same 512 x 13 texts in
+// the same run, painted too, and printed as a ratio to it.
 #include "app/DlgMain.h"
 #include "core/App.h"
 #include "image/Codecs.h"
@@ -65,12 +65,17 @@ Texts ListTexts(const plat::CListCtrl& list) {
     return rows;
 }
 
+// A plain QTreeWidget in a window of its own, shaped like the page's list.
 struct Plain {
-    explicit Plain(QWidget* host) : tree(host) {
-        tree.setColumnCount(13);
+    explicit Plain(const plat::CListCtrl& like) {
+        const QWidget* list = like.GetSafeHwnd();
+        tree.setColumnCount(like.GetColumnCount());
         tree.setRootIsDecorated(false);
         tree.setUniformRowHeights(true);
-        tree.setGeometry(280, 60, 900, 560);
+        tree.setAllColumnsShowFocus(true);
+        tree.resize(list->size());
+        for (int c = 0; c < like.GetColumnCount(); ++c)
+            tree.setColumnWidth(c, like.GetColumnWidth(c));
         tree.show();
     }
     void Fill(const Texts& rows) {
@@ -106,15 +111,14 @@ void BM_RefreshFullAnalogTable(benchmark::State& state) {
     page.ShowWindow(plat::SW_SHOW);
     page.ResizeControls();
     host.show();
-    Plain plain(&host);
     page.InitChannelPage();
     page.RefreshChannelList();
+    Plain plain(page.m_listChannels);
     const Texts texts = ListTexts(page.m_listChannels);
 
     double pageTime = 0, plainTime = 0;
     for (auto _ : state) {
         auto begin = Clock::now();
-        page.InitChannelPage();
         page.RefreshChannelList();
         page.ShowChannel(0);
         page.m_listChannels.SetItemState(0, plat::LVIS_SELECTED, plat::LVIS_SELECTED);
@@ -149,8 +153,8 @@ void BM_SwitchToAnalogPage(benchmark::State& state) {
         main.OnInitialUpdate(); // the default image of the language, every page refreshed
         FillImage(theApp.ADData);
         host.show();
-        Plain plain(&host);
         main.ShowPage(5);
+        Plain plain(main.m_pDlg05->m_listChannels);
         const Texts texts = ListTexts(main.m_pDlg05->m_listChannels);
 
         double pageTime = 0, plainTime = 0;

@@ -369,8 +369,13 @@ int CListCtrl::InsertItem(int row, const std::string& text) {
     for (int c = 0; c < l->columnCount(); ++c)
         it->setTextAlignment(c, AlignOf(l->columns[static_cast<size_t>(c)].format));
     it->setText(0, AnsiToQString(text));
+    // Qt may move its selection for the new row, but only when there is a selection or a current row
+    // to move; a list being filled from empty has neither, so filling it takes no pass over its rows.
+    const bool selectionMayMove = l->selectionModel()->hasSelection() ||
+                                  l->selectionModel()->currentIndex().isValid() || l->focusRow.isValid();
     l->insertTopLevelItem(row, it);
-    l->ApplyStatesToQt(); // Qt may have moved its selection for the new row
+    if (selectionMayMove)
+        l->ApplyStatesToQt();
     --l->inCode;
     return row;
 }
