@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
 
-#include "res/Dialogs.h"
+#include "res/dialogs/MainDialogs.h"
 
 #include <QApplication>
 #include <QLabel>

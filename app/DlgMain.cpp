@@ -2,32 +2,20 @@
 
 #include "app/HelpBar.h"
 #include "app/MainFrame.h"
+#include "app/PageTable.h"
 #include "core/App.h"
 #include "image/ADData.h"
 #include "image/ImageFile.h"
-#include "pages/channels/Dlg04.h"
-#include "pages/channels/Dlg05.h"
-#include "pages/channels/Dlg06.h"
-#include "pages/channels/Dlg10.h"
-#include "pages/channels/Dlg11.h"
 #include "pages/settings/Dlg01.h"
-#include "pages/settings/Dlg02.h"
-#include "pages/settings/Dlg03.h"
-#include "pages/settings/Dlg07.h"
-#include "pages/settings/Dlg08.h"
-#include "pages/settings/Dlg09.h"
-#include "pages/settings/Dlg12.h"
-#include "pages/settings/Dlg13.h"
-#include "pages/settings/DlgMachineInfo.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
 #include "platform/Ini.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
-#include "res/Dialogs.h"
 #include "res/Menus.h"
 #include "res/Strings.h"
+#include "res/dialogs/MainDialogs.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -42,31 +30,25 @@ namespace {
 // Tree indexes that stand for no page: the root and the "Basic setup" group node.
 constexpr int kRootIndex = 0;
 constexpr int kBasicSetupIndex = 13;
-constexpr int kPageCount = 15;
-
-constexpr int kListGroupContacts = 1028; // contacts page
-constexpr int kListDigitalChannels = 1076;
-constexpr int kListAnalogChannels = 1117;
+constexpr int kLastTreeIndex = 15;
 
 const COLORREF kTreeMask = RGB(0, 255, 255);
 
-// Creates page `T`; a failure names the page in an English message, as every page's does.
-template <typename T> bool CreatePage(T*& page, const char* name, CDlgMain* main, const CRect& client) {
-    page = new (std::nothrow) T;
+// Creates and places the page of a table row; a failure names the page in an English message.
+std::unique_ptr<CDialog> CreatePage(const page_table::PageEntry& entry, CDlgMain* main, const CRect& client) {
+    std::unique_ptr<CDialog> page = entry.make();
     if (!page) {
-        MessageBox(main->widget(), std::string("Failed to new ") + name + " !");
-        return false;
+        MessageBox(main->widget(), std::string("Failed to new ") + entry.name + " !");
+        return nullptr;
     }
     if (!page->Create(main)) {
-        MessageBox(main->widget(), std::string("Failed to create ") + name + " !");
-        delete page;
-        page = nullptr;
-        return false;
+        MessageBox(main->widget(), std::string("Failed to create ") + entry.name + " !");
+        return nullptr;
     }
     page->SetParent(main);
-    page->m_pMainDlg = main;
+    entry.bind(*main, page.get());
     page->MoveWindow(client.left + 300, client.top + 30, client.Width() - 300, client.Height() - 30, true);
-    return true;
+    return page;
 }
 
 CHARFORMAT HelpFormat(bool bold, COLORREF colour) {
@@ -79,48 +61,19 @@ CHARFORMAT HelpFormat(bool bold, COLORREF colour) {
     return cf;
 }
 
-// Selects row 0 of list `listId` of a page, when the page has that list and the list a row.
-void SelectFirstRow(CDialog* page, int listId) {
-    auto* list = dynamic_cast<CListCtrl*>(page ? page->GetDlgItem(listId) : nullptr);
-    if (list && list->GetItemCount() > 0)
-        list->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-}
-
-// The digital or the analog channel page shown afresh: its controls reset, its list refilled, and row 0
-// shown and selected when the table holds channels.
-template <typename ChannelPage> void RefillChannelPage(ChannelPage* page, int channelCount, int listId) {
-    if (!page)
-        return;
-    page->InitChannelPage();
-    page->RefreshChannelList();
-    if (channelCount > 0) {
-        page->ShowChannel(0);
-        SelectFirstRow(page, listId);
-    }
-}
-
 } // namespace
 
-CDlgMain::CDlgMain() : plat::CDialog(res::MainFormTemplate()) {}
+CDlgMain::CDlgMain() : plat::CDialog(res::MainFormTemplate()), m_pages(page_table::PageTable().size()) {}
 
 CDlgMain::~CDlgMain() {
     if (m_pDocument)
         m_pDocument->RemoveView(this);
-    // Pages first: their widgets are children of the form's.
-    delete m_pDlg01;
-    delete m_pDlg02;
-    delete m_pDlg03;
-    delete m_pDlg04;
-    delete m_pDlg05;
-    delete m_pDlg06;
-    delete m_pDlg07;
-    delete m_pDlg08;
-    delete m_pDlg09;
-    delete m_pDlg10;
-    delete m_pDlg11;
-    delete m_pDlg12;
-    delete m_pDlg13;
-    delete m_pDlgMachineInfo;
+    // Pages first, in the table's order: their widgets are children of the form's.
+    const auto table = page_table::PageTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        table[row].bind(*this, nullptr);
+        m_pages[row].reset();
+    }
 }
 
 bool CDlgMain::CreateView(QWidget* parent) {
@@ -131,46 +84,42 @@ bool CDlgMain::CreateView(QWidget* parent) {
 
 void CDlgMain::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, res::IDC_TREE_MAIN, m_treeCtrl);
-    DDX_Control(pDX, res::IDC_STATIC_HELP, m_staticHelp);
-    DDX_Control(pDX, res::IDC_RICHEDIT_HELP, m_richHelp);
-    DDX_Control(pDX, res::IDC_STATIC_PROGRESS, m_staticProgress);
-    DDX_Control(pDX, res::IDC_PROGRESS, m_progress);
-    DDX_Control(pDX, res::IDC_EDIT_DEALER_PASSWORD, m_editDealerPassword);
+    DDX_Control(pDX, res::dlg315::IDC_TREE_MAIN, m_treeCtrl);
+    DDX_Control(pDX, res::dlg315::IDC_STATIC_HELP, m_staticHelp);
+    DDX_Control(pDX, res::dlg315::IDC_RICHEDIT_HELP, m_richHelp);
+    DDX_Control(pDX, res::dlg315::IDC_STATIC_PROGRESS, m_staticProgress);
+    DDX_Control(pDX, res::dlg315::IDC_PROGRESS, m_progress);
+    DDX_Control(pDX, res::dlg315::IDC_EDIT_DEALER_PASSWORD, m_editDealerPassword);
 }
 
 int CDlgMain::OnCreate() {
     CreatePages();
-    if (m_pDlg01)
-        m_pDlg01->ShowWindow(SW_SHOWNORMAL);
+    if (CDialog* system = PageAt(1))
+        system->ShowWindow(SW_SHOWNORMAL);
     theApp.m_dBandLow = 400.0;
     theApp.m_dBandHigh = 470.0;
     return 0;
 }
 
-std::vector<CDialog*> CDlgMain::Pages() const {
-    return {m_pDlg01, m_pDlg02, m_pDlg03, m_pDlg04, m_pDlg05, m_pDlg06, m_pDlg07,
-            m_pDlg08, m_pDlg09, m_pDlg10, m_pDlg11, m_pDlg12, m_pDlg13, m_pDlgMachineInfo};
-}
-
 bool CDlgMain::CreatePages() {
     CRect rc;
     GetClientRect(&rc);
-    // Pages already created stay; a failure stops the ones after it.
-    return (m_pDlg01 || CreatePage(m_pDlg01, "Dlg01", this, rc)) &&
-           (m_pDlg02 || CreatePage(m_pDlg02, "Dlg02", this, rc)) &&
-           (m_pDlg03 || CreatePage(m_pDlg03, "Dlg03", this, rc)) &&
-           (m_pDlg04 || CreatePage(m_pDlg04, "Dlg04", this, rc)) &&
-           (m_pDlg05 || CreatePage(m_pDlg05, "Dlg05", this, rc)) &&
-           (m_pDlg06 || CreatePage(m_pDlg06, "Dlg06", this, rc)) &&
-           (m_pDlg07 || CreatePage(m_pDlg07, "Dlg07", this, rc)) &&
-           (m_pDlg08 || CreatePage(m_pDlg08, "Dlg08", this, rc)) &&
-           (m_pDlg09 || CreatePage(m_pDlg09, "Dlg09", this, rc)) &&
-           (m_pDlg10 || CreatePage(m_pDlg10, "Dlg10", this, rc)) &&
-           (m_pDlg11 || CreatePage(m_pDlg11, "Dlg11", this, rc)) &&
-           (m_pDlg12 || CreatePage(m_pDlg12, "Dlg12", this, rc)) &&
-           (m_pDlg13 || CreatePage(m_pDlg13, "Dlg13", this, rc)) &&
-           (m_pDlgMachineInfo || CreatePage(m_pDlgMachineInfo, "DlgMachineInfo", this, rc));
+    const auto table = page_table::PageTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        if (m_pages[row])
+            continue; // pages already created stay
+        m_pages[row] = CreatePage(table[row], this, rc);
+        if (!m_pages[row])
+            return false; // the pages after it are not created
+    }
+    return true;
+}
+
+CDialog* CDlgMain::PageAt(int treeIndex) const {
+    const page_table::PageEntry* entry = page_table::EntryAt(treeIndex);
+    if (!entry)
+        return nullptr;
+    return m_pages[static_cast<std::size_t>(entry - page_table::PageTable().data())].get();
 }
 
 bool CDlgMain::IsEnglish() const {
@@ -232,7 +181,7 @@ void CDlgMain::InitMainPage() {
 
     const bool english = IsEnglish();
     auto text = [english](int i) { return cp::Utf8ToAnsi(res::TreeText(i, english)); };
-    for (int i = 1; i <= kPageCount; ++i)
+    for (int i = 1; i <= kLastTreeIndex; ++i)
         m_strHelpTitle[i] = text(i);
     m_staticProgress.SetWindowText(cp::Utf8ToAnsi(res::ProgressLabel(english)));
     m_staticHelp.SetWindowText(cp::Utf8ToAnsi(res::HelpGroupTitle(english)));
@@ -253,38 +202,10 @@ void CDlgMain::InitMainPage() {
     m_treeCtrl.Expand(m_vecTreeItems[0], TVE_EXPAND);
     m_treeCtrl.Expand(m_vecTreeItems[13], TVE_EXPAND);
 
-    if (m_pDlg01)
-        m_pDlg01->InitSystemPage();
-    if (m_pDlg02) {
-        m_pDlg02->InitContactPage();
-        m_pDlg02->RefreshContacts();
-        m_pDlg02->ShowGroupContact(0);
-        SelectFirstRow(m_pDlg02, kListGroupContacts);
+    for (int index : page_table::CaptionOrder()) {
+        if (CDialog* page = PageAt(index))
+            page_table::EntryAt(index)->caption(*this, *page);
     }
-    if (m_pDlg03)
-        m_pDlg03->InitRxGroupPage();
-    if (m_pDlg04)
-        m_pDlg04->InitChannelPage();
-    if (m_pDlg05)
-        m_pDlg05->InitChannelPage();
-    if (m_pDlg06)
-        m_pDlg06->InitZonePage();
-    if (m_pDlg07)
-        m_pDlg07->InitMessagePage();
-    if (m_pDlg08)
-        m_pDlg08->InitCallLogPage();
-    if (m_pDlg09)
-        m_pDlg09->InitEncryptPage();
-    if (m_pDlg10)
-        m_pDlg10->InitScanPage();
-    if (m_pDlgMachineInfo)
-        m_pDlgMachineInfo->InitMachineInfoPage();
-    if (m_pDlg11)
-        m_pDlg11->InitRoamPage();
-    if (m_pDlg12)
-        m_pDlg12->InitRemotePage();
-    if (m_pDlg13)
-        m_pDlg13->InitButtonPage();
 
     if (theApp.m_bWriteLog) {
         struct SizeLine {
@@ -335,127 +256,36 @@ void CDlgMain::InitMainPage() {
 // ---- page switching -------------------------------------------------------------------------------
 
 void CDlgMain::SavePageOnLeave(int index) {
-    switch (index) {
-    case 1:
-        if (m_pDlg01)
-            m_pDlg01->SaveData();
-        break;
-    case 2:
-        if (m_pDlg02)
-            m_pDlg02->SaveData();
-        break;
-    case 3:
-        if (m_pDlg03)
-            m_pDlg03->SaveData();
-        break;
-    case 4:
-        if (m_pDlg04)
-            m_pDlg04->SavePage();
-        break;
-    case 5:
-        if (m_pDlg05)
-            m_pDlg05->SavePage();
-        break;
-    case 6:
-        if (m_pDlg06)
-            m_pDlg06->SaveData();
-        break;
-    case 7:
-        if (m_pDlg07)
-            m_pDlg07->SaveData();
-        break;
-    case 9:
-        if (m_pDlg09)
-            m_pDlg09->SaveData();
-        break;
-    case 10:
-        if (m_pDlg10)
-            m_pDlg10->SaveData();
-        break;
-    case 11:
-        if (m_pDlg11)
-            m_pDlg11->SaveData();
-        break;
-    case 12:
-        if (m_pDlg12)
-            m_pDlg12->SaveData();
-        break;
-    case 14:
-        if (m_pDlg13)
-            m_pDlg13->SaveData();
-        break;
-    default:
-        break; // call logs, radio information and the group node save nothing
-    }
-}
-
-void CDlgMain::ShowDigitalChannels() {
-    RefillChannelPage(m_pDlg04, ClippedDigitalChannelCount(theApp.ADData), kListDigitalChannels);
-}
-
-void CDlgMain::ShowAnalogChannels() {
-    RefillChannelPage(m_pDlg05, ClippedAnalogChannelCount(theApp.ADData), kListAnalogChannels);
+    const page_table::PageEntry* entry = page_table::EntryAt(index);
+    CDialog* page = PageAt(index);
+    if (entry && page && entry->leave)
+        entry->leave(*this, *page);
 }
 
 void CDlgMain::RefreshPageOnShow(int index) {
-    switch (index) {
-    case 3:
-        if (m_pDlg03)
-            m_pDlg03->RefreshRxGroups();
-        break;
-    case 4:
-        ShowDigitalChannels();
-        m_bDigitalPageShown = true;
-        break;
-    case 5:
-        ShowAnalogChannels();
-        m_bAnalogPageShown = true;
-        break;
-    case 6:
-        if (m_pDlg06)
-            m_pDlg06->RefreshZones();
-        break;
-    case 10:
-        if (m_pDlg10)
-            m_pDlg10->RefreshData(-1);
-        break;
-    case 11:
-        if (m_pDlg11)
-            m_pDlg11->RefreshData(-1);
-        break;
-    case 12:
-        if (m_pDlg12)
-            m_pDlg12->RefreshData();
-        break;
-    case 14:
-        if (m_pDlg13)
-            m_pDlg13->RefreshData();
-        break;
-    default:
-        break; // the other pages are shown as they were left
-    }
+    const page_table::PageEntry* entry = page_table::EntryAt(index);
+    CDialog* page = PageAt(index);
+    if (entry && page && entry->show)
+        entry->show(*this, *page);
 }
 
 void CDlgMain::ShowPage(int index) {
-    if (index < 1 || index > kPageCount)
+    if (index < 1 || index > kLastTreeIndex)
         return;
     SavePageOnLeave(m_nCurPage);
     m_nCurPage = index;
-    for (CDialog* page : Pages()) {
+    for (const std::unique_ptr<CDialog>& page : m_pages) {
         if (page)
             page->ShowWindow(SW_HIDE);
     }
     RefreshPageOnShow(index);
-    CDialog* const byIndex[kPageCount + 1] = {
-        nullptr,  m_pDlg01, m_pDlg02, m_pDlg03, m_pDlg04, m_pDlg05, m_pDlg06, m_pDlg07,
-        m_pDlg08, m_pDlg09, m_pDlg10, m_pDlg11, m_pDlg12, nullptr,  m_pDlg13, m_pDlgMachineInfo};
-    if (byIndex[index])
-        byIndex[index]->ShowWindow(SW_SHOW);
+    if (CDialog* page = PageAt(index))
+        page->ShowWindow(SW_SHOW);
     ShowHelpText(m_strHelpTitle[index], "", "", "", "");
 }
 
 LRESULT CDlgMain::OnNotify(int id, int code, void* payload) {
-    if (id == res::IDC_TREE_MAIN) {
+    if (id == res::dlg315::IDC_TREE_MAIN) {
         if (code == NM_DBLCLK) {
             OnDblclkTree();
             return 0;
@@ -566,7 +396,7 @@ void CDlgMain::SetProgressPos(int pos) {
 }
 
 void CDlgMain::SetLinkStatusLine(const std::string& text) {
-    SetDlgItemText(res::IDC_STATIC_LINK_STATUS, text);
+    SetDlgItemText(res::dlg315::IDC_STATIC_LINK_STATUS, text);
 }
 
 bool CDlgMain::LinkWriteConfigFile(const std::string& path) {
@@ -615,18 +445,14 @@ void CDlgMain::LayoutControls() {
 
     const int pageW = w - treeWidth - 35;
     const int pageH = h - g - bar.cy - 45;
-    for (CDialog* page : Pages()) {
+    const auto table = page_table::PageTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        CDialog* page = m_pages[row].get();
         if (!page)
             continue;
         page->MoveWindow(treeWidth + 30, 30, pageW, pageH, true);
-        if (page == m_pDlg02)
-            m_pDlg02->ResizeControls();
-        else if (page == m_pDlg04)
-            m_pDlg04->ResizeControls();
-        else if (page == m_pDlg05)
-            m_pDlg05->ResizeControls();
-        else if (page == m_pDlg08)
-            m_pDlg08->ResizeControls();
+        if (table[row].laidOut)
+            table[row].laidOut(*this, *page);
     }
 }
 
@@ -707,13 +533,32 @@ namespace {
 
 // The Save As or Open dialog of a configuration file, both alike but for the proposed name; the chosen
 // path trimmed, empty when cancelled.
+constexpr const char* kConfigFileExt = "bin";
+
+// True when the last part of a path holds nothing but blanks, before the extension the dialog adds
+// to a name without one: typing three blanks as the name gives "   .bin", which names no file.
+bool IsBlankFileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string ext = std::string(".") + kConfigFileExt;
+    if (name.size() >= ext.size() && QString::fromStdString(name.substr(name.size() - ext.size()))
+                                             .compare(QString::fromStdString(ext), Qt::CaseInsensitive) == 0)
+        name.resize(name.size() - ext.size());
+    return helpbar::Trim(name).empty();
+}
+
 std::string AskConfigFilePath(CWnd* owner, bool open) {
-    CFileDialog dlg(open, "bin", open ? "*.bin" : "ADData.bin", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileDialog dlg(open, kConfigFileExt, open ? "*.bin" : "ADData.bin",
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     cp::Utf8ToAnsi(res::ConfigFileFilter(theApp.m_strLanguageType)).c_str(), owner);
     dlg.m_request.initialDir = GetExeDirectory();
     if (dlg.DoModal() != IDOK)
         return {};
-    return helpbar::Trim(dlg.GetPathName());
+    const std::string path = helpbar::Trim(dlg.GetPathName());
+    // A blank name is no name: the save does nothing, as a cancel does.
+    if (!open && IsBlankFileName(path))
+        return {};
+    return path;
 }
 
 } // namespace
@@ -730,6 +575,14 @@ void CDlgMain::OpenConfigFileDialog() {
         ReadConfigFile(path);
 }
 
+void CDlgMain::RunFileSteps(std::span<const page_table::FileStep> steps) {
+    // A page that does not exist is skipped.
+    for (const page_table::FileStep& step : steps) {
+        if (CDialog* page = PageAt(step.treeIndex))
+            step.op(*this, *page);
+    }
+}
+
 void CDlgMain::WriteConfigFile(std::string path) {
     WriteConfigFileChecked(path);
 }
@@ -738,32 +591,9 @@ bool CDlgMain::WriteConfigFileChecked(const std::string& path) {
     ADData& image = theApp.ADData;
     InitADDBDescription(image);
 
-    // The page saves, in this order; a page that does not exist is skipped.
-    if (m_pDlg01)
-        m_pDlg01->SaveData();
+    // The digital channel head's tag is a constant of the file, whatever the digital page holds.
     image.digitalHead.tag = kDigitalChannelTag;
-    if (m_pDlg04 && m_pDlg04->m_nCurRow >= 0)
-        m_pDlg04->SaveData(m_pDlg04->m_nCurRow, -1);
-    if (m_pDlg05)
-        m_pDlg05->SavePage();
-    if (m_pDlg06)
-        m_pDlg06->SaveData();
-    if (m_pDlg02)
-        m_pDlg02->SaveData();
-    if (m_pDlg03)
-        m_pDlg03->SaveData();
-    if (m_pDlg07)
-        m_pDlg07->SaveData();
-    if (m_pDlg09)
-        m_pDlg09->SaveData();
-    if (m_pDlg10)
-        m_pDlg10->SaveData();
-    if (m_pDlg11)
-        m_pDlg11->SaveData();
-    if (m_pDlg12)
-        m_pDlg12->SaveData();
-    if (m_pDlg13)
-        m_pDlg13->SaveData();
+    RunFileSteps(page_table::FileSaveSteps());
 
     switch (SaveImageFile(path, image)) {
     case SaveImageResult::Ok:
@@ -805,34 +635,6 @@ bool CDlgMain::ReadConfigFileChecked(const std::string& path) {
     theApp.m_dBandLow = band.lowMHz;
     theApp.m_dBandHigh = band.highMHz;
 
-    // The page refreshes, in this order; a page that does not exist is skipped.
-    if (m_pDlg01)
-        m_pDlg01->RefreshData();
-    if (m_pDlg02)
-        m_pDlg02->RefreshContacts();
-    if (m_pDlg01 && !m_pDlg01->m_strRadioFeatures.empty())
-        m_pDlg01->ApplyRadioFeatures(m_pDlg01->m_strRadioFeatures);
-    if (m_pDlg03)
-        m_pDlg03->RefreshRxGroups();
-    if (m_pDlg06)
-        m_pDlg06->RefreshZones();
-    ShowDigitalChannels();
-    ShowAnalogChannels();
-    if (m_pDlg07) {
-        m_pDlg07->InitMessagePage();
-        m_pDlg07->RefreshMessages();
-    }
-    if (m_pDlg08)
-        m_pDlg08->RefreshCallLogs();
-    if (m_pDlg09)
-        m_pDlg09->RefreshData();
-    if (m_pDlg10)
-        m_pDlg10->RefreshData(-1);
-    if (m_pDlg11)
-        m_pDlg11->RefreshData(-1);
-    if (m_pDlg12)
-        m_pDlg12->RefreshData();
-    if (m_pDlg13)
-        m_pDlg13->RefreshData();
+    RunFileSteps(page_table::FileRefreshSteps());
     return true;
 }

@@ -13,10 +13,15 @@
 #include "link/DlgMainLink.h"
 #include "platform/Dialog.h"
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 class CMainFrame;
+namespace page_table {
+struct FileStep;
+}
 
 class CDlgMain : public plat::CDialog, public CDlgMainLink, public CDocView {
 public:
@@ -30,7 +35,13 @@ public:
     bool CreateView(QWidget* parent);
 
     // ---- page hosting --------------------------------------------------------------------------
+    // Creates the pages of the page table (app/PageTable.h) in its order; a page already created
+    // stays. False, after a message naming the page, when one cannot be made; later pages are then
+    // not created.
     bool CreatePages();
+    // The page of a tree index; null for the root, the "Basic setup" node, any other index and a page
+    // not created.
+    plat::CDialog* PageAt(int treeIndex) const;
     // Shows the page of tree index 1..15 (13, the "Basic setup" node, shows none). The page left is
     // saved first (also when it is the page shown: what the user typed must not be lost to the refresh).
     void ShowPage(int index) override;
@@ -116,10 +127,12 @@ protected:
     bool LinkReadConfigFile(const std::string& path) override;
 
 private:
-    // Every page in creation order (null where a page does not exist).
-    std::vector<plat::CDialog*> Pages() const;
     bool IsEnglish() const;
-    void ShowDigitalChannels();
-    void ShowAnalogChannels();
     void ShowFileFailure(int failure);
+    // Runs the page operations of a whole-image write or read, in the list's order.
+    void RunFileSteps(std::span<const page_table::FileStep> steps);
+
+    // The pages, owned, by row of the page table (null until created). The `m_pDlgNN` members the
+    // pages and the link call point at them.
+    std::vector<std::unique_ptr<plat::CDialog>> m_pages;
 };

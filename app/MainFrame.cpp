@@ -2,6 +2,7 @@
 
 #include "app/DlgMain.h"
 #include "app/Doc.h"
+#include "app/QtLanguage.h"
 #include "core/App.h"
 #include "platform/CodePage.h"
 #include "platform/Ini.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -35,6 +37,10 @@ void CCmdUI::Enable(bool enable) {
 namespace {
 
 constexpr int kToolbarPositions = 11;
+constexpr QSize kFrameSize(1500, 1000);
+// The window manager's frame while it is not known yet (before the window is mapped): a title bar and
+// thin borders, so that the window with its frame still fits the screen.
+constexpr QMargins kFrameAllowance(4, 40, 4, 4);
 constexpr int kStatusPanes = 5;
 constexpr int kPortPaneWidth = 50;
 const char* const kIdleText = res::kIdleMessage;
@@ -44,6 +50,21 @@ QString MenuText(const char* utf8) {
 }
 
 } // namespace
+
+QRect FrameStartGeometry(const QSize& wanted, const QRect& available, const QMargins& frame) {
+    const int frameW = frame.left() + frame.right();
+    const int frameH = frame.top() + frame.bottom();
+    const QSize size(std::max(1, std::min(wanted.width(), available.width() - frameW)),
+                     std::max(1, std::min(wanted.height(), available.height() - frameH)));
+    // The frame's top-left corner, centred, then pulled back onto the area.
+    const int outerW = size.width() + frameW;
+    const int outerH = size.height() + frameH;
+    int x = available.x() + (available.width() - outerW) / 2;
+    int y = available.y() + (available.height() - outerH) / 2;
+    x = std::max(available.x(), std::min(x, available.x() + available.width() - outerW));
+    y = std::max(available.y(), std::min(y, available.y() + available.height() - outerH));
+    return QRect(QPoint(x + frame.left(), y + frame.top()), size);
+}
 
 CMainFrame::CMainFrame(CQV5208VivozeZirorDoc* doc) : m_pDocument(doc) {
     setObjectName("MainFrame");
@@ -78,7 +99,14 @@ bool CMainFrame::Create() {
     setCentralWidget(m_pView->widget());
     m_pView->ShowWindow(plat::SW_SHOW);
 
-    resize(1500, 1000);
+    // The native window exists from here on, so the platform can tell the frame's margins.
+    winId();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = kFrameAllowance;
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), kFrameSize);
+    const QRect start = FrameStartGeometry(kFrameSize, available, frame);
+    resize(start.size());
     // The smallest size is the client area at this moment (the frame less its menu).
     m_nMinWidth = width();
     m_nMinHeight = height() - m_menuHolder->sizeHint().height();
@@ -98,10 +126,8 @@ bool CMainFrame::Create() {
     UpdateLanguageUi();
 
     setMinimumSize(m_nMinWidth, m_nMinHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        move(avail.center() - rect().center());
-    }
+    // A window's position is that of its frame.
+    move(start.topLeft() - QPoint(frame.left(), frame.top()));
 
     // The toolbar's update handlers run at idle, as the framework's do.
     m_idleTimer = new QTimer(this);
@@ -270,6 +296,7 @@ void CMainFrame::OnLanguageSwitch() {
         theApp.m_strLanguageType == "1" ? std::string(kTitleEnglish) : cp::Utf8ToAnsi(kTitleChinese);
     plat::WritePrivateProfileString(kIniSection, "TitleName", title, g_strIniPath);
     theApp.m_strTitleName = title;
+    ApplyQtLanguage(theApp.m_strLanguageType);
     UpdateLanguageUi();
     if (m_pDocument) {
         m_pDocument->m_bLanguageChanged = 1;

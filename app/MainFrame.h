@@ -10,6 +10,8 @@
 #include "res/Menus.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,12 @@ class QToolButton;
 class CDlgMain;
 class CQV5208VivozeZirorDoc;
 
+// Where the frame opens on a screen: at its specified size (`wanted`, the window without its frame)
+// when the available area holds it together with its window frame, else as large as the area holds
+// in that direction; centred on the area, frame and all, and never beyond it. The result is the
+// window's geometry without the frame.
+QRect FrameStartGeometry(const QSize& wanted, const QRect& available, const QMargins& frame);
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,7 +40,9 @@ public:
     ~CMainFrame() override;
 
     // The frame's creation: the main form as client, then the frame's own steps (size, minimum size,
-    // toolbar, status bar, captions, menus, language, title, centring). False when a part cannot be made.
+    // toolbar, status bar, captions, menus, language, title, centring). The size is 1500 x 1000 pixels
+    // where the screen's available area holds it, else that area's; the smallest size the user may
+    // drag to is the client size it opens with. False when a part cannot be made.
     bool Create();
 
     // ---- language ----------------------------------------------------------------------------

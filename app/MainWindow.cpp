@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/Doc.h"
 #include "app/MainFrame.h"
+#include "app/QtLanguage.h"
 #include "core/App.h"
 #include "platform/Paths.h"
 #include "res/Strings.h"
@@ -31,6 +32,7 @@ void SetApplicationIcon() {
 bool CreateMainWindow(CQV5208VivozeZirorApp& app) {
     DestroyMainWindow();
     SetApplicationIcon();
+    ApplyQtLanguage(app.m_strLanguageType);
     auto doc = std::make_unique<CQV5208VivozeZirorDoc>();
     auto frame = std::make_unique<CMainFrame>(doc.get());
     if (!frame->Create())

@@ -8,6 +8,7 @@
 #include "platform/Wnd.h"
 
 #include <QPixmap>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
     void LimitText(int nBytes = 0);
     void SetLimitText(int nBytes) { LimitText(nBytes); }
     int GetLimitText() const;
+    // A rule beside the byte limit for what the user types or pastes: `fits` gets the whole text
+    // (ANSI) the edit would hold after the input and tells whether it may. A keystroke (or a
+    // character of an input method) it refuses is dropped; pasted text is cut to the longest front,
+    // in whole characters, that it accepts. Text set from code is never checked; input into a text
+    // that breaks the rule already is taken when it does not make the text longer. An empty function
+    // removes the rule.
+    void SetTypingRule(std::function<bool(const std::string& ansi)> fits);
 
     // Positions are character positions (a GBK double-byte character is one position).
     // SetSel(0, -1) selects all; SetSel(-1, ...) removes the selection keeping the caret.

@@ -37,6 +37,19 @@ QStyle* PasswordStyleInstance() {
     return style;
 }
 
+// The typing rule of an edit (CEdit::SetTypingRule), kept by a child object of its widget.
+class TypingRule : public QObject {
+public:
+    TypingRule(QObject* edit, std::function<bool(const std::string&)> f) : QObject(edit), fits(std::move(f)) {
+        setObjectName(QStringLiteral("_qv_typing_rule"));
+    }
+    std::function<bool(const std::string&)> fits;
+};
+
+const TypingRule* RuleOf(const QObject* edit) {
+    return edit->findChild<const TypingRule*>(QStringLiteral("_qv_typing_rule"), Qt::FindDirectChildrenOnly);
+}
+
 // Cuts `text` to whole characters that fit in `room` ANSI bytes.
 QString CutToBytes(const QString& text, int room) {
     QString out;
@@ -89,6 +102,30 @@ QValidator::State EditValidator::validate(QString& input, int& pos) const {
             const QString fit = CutToBytes(inserted, m_edit->limit - AnsiByteCount(kept));
             if (fit.isEmpty())
                 return Invalid; // the keystroke is refused, the text stays as it was
+            inserted = fit;
+            changed = true;
+        }
+    }
+    if (const TypingRule* rule = RuleOf(m_edit); rule && rule->fits && !inserted.isEmpty()) {
+        const auto accepts = [&](const QString& part) {
+            return rule->fits(QStringToAnsi(old.left(head) + part + old.right(tail)));
+        };
+        // A text that breaks the rule already (set from code) may still be made shorter.
+        const bool shortens = !rule->fits(QStringToAnsi(old)) &&
+                              AnsiByteCount(kept) + AnsiByteCount(inserted) <= AnsiByteCount(old);
+        if (!accepts(inserted) && !shortens) {
+            // The longest front of the input, in whole characters, that the rule takes.
+            QString fit;
+            for (qsizetype i = 0; i < inserted.size();) {
+                const qsizetype len = (inserted[i].isHighSurrogate() && i + 1 < inserted.size()) ? 2 : 1;
+                const QString longer = fit + inserted.mid(i, len);
+                if (!accepts(longer))
+                    break;
+                fit = longer;
+                i += len;
+            }
+            if (fit.isEmpty())
+                return Invalid;
             inserted = fit;
             changed = true;
         }
@@ -278,6 +315,15 @@ using namespace detail;
 void CEdit::LimitText(int nBytes) {
     if (auto* e = As<EditWidget>(this))
         e->limit = std::max(0, nBytes);
+}
+
+void CEdit::SetTypingRule(std::function<bool(const std::string& ansi)> fits) {
+    auto* e = As<EditWidget>(this);
+    if (!e)
+        return;
+    delete RuleOf(e);
+    if (fits)
+        new TypingRule(e, std::move(fits));
 }
 
 int CEdit::GetLimitText() const {

@@ -1,13 +1,13 @@
-// Dialog templates of the main form (315), the About box (100) and the pages not built yet.
+// Dialog templates of the pages not built yet.
 #pragma once
 
 #include "platform/DialogTemplate.h"
 
+#include <vector>
+
 namespace res {
 
 enum : int {
-    IDD_ABOUTBOX = 100,
-    IDD_DLG_MAIN = 315,
     IDD_DLG02 = 314,
     IDD_DLG03 = 316,
     IDD_DLG04 = 318,
@@ -22,22 +22,10 @@ enum : int {
     IDD_DLG13 = 333,
 };
 
-// Controls of the main form.
-enum : int {
-    IDC_TREE_MAIN = 1000,
-    IDC_STATIC_HELP = 1004,
-    IDC_RICHEDIT_HELP = 1007,
-    IDC_STATIC_PROGRESS = 1008,
-    IDC_PROGRESS = 1009,
-    IDC_EDIT_DEALER_PASSWORD = 1018,
-    IDC_STATIC_LINK_STATUS = 1020,
-};
-
-const plat::DialogTemplate& MainFormTemplate();
-const plat::DialogTemplate& AboutBoxTemplate();
-
-// The empty template of a page that has no controls yet (the pages above other than 315 and 100);
+// The empty template of a page that has no controls yet (the pages above);
 // null for any other id.
 const plat::DialogTemplate* PlaceholderPageTemplate(int id);
+// All of them.
+std::vector<const plat::DialogTemplate*> PlaceholderPageTemplates();
 
 } // namespace res

@@ -8,6 +8,8 @@ QV_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
+  # Qt's own texts (file dialogs, standard buttons) in Chinese
+  qt6-translations-l10n
 )
 # clang and its runtimes (libFuzzer, the sanitizers: libclang-rt-dev, only recommended by clang) for the
 # fuzz targets; optional, the tests do not need them.

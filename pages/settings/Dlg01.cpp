@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 #include "core/DlgMainBase.h"
+#include "image/ADData.h"
+#include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/CodePage.h"
 #include "res/dialogs/SettingsDialogs.h"
@@ -10,6 +12,7 @@
 #include <initializer_list>
 
 using namespace plat;
+using namespace res::dlg313;
 using settings_text::Pick;
 
 namespace {
@@ -22,52 +25,52 @@ struct Caption {
 
 // In the order they are set.
 constexpr Caption kCaptions[] = {
-    {1001, "System setting", "系统用户设置"},
-    {1010, "Power level", "功率"},
-    {1018, "Radio language", "主机语言"},
-    {1003, "Customized button setting", "自定义功能"},
-    {1012, "Keypad backlight", "按键背光"},
-    {1014, "Keypad backlight delay time(s)", "按键背光持续时间(秒)"},
-    {1017, "Backlight time", "屏幕背光时间"},
-    {1021, "Backlight brightness", "屏幕背光亮度"},
-    {1029, "Mandown", "倒放"},
-    {1031, "Mandown trigger time(s)", "倒放触发时间(秒)"},
-    {1039, "Work alone", "单独工作"},
-    {1042, "Work alone trigger time(minute)", "单独工作触发时间(分钟)"},
-    {1005, "DMR setting", "专网配置"},
-    {1048, "Radio ID", "数字-本机ID"},
-    {1056, "Device name", "终端名字"},
-    {1064, "TOT", "发射时限"},
-    {1100, "VOX", "VOX开关"},
-    {1106, "Bluetooth", "蓝牙开关"},
-    {1114, "Scan", "扫描开关"},
-    {1122, "Record", "录音开关"},
-    {1134, "GPS", "定位开关"},
-    {1025, "Keypad lock", "键盘锁"},
-    {1166, "Volume", "音量"},
-    {1175, "SOS setting", "报警设置"},
-    {1184, "Channel mode", "信道显示模式"},
-    {1373, "Noise cancellation", "MIC降噪"},
-    {1356, "SPK denoise", "SPK降噪"},
-    {1155, "NFC switch", "NFC开关"},
-    {1192, "Recording format", "录音格式"},
-    {1204, "TX admit", "避让方式"},
-    {1198, "Battery save mode", "省电模式"},
-    {1207, "Cps encrypt", "读写频加密"},
-    {1089, "Cps time", "写频时间"},
-    {1073, "Cps password", "读写频密码"},
-    {1081, "Cps password again", "再次输入读写频密码"},
-    {1331, "(recommend value to be 18)", "(建议值18)"},
-    {1332, "(recommend value to be 18)", "(建议值18)"},
-    {1082, "Digital mic gain", "数字MIC增益"},
-    {1083, "Analog mic gain", "模拟MIC增益"},
-    {1084, "SPK gain", "SPK 增益"},
-    {1208, "Freq range", "频段"},
-    {1140, "Report GPS signal through voice call", "通过语音呼叫上报GPS信号"},
-    {1362, "Report GPS signal through data report", "通过数据方式上报GPS信号"},
-    {1123, "Reporting cycle", "上报周期"},
-    {1199, "Short message mode", "短消息模式"},
-    {1200, "Headphone volume", "耳机音量"},
+    {IDC_GROUP_SYSTEM, "System setting", "系统用户设置"},
+    {IDC_STATIC_POWER_LEVEL, "Power level", "功率"},
+    {IDC_STATIC_RADIO_LANGUAGE, "Radio language", "主机语言"},
+    {IDC_GROUP_CUSTOM_KEYS, "Customized button setting", "自定义功能"},
+    {IDC_STATIC_KEYPAD_BACKLIGHT, "Keypad backlight", "按键背光"},
+    {IDC_STATIC_KEYPAD_DELAY, "Keypad backlight delay time(s)", "按键背光持续时间(秒)"},
+    {IDC_STATIC_BACKLIGHT_TIME, "Backlight time", "屏幕背光时间"},
+    {IDC_STATIC_BRIGHTNESS, "Backlight brightness", "屏幕背光亮度"},
+    {IDC_STATIC_MANDOWN, "Mandown", "倒放"},
+    {IDC_STATIC_MANDOWN_TIME, "Mandown trigger time(s)", "倒放触发时间(秒)"},
+    {IDC_STATIC_WORK_ALONE, "Work alone", "单独工作"},
+    {IDC_STATIC_WORK_ALONE_TIME, "Work alone trigger time(minute)", "单独工作触发时间(分钟)"},
+    {IDC_GROUP_DMR, "DMR setting", "专网配置"},
+    {IDC_STATIC_RADIO_ID, "Radio ID", "数字-本机ID"},
+    {IDC_STATIC_DEVICE_NAME, "Device name", "终端名字"},
+    {IDC_STATIC_TOT, "TOT", "发射时限"},
+    {IDC_STATIC_VOX, "VOX", "VOX开关"},
+    {IDC_STATIC_BLUETOOTH, "Bluetooth", "蓝牙开关"},
+    {IDC_STATIC_SCAN, "Scan", "扫描开关"},
+    {IDC_STATIC_RECORD, "Record", "录音开关"},
+    {IDC_STATIC_GPS, "GPS", "定位开关"},
+    {IDC_STATIC_KEYPAD_LOCK, "Keypad lock", "键盘锁"},
+    {IDC_STATIC_VOLUME, "Volume", "音量"},
+    {IDC_STATIC_SOS, "SOS setting", "报警设置"},
+    {IDC_STATIC_CHANNEL_MODE, "Channel mode", "信道显示模式"},
+    {IDC_STATIC_NOISE_CANCEL, "Noise cancellation", "MIC降噪"},
+    {IDC_STATIC_SPK_DENOISE, "SPK denoise", "SPK降噪"},
+    {IDC_STATIC_NFC, "NFC switch", "NFC开关"},
+    {IDC_STATIC_RECORD_FORMAT, "Recording format", "录音格式"},
+    {IDC_STATIC_TX_ADMIT, "TX admit", "避让方式"},
+    {IDC_STATIC_BATTERY_SAVE, "Battery save mode", "省电模式"},
+    {IDC_STATIC_CPS_ENCRYPT, "Cps encrypt", "读写频加密"},
+    {IDC_STATIC_CPS_TIME, "Cps time", "写频时间"},
+    {IDC_STATIC_CPS_PASSWORD, "Cps password", "读写频密码"},
+    {IDC_STATIC_CPS_PASSWORD_AGAIN, "Cps password again", "再次输入读写频密码"},
+    {IDC_STATIC_DIGITAL_GAIN_NOTE, "(recommend value to be 18)", "(建议值18)"},
+    {IDC_STATIC_ANALOG_GAIN_NOTE, "(recommend value to be 18)", "(建议值18)"},
+    {IDC_STATIC_DIGITAL_MIC_GAIN, "Digital mic gain", "数字MIC增益"},
+    {IDC_STATIC_ANALOG_MIC_GAIN, "Analog mic gain", "模拟MIC增益"},
+    {IDC_STATIC_SPK_GAIN, "SPK gain", "SPK 增益"},
+    {IDC_STATIC_FREQ_RANGE, "Freq range", "频段"},
+    {IDC_CHECK_REPORT_VOICE, "Report GPS signal through voice call", "通过语音呼叫上报GPS信号"},
+    {IDC_CHECK_REPORT_DATA, "Report GPS signal through data report", "通过数据方式上报GPS信号"},
+    {IDC_STATIC_REPORT_CYCLE, "Reporting cycle", "上报周期"},
+    {IDC_STATIC_SMS_MODE, "Short message mode", "短消息模式"},
+    {IDC_STATIC_HEADPHONE_VOLUME, "Headphone volume", "耳机音量"},
 };
 
 struct Item {
@@ -110,51 +113,59 @@ struct Hint {
 };
 
 constexpr Hint kHints[] = {
-    {1011, CBN_DROPDOWN, "高低功率开关", "Tx power", "请选择高低功率开关", "Select Tx power"},
-    {1013, CBN_DROPDOWN, "按键背光", "Keypad backlight", "请选择按键背光", "Select Keypad backlight"},
-    {1016, EN_SETFOCUS, "按键背光持续时间", "Keypad backlight delay time", "单位为秒，最小1s，最大255s",
-     "/s, Min. 1s, Max.255s"},
-    {1015, CBN_DROPDOWN, "屏幕背光时间", "Backlight time", "请选择屏幕背光时间", "Select Backlight time"},
-    {1019, CBN_DROPDOWN, "屏幕背光亮度", "Backlight brightness", "请选择屏幕背光亮度",
+    {IDC_COMBO_POWER_LEVEL, CBN_DROPDOWN, "高低功率开关", "Tx power", "请选择高低功率开关",
+     "Select Tx power"},
+    {IDC_COMBO_KEYPAD_BACKLIGHT, CBN_DROPDOWN, "按键背光", "Keypad backlight", "请选择按键背光",
+     "Select Keypad backlight"},
+    {IDC_EDIT_KEYPAD_DELAY, EN_SETFOCUS, "按键背光持续时间", "Keypad backlight delay time",
+     "单位为秒，最小1s，最大255s", "/s, Min. 1s, Max.255s"},
+    {IDC_COMBO_BACKLIGHT_TIME, CBN_DROPDOWN, "屏幕背光时间", "Backlight time", "请选择屏幕背光时间",
+     "Select Backlight time"},
+    {IDC_COMBO_BRIGHTNESS, CBN_DROPDOWN, "屏幕背光亮度", "Backlight brightness", "请选择屏幕背光亮度",
      "Select Backlight brightness"},
-    {1023, CBN_DROPDOWN, "键盘锁", "Keypad lock", "请选择键盘锁", "Select Keypad lock"},
-    {1027, CBN_DROPDOWN, "倒放", "Mandown", "请选择倒放", "Select Mandown"},
-    {1033, EN_SETFOCUS, "倒放触发时间", "Mandown trigger time", "单位为秒，最小1s，最大255s",
+    {IDC_COMBO_KEYPAD_LOCK, CBN_DROPDOWN, "键盘锁", "Keypad lock", "请选择键盘锁", "Select Keypad lock"},
+    {IDC_COMBO_MANDOWN, CBN_DROPDOWN, "倒放", "Mandown", "请选择倒放", "Select Mandown"},
+    {IDC_EDIT_MANDOWN_TIME, EN_SETFOCUS, "倒放触发时间", "Mandown trigger time", "单位为秒，最小1s，最大255s",
      "/s, Min. 1s, Max.255s"},
-    {1036, CBN_DROPDOWN, "单独工作", "Work alone", "请选择单独工作", "Select Work alone"},
-    {1045, EN_SETFOCUS, "单独工作触发时间", "Work alone trigger time", "单位为分钟，最小1分钟，最大255分钟",
-     "/minute, Min. 1 minute, Max. 255 minute"},
-    {1052, EN_SETFOCUS, "数字-本机ID", "Radio ID", "范围是1 - 16776415，或者16777215",
+    {IDC_COMBO_WORK_ALONE, CBN_DROPDOWN, "单独工作", "Work alone", "请选择单独工作", "Select Work alone"},
+    {IDC_EDIT_WORK_ALONE_TIME, EN_SETFOCUS, "单独工作触发时间", "Work alone trigger time",
+     "单位为分钟，最小1分钟，最大255分钟", "/minute, Min. 1 minute, Max. 255 minute"},
+    {IDC_EDIT_RADIO_ID, EN_SETFOCUS, "数字-本机ID", "Radio ID", "范围是1 - 16776415，或者16777215",
      "Range from 1-16776415, or 16777215"},
     // The Chinese line is "终端命名，限定%d个汉字或者%d个字母" with 8 and 16 filled in.
-    {1060, EN_SETFOCUS, "终端名字-专网", "Device name-DMR", "终端命名，限定8个汉字或者16个字母",
-     "Max. 16 letters"},
-    {1069, CBN_DROPDOWN, "发射时限", "TOT", "请选择发射时限", "Select TOT"},
-    {1210, CBN_DROPDOWN, "写频加密", "Cps encrypt", "请选择写频加密", "Select Cps encrypt"},
-    {1077, EN_SETFOCUS, "读写频密码", "Cps password", "请设置读写频密码(1-7位数字)",
+    {IDC_EDIT_DEVICE_NAME, EN_SETFOCUS, "终端名字-专网", "Device name-DMR",
+     "终端命名，限定8个汉字或者16个字母", "Max. 16 letters"},
+    {IDC_COMBO_TOT, CBN_DROPDOWN, "发射时限", "TOT", "请选择发射时限", "Select TOT"},
+    {IDC_COMBO_CPS_ENCRYPT, CBN_DROPDOWN, "写频加密", "Cps encrypt", "请选择写频加密", "Select Cps encrypt"},
+    {IDC_EDIT_CPS_PASSWORD, EN_SETFOCUS, "读写频密码", "Cps password", "请设置读写频密码(1-7位数字)",
      "Please setup cps password(1-7 digit numbers)"},
-    {1085, EN_SETFOCUS, "再次输入读写频密码", "Cps password", "请再次输入读写频密码",
+    {IDC_EDIT_CPS_PASSWORD_AGAIN, EN_SETFOCUS, "再次输入读写频密码", "Cps password", "请再次输入读写频密码",
      "Please input cps password again"},
-    {1097, CBN_DROPDOWN, "VOX开关", "VOX", "请选择VOX开关", "Select VOX"},
-    {1103, CBN_DROPDOWN, "蓝牙开关", "Bluetooth", "请选择蓝牙开关", "Select Bluetooth"},
-    {1110, CBN_DROPDOWN, "扫描开关", "Scan", "请选择扫描开关", "Select Scan"},
-    {1118, CBN_DROPDOWN, "录音开关", "Record", "请选择录音开关", "Select Record"},
-    {1126, CBN_DROPDOWN, "定位开关", "GPS", "请选择定位开关", "Select GPS"},
-    {1146, CBN_DROPDOWN, "MIC降噪", "Noise cancellation", "请选择MIC降噪", "Select Noise cancellation"},
-    {1341, CBN_DROPDOWN, "SPK降噪", "SPK denoise", "请选择SPK降噪", "Select SPK denoise"},
-    {1361, CBN_DROPDOWN, "NFC开关", "NFC switch", "请选择NFC开关", "Select NFC switch"},
-    {1161, CBN_DROPDOWN, "音量", "Volume", "请选择音量", "Select Volume"},
-    {1170, CBN_DROPDOWN, "报警设置", "SOS setting", "请选择报警设置", "Select SOS setting"},
-    {1180, CBN_DROPDOWN, "信道显示模式", "Channel mode", "请选择信道显示模式", "Select Channel mode"},
-    {1188, CBN_DROPDOWN, "录音格式", "Recording format", "请选择录音格式", "Select Recording format"},
-    {1195, CBN_DROPDOWN, "省电模式", "Battery save mode", "请选择省电模式", "Select Battery save mode"},
-    {1201, CBN_DROPDOWN, "避让方式", "TX admit", "请选择避让方式", "Select TX admit"},
-    {1329, EN_SETFOCUS, "数字MIC增益", "Digital mic gain", "范围: 0 - 44, 建议值18",
+    {IDC_COMBO_VOX, CBN_DROPDOWN, "VOX开关", "VOX", "请选择VOX开关", "Select VOX"},
+    {IDC_COMBO_BLUETOOTH, CBN_DROPDOWN, "蓝牙开关", "Bluetooth", "请选择蓝牙开关", "Select Bluetooth"},
+    {IDC_COMBO_SCAN, CBN_DROPDOWN, "扫描开关", "Scan", "请选择扫描开关", "Select Scan"},
+    {IDC_COMBO_RECORD, CBN_DROPDOWN, "录音开关", "Record", "请选择录音开关", "Select Record"},
+    {IDC_COMBO_GPS, CBN_DROPDOWN, "定位开关", "GPS", "请选择定位开关", "Select GPS"},
+    {IDC_COMBO_NOISE_CANCEL, CBN_DROPDOWN, "MIC降噪", "Noise cancellation", "请选择MIC降噪",
+     "Select Noise cancellation"},
+    {IDC_COMBO_SPK_DENOISE, CBN_DROPDOWN, "SPK降噪", "SPK denoise", "请选择SPK降噪", "Select SPK denoise"},
+    {IDC_COMBO_NFC, CBN_DROPDOWN, "NFC开关", "NFC switch", "请选择NFC开关", "Select NFC switch"},
+    {IDC_COMBO_VOLUME, CBN_DROPDOWN, "音量", "Volume", "请选择音量", "Select Volume"},
+    {IDC_COMBO_SOS, CBN_DROPDOWN, "报警设置", "SOS setting", "请选择报警设置", "Select SOS setting"},
+    {IDC_COMBO_CHANNEL_MODE, CBN_DROPDOWN, "信道显示模式", "Channel mode", "请选择信道显示模式",
+     "Select Channel mode"},
+    {IDC_COMBO_RECORD_FORMAT, CBN_DROPDOWN, "录音格式", "Recording format", "请选择录音格式",
+     "Select Recording format"},
+    {IDC_COMBO_BATTERY_SAVE, CBN_DROPDOWN, "省电模式", "Battery save mode", "请选择省电模式",
+     "Select Battery save mode"},
+    {IDC_COMBO_TX_ADMIT, CBN_DROPDOWN, "避让方式", "TX admit", "请选择避让方式", "Select TX admit"},
+    {IDC_EDIT_DIGITAL_MIC_GAIN, EN_SETFOCUS, "数字MIC增益", "Digital mic gain", "范围: 0 - 44, 建议值18",
      "Range: 0 - 44, recommend value to be 18"},
-    {1087, EN_SETFOCUS, "模拟MIC增益", "Analog mic gain", "范围: 0 - 44, 建议值18",
+    {IDC_EDIT_ANALOG_MIC_GAIN, EN_SETFOCUS, "模拟MIC增益", "Analog mic gain", "范围: 0 - 44, 建议值18",
      "Range: 0 - 44, recommend value to be 18"},
     // A title alone: the help bar stops at the empty first line.
-    {1088, EN_SETFOCUS, "RF4819的寄存器值，默认0xB3B3", "Register value of RF4819, default 0xB3B3", "", ""},
+    {IDC_EDIT_SPK_GAIN, EN_SETFOCUS, "RF4819的寄存器值，默认0xB3B3",
+     "Register value of RF4819, default 0xB3B3", "", ""},
 };
 
 } // namespace
@@ -169,48 +180,48 @@ bool CDlg01::IsEnglish() const {
 
 void CDlg01::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1011, m_cmbPowerLevel);
-    DDX_Control(pDX, 1013, m_cmbKeypadBacklight);
-    DDX_Control(pDX, 1016, m_edtKeypadDelay);
-    DDX_Control(pDX, 1015, m_cmbBacklightTime);
-    DDX_Control(pDX, 1019, m_cmbBrightness);
-    DDX_Control(pDX, 1023, m_cmbKeypadLock);
-    DDX_Control(pDX, 1027, m_cmbMandown);
-    DDX_Control(pDX, 1033, m_edtMandownTime);
-    DDX_Control(pDX, 1036, m_cmbWorkAlone);
-    DDX_Control(pDX, 1045, m_edtWorkAloneTime);
-    DDX_Control(pDX, 1069, m_cmbTot);
-    DDX_Control(pDX, 1077, m_edtCpsPassword);
-    DDX_Control(pDX, 1085, m_edtCpsPasswordAgain);
-    DDX_Control(pDX, 1093, m_edtCpsTime);
-    DDX_Control(pDX, 1097, m_cmbVox);
-    DDX_Control(pDX, 1103, m_cmbBluetooth);
-    DDX_Control(pDX, 1110, m_cmbScan);
-    DDX_Control(pDX, 1118, m_cmbRecord);
-    DDX_Control(pDX, 1126, m_cmbGps);
-    DDX_Control(pDX, 1146, m_cmbNoiseCancel);
-    DDX_Control(pDX, 1341, m_cmbSpkDenoise);
-    DDX_Control(pDX, 1361, m_cmbNfc);
-    DDX_Control(pDX, 1161, m_cmbVolume);
-    DDX_Control(pDX, 1170, m_cmbSos);
-    DDX_Control(pDX, 1180, m_cmbChannelMode);
-    DDX_Control(pDX, 1188, m_cmbRecordFormat);
-    DDX_Control(pDX, 1195, m_cmbBatterySave);
-    DDX_Control(pDX, 1201, m_cmbTxAdmit);
-    DDX_Control(pDX, 1210, m_cmbCpsEncrypt);
-    DDX_Control(pDX, 1052, m_edtRadioId);
-    DDX_Control(pDX, 1060, m_edtDeviceName);
-    DDX_Control(pDX, 1087, m_edtAnalogMicGain);
-    DDX_Control(pDX, 1329, m_edtDigitalMicGain);
-    DDX_Control(pDX, 1088, m_edtSpkGain);
-    DDX_Control(pDX, 1211, m_cmbFreqRange);
-    DDX_Control(pDX, 1020, m_cmbRadioLanguage);
-    DDX_Control(pDX, 1144, m_chkGps);
-    DDX_Control(pDX, 1140, m_chkReportVoice);
-    DDX_Control(pDX, 1362, m_chkReportData);
-    DDX_Control(pDX, 1381, m_cmbReportCycle);
-    DDX_Control(pDX, 1196, m_cmbSmsMode);
-    DDX_Control(pDX, 1197, m_cmbHeadphoneVolume);
+    DDX_Control(pDX, IDC_COMBO_POWER_LEVEL, m_cmbPowerLevel);
+    DDX_Control(pDX, IDC_COMBO_KEYPAD_BACKLIGHT, m_cmbKeypadBacklight);
+    DDX_Control(pDX, IDC_EDIT_KEYPAD_DELAY, m_edtKeypadDelay);
+    DDX_Control(pDX, IDC_COMBO_BACKLIGHT_TIME, m_cmbBacklightTime);
+    DDX_Control(pDX, IDC_COMBO_BRIGHTNESS, m_cmbBrightness);
+    DDX_Control(pDX, IDC_COMBO_KEYPAD_LOCK, m_cmbKeypadLock);
+    DDX_Control(pDX, IDC_COMBO_MANDOWN, m_cmbMandown);
+    DDX_Control(pDX, IDC_EDIT_MANDOWN_TIME, m_edtMandownTime);
+    DDX_Control(pDX, IDC_COMBO_WORK_ALONE, m_cmbWorkAlone);
+    DDX_Control(pDX, IDC_EDIT_WORK_ALONE_TIME, m_edtWorkAloneTime);
+    DDX_Control(pDX, IDC_COMBO_TOT, m_cmbTot);
+    DDX_Control(pDX, IDC_EDIT_CPS_PASSWORD, m_edtCpsPassword);
+    DDX_Control(pDX, IDC_EDIT_CPS_PASSWORD_AGAIN, m_edtCpsPasswordAgain);
+    DDX_Control(pDX, IDC_EDIT_CPS_TIME, m_edtCpsTime);
+    DDX_Control(pDX, IDC_COMBO_VOX, m_cmbVox);
+    DDX_Control(pDX, IDC_COMBO_BLUETOOTH, m_cmbBluetooth);
+    DDX_Control(pDX, IDC_COMBO_SCAN, m_cmbScan);
+    DDX_Control(pDX, IDC_COMBO_RECORD, m_cmbRecord);
+    DDX_Control(pDX, IDC_COMBO_GPS, m_cmbGps);
+    DDX_Control(pDX, IDC_COMBO_NOISE_CANCEL, m_cmbNoiseCancel);
+    DDX_Control(pDX, IDC_COMBO_SPK_DENOISE, m_cmbSpkDenoise);
+    DDX_Control(pDX, IDC_COMBO_NFC, m_cmbNfc);
+    DDX_Control(pDX, IDC_COMBO_VOLUME, m_cmbVolume);
+    DDX_Control(pDX, IDC_COMBO_SOS, m_cmbSos);
+    DDX_Control(pDX, IDC_COMBO_CHANNEL_MODE, m_cmbChannelMode);
+    DDX_Control(pDX, IDC_COMBO_RECORD_FORMAT, m_cmbRecordFormat);
+    DDX_Control(pDX, IDC_COMBO_BATTERY_SAVE, m_cmbBatterySave);
+    DDX_Control(pDX, IDC_COMBO_TX_ADMIT, m_cmbTxAdmit);
+    DDX_Control(pDX, IDC_COMBO_CPS_ENCRYPT, m_cmbCpsEncrypt);
+    DDX_Control(pDX, IDC_EDIT_RADIO_ID, m_edtRadioId);
+    DDX_Control(pDX, IDC_EDIT_DEVICE_NAME, m_edtDeviceName);
+    DDX_Control(pDX, IDC_EDIT_ANALOG_MIC_GAIN, m_edtAnalogMicGain);
+    DDX_Control(pDX, IDC_EDIT_DIGITAL_MIC_GAIN, m_edtDigitalMicGain);
+    DDX_Control(pDX, IDC_EDIT_SPK_GAIN, m_edtSpkGain);
+    DDX_Control(pDX, IDC_COMBO_FREQ_RANGE, m_cmbFreqRange);
+    DDX_Control(pDX, IDC_COMBO_RADIO_LANGUAGE, m_cmbRadioLanguage);
+    DDX_Control(pDX, IDC_CHECK_GPS, m_chkGps);
+    DDX_Control(pDX, IDC_CHECK_REPORT_VOICE, m_chkReportVoice);
+    DDX_Control(pDX, IDC_CHECK_REPORT_DATA, m_chkReportData);
+    DDX_Control(pDX, IDC_COMBO_REPORT_CYCLE, m_cmbReportCycle);
+    DDX_Control(pDX, IDC_COMBO_SMS_MODE, m_cmbSmsMode);
+    DDX_Control(pDX, IDC_COMBO_HEADPHONE_VOLUME, m_cmbHeadphoneVolume);
 }
 
 bool CDlg01::OnInitDialog() {
@@ -222,6 +233,11 @@ bool CDlg01::OnInitDialog() {
         edit->LimitText(3);
     m_edtRadioId.LimitText(8);
     m_edtDeviceName.LimitText(16);
+    // Sixteen bytes are eight Chinese characters, but the image's field holds seven of them in UTF-8:
+    // typing stops where the stored name would no longer hold what was typed.
+    m_edtDeviceName.SetTypingRule([](const std::string& ansi) {
+        return NameFits(settings_text::Trimmed(ansi), std::size_t{kDeviceNameBytes});
+    });
     m_edtCpsPassword.LimitText(7);
     m_edtCpsPasswordAgain.LimitText(7);
     m_edtCpsPassword.SetPasswordChar('*');
@@ -241,8 +257,8 @@ void CDlg01::InitSystemPage() {
     const bool english = IsEnglish();
 
     // The two gain notes never show.
-    Static(1331).ShowWindow(SW_HIDE);
-    Static(1332).ShowWindow(SW_HIDE);
+    Static(IDC_STATIC_DIGITAL_GAIN_NOTE).ShowWindow(SW_HIDE);
+    Static(IDC_STATIC_ANALOG_GAIN_NOTE).ShowWindow(SW_HIDE);
 
     SetCaptions(english);
 
@@ -340,25 +356,25 @@ void CDlg01::OnCommand(int id, int code) {
         // The user chose a value: a stored value the list could not show is given up.
         ForgetStoredValue(id);
         switch (id) {
-        case 1013:
+        case IDC_COMBO_KEYPAD_BACKLIGHT:
             OnCbnSelchangeKeypadBacklight();
             return;
-        case 1015:
+        case IDC_COMBO_BACKLIGHT_TIME:
             OnCbnSelchangeBacklightTime();
             return;
-        case 1027:
+        case IDC_COMBO_MANDOWN:
             OnCbnSelchangeMandown();
             return;
-        case 1036:
+        case IDC_COMBO_WORK_ALONE:
             OnCbnSelchangeWorkAlone();
             return;
-        case 1210:
+        case IDC_COMBO_CPS_ENCRYPT:
             OnCbnSelchangeCpsEncrypt();
             return;
-        case 1211:
+        case IDC_COMBO_FREQ_RANGE:
             OnCbnSelchangeFreqRange();
             return;
-        case 1020:
+        case IDC_COMBO_RADIO_LANGUAGE:
             OnCbnSelchangeRadioLanguage();
             return;
         default:
@@ -374,38 +390,38 @@ void CDlg01::OnCommand(int id, int code) {
         if (!m_bRefreshing)
             ForgetStoredValue(id);
         switch (id) {
-        case 1016:
+        case IDC_EDIT_KEYPAD_DELAY:
             OnEnChangeKeypadDelay();
             return;
-        case 1033:
+        case IDC_EDIT_MANDOWN_TIME:
             OnEnChangeMandownTime();
             return;
-        case 1045:
+        case IDC_EDIT_WORK_ALONE_TIME:
             OnEnChangeWorkAloneTime();
             return;
-        case 1052:
+        case IDC_EDIT_RADIO_ID:
             OnEnChangeRadioId();
             return;
-        case 1060:
+        case IDC_EDIT_DEVICE_NAME:
             OnEnChangeDeviceName();
             return;
-        case 1329:
+        case IDC_EDIT_DIGITAL_MIC_GAIN:
             OnEnChangeDigitalMicGain();
             return;
-        case 1087:
+        case IDC_EDIT_ANALOG_MIC_GAIN:
             OnEnChangeAnalogMicGain();
             return;
         default:
             return;
         }
     case EN_KILLFOCUS:
-        if (id == 1077)
+        if (id == IDC_EDIT_CPS_PASSWORD)
             OnEnKillfocusCpsPassword();
-        else if (id == 1085)
+        else if (id == IDC_EDIT_CPS_PASSWORD_AGAIN)
             OnEnKillfocusCpsPasswordAgain();
         return;
     case BN_CLICKED:
-        if (id == 1144) {
+        if (id == IDC_CHECK_GPS) {
             OnBnClickedGps();
             return;
         }

@@ -40,6 +40,15 @@ std::string TimeText(std::uint8_t value) {
     return value == 0 ? std::string() : std::to_string(value);
 }
 
+// An identifier text (radio ID, CPS password) stored back from its edit: when the edit still shows
+// what the field reads as, the user did not change it and the field keeps every byte, those after
+// its first zero included; otherwise the trimmed text is stored.
+template <std::size_t N> void StoreIdTextKept(std::uint8_t (&field)[N], const std::string& shown) {
+    if (shown == ReadIdText(field))
+        return;
+    StoreIdText(field, Trimmed(shown));
+}
+
 } // namespace
 
 void CDlg01::ShowStoredIndex(CComboBox& combo, int stored) {
@@ -113,9 +122,12 @@ void CDlg01::SaveData() {
     s.gpsBits = gps;
     s.zero3d = 0;
 
-    StoreIdText(s.radioId, Trimmed(m_edtRadioId.GetWindowText()));
-    // Cut at the last whole UTF-8 character that fits the field.
-    StoreName(s.deviceName, Trimmed(m_edtDeviceName.GetWindowText()));
+    StoreIdTextKept(s.radioId, m_edtRadioId.GetWindowText());
+    // A name the page cannot show exactly (outside GBK, invalid UTF-8, bytes after its end) is kept
+    // byte for byte unless the user edited it; an edited name is cut at the last whole UTF-8
+    // character that fits the field.
+    const std::string deviceName = m_edtDeviceName.GetWindowText();
+    StoreNameKept(s.deviceName, deviceName, Trimmed(deviceName));
 
     s.zero62 = 0;
     s.zero66 = 0;
@@ -150,7 +162,7 @@ void CDlg01::SaveData() {
     s.programPasswordOn = static_cast<std::uint8_t>(StoredIndex(m_cmbCpsEncrypt));
 
     // Stored whatever CPS encrypt says; the second edit is only compared.
-    StoreIdText(s.programPassword, Trimmed(m_edtCpsPassword.GetWindowText()));
+    StoreIdTextKept(s.programPassword, m_edtCpsPassword.GetWindowText());
 
     s.batterySave = static_cast<std::uint8_t>(StoredIndex(m_cmbBatterySave));
     s.messageBits = static_cast<std::uint8_t>(

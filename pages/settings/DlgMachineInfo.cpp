@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 using namespace plat;
+using namespace res::dlg327;
 using settings_text::CutAnsi;
 using settings_text::FirstAnsiChar;
 using settings_text::Pick;
@@ -16,7 +17,6 @@ using settings_text::Trimmed;
 
 namespace {
 
-constexpr int kReadButton = 1314;
 constexpr std::size_t kSerialNumberBytes = 16;
 
 struct Caption {
@@ -26,10 +26,13 @@ struct Caption {
 };
 
 constexpr Caption kCaptions[] = {
-    {1290, "Frequency band", "频段"},       {1296, "SN number", "SN号"},
-    {1302, "Hardware version", "硬件版本"}, {1308, "Software version", "软件版本"},
-    {1383, "Features", "支持功能"},         {1382, "Languages", "支持语言"},
-    {kReadButton, "Read", "读取"},
+    {IDC_STATIC_FREQ_BAND, "Frequency band", "频段"},
+    {IDC_STATIC_SERIAL_NUMBER, "SN number", "SN号"},
+    {IDC_STATIC_HARDWARE_VERSION, "Hardware version", "硬件版本"},
+    {IDC_STATIC_SOFTWARE_VERSION, "Software version", "软件版本"},
+    {IDC_STATIC_FEATURES, "Features", "支持功能"},
+    {IDC_STATIC_LANGUAGES, "Languages", "支持语言"},
+    {IDC_BTN_READ, "Read", "读取"},
 };
 
 } // namespace
@@ -40,18 +43,18 @@ CDlgMachineInfo::~CDlgMachineInfo() = default;
 
 void CDlgMachineInfo::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1293, m_edtFreqBand);
-    DDX_Control(pDX, 1299, m_edtSerialNumber);
-    DDX_Control(pDX, 1305, m_edtHardwareVersion);
-    DDX_Control(pDX, 1311, m_edtSoftwareVersion);
-    DDX_Control(pDX, 1312, m_edtFeatures);
-    DDX_Control(pDX, 1313, m_edtLanguages);
+    DDX_Control(pDX, IDC_EDIT_FREQ_BAND, m_edtFreqBand);
+    DDX_Control(pDX, IDC_EDIT_SERIAL_NUMBER, m_edtSerialNumber);
+    DDX_Control(pDX, IDC_EDIT_HARDWARE_VERSION, m_edtHardwareVersion);
+    DDX_Control(pDX, IDC_EDIT_SOFTWARE_VERSION, m_edtSoftwareVersion);
+    DDX_Control(pDX, IDC_EDIT_FEATURES, m_edtFeatures);
+    DDX_Control(pDX, IDC_EDIT_LANGUAGES, m_edtLanguages);
 }
 
 bool CDlgMachineInfo::OnInitDialog() {
     CDialog::OnInitDialog();
     InitMachineInfoPage();
-    Button(kReadButton).EnableWindow(false);
+    Button(IDC_BTN_READ).EnableWindow(false);
     return true;
 }
 
@@ -107,7 +110,7 @@ void CDlgMachineInfo::OnBnClickedRead() {
 }
 
 void CDlgMachineInfo::OnCommand(int id, int code) {
-    if (id == kReadButton && code == BN_CLICKED) {
+    if (id == IDC_BTN_READ && code == BN_CLICKED) {
         OnBnClickedRead();
         return;
     }

@@ -13,6 +13,7 @@
 #include "res/Menus.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <cstring>
 
@@ -80,6 +81,25 @@ TEST_F(FileTest, CancelOrBlankPathChangesNothing) {
     EXPECT_EQ(ImageBytes(theApp.ADData), image);
     EXPECT_EQ(m_fileRequests[1].fileName, "*.bin");
     EXPECT_TRUE(m_fileRequests[1].open);
+}
+
+TEST_F(FileTest, ABlankFileNameSavesNothing) {
+    StartMainWindow();
+    const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
+    // What the Save As dialog hands back for a name of blanks: the folder, the blanks and the default
+    // extension the dialog adds to a name without one.
+    for (const std::string name : {"   .bin", "   ", " \t .BIN", ".bin"}) {
+        SCOPED_TRACE(name);
+        Answer(m_dir + name);
+        m_frame->OnCommand(res::ID_FILE_SAVE);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(m_dir + name)));
+    }
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(ImageBytes(theApp.ADData), image); // not even the pages were saved
+    // A name with a letter among the blanks is a name.
+    Answer(m_dir + " a .bin");
+    m_frame->OnCommand(res::ID_FILE_SAVE);
+    EXPECT_EQ(ReadFile(m_dir + " a .bin").size(), sizeof(ADData));
 }
 
 TEST_F(FileTest, SaveFailuresNameTheProblemInTheLanguage) {

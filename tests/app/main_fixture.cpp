@@ -3,6 +3,7 @@
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
+#include "app/QtLanguage.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/channels/Dlg06.h"
@@ -24,7 +25,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
+#include <QToolBar>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace maintest {
@@ -61,13 +67,46 @@ std::vector<unsigned char> ImageBytes(const ADData& image) {
 }
 
 std::vector<std::pair<int, plat::CDialog*>> PagesByIndex(CDlgMain& m) {
-    return {{1, m.m_pDlg01},  {2, m.m_pDlg02},  {3, m.m_pDlg03},  {4, m.m_pDlg04},          {5, m.m_pDlg05},
-            {6, m.m_pDlg06},  {7, m.m_pDlg07},  {8, m.m_pDlg08},  {9, m.m_pDlg09},          {10, m.m_pDlg10},
-            {11, m.m_pDlg11}, {12, m.m_pDlg12}, {14, m.m_pDlg13}, {15, m.m_pDlgMachineInfo}};
+    std::vector<std::pair<int, plat::CDialog*>> pages;
+    for (int index = 1; index <= 15; ++index) {
+        if (index != 13)
+            pages.emplace_back(index, m.PageAt(index));
+    }
+    return pages;
 }
 
 std::string A(const char* utf8) {
     return cp::Utf8ToAnsi(utf8);
+}
+
+void ExpectFrameFitsItsScreen(CMainFrame& frame) {
+    ASSERT_NE(frame.windowHandle(), nullptr);
+    const QRect available = frame.screen()->availableGeometry();
+    const QMargins margins = frame.windowHandle()->frameMargins();
+    const QSize expected(std::min(1500, available.width() - margins.left() - margins.right()),
+                         std::min(1000, available.height() - margins.top() - margins.bottom()));
+    EXPECT_EQ(frame.size(), expected);
+    EXPECT_TRUE(available.contains(frame.frameGeometry())) << "frame off the available area";
+    // Centred, give or take a pixel of rounding.
+    const QPoint offCentre = frame.frameGeometry().center() - available.center();
+    EXPECT_LE(std::abs(offCentre.x()), 1);
+    EXPECT_LE(std::abs(offCentre.y()), 1);
+    // What the user needs first is on screen.
+    for (QWidget* w :
+         {frame.menuWidget(), static_cast<QWidget*>(frame.ToolBar()), frame.GetView()->m_treeCtrl.widget()}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(available.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+            << w->metaObject()->className();
+    }
+    // The minimum is the client size it opened with, and it holds.
+    EXPECT_EQ(frame.m_nMinWidth, expected.width());
+    EXPECT_GT(frame.m_nMinHeight, 0);
+    EXPECT_LE(frame.m_nMinHeight, expected.height());
+    EXPECT_EQ(frame.minimumSize(), QSize(frame.m_nMinWidth, frame.m_nMinHeight));
+    frame.resize(400, 300);
+    EXPECT_EQ(frame.size(), QSize(frame.m_nMinWidth, frame.m_nMinHeight));
+    // The main form fills the client.
+    EXPECT_EQ(frame.centralWidget(), frame.GetView()->widget());
 }
 
 void MainWindowTest::SetUp() {
@@ -111,6 +150,7 @@ void MainWindowTest::SetUp() {
 
 void MainWindowTest::TearDown() {
     DestroyMainWindow();
+    ApplyQtLanguage("1"); // Qt's own texts back in English for the next test
     m_frame = nullptr;
     m_view = nullptr;
     plat::SetModalResponder({});

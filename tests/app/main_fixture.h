@@ -35,6 +35,11 @@ std::vector<std::pair<int, plat::CDialog*>> PagesByIndex(CDlgMain& view);
 // UTF-8 literal to the ANSI text the program holds.
 std::string A(const char* utf8);
 
+// The frame as it opened on its screen: 1500 x 1000 pixels where the available area holds that with
+// the window's frame, else that area less the frame; centred, fully on the area with its menu,
+// toolbar and tree; and never smaller than the client size it opened with.
+void ExpectFrameFitsItsScreen(CMainFrame& frame);
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;

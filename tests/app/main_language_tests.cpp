@@ -3,13 +3,17 @@
 
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
+#include "app/QtLanguage.h"
 #include "platform/QtText.h"
 #include "platform/Version.h"
 #include "res/Menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace maintest;
@@ -155,3 +159,40 @@ TEST_F(LanguageTest, ToolbarButtonsShareTheLargestCaptionSize) {
 }
 
 } // namespace
+
+// Qt's own dialogs and buttons: the file dialogs, their replace question and the standard buttons of
+// message boxes speak the interface language, from start and after each toggle.
+TEST_F(LanguageTest, QtsOwnTextsFollowTheInterfaceLanguage) {
+    const auto replaceQuestion = [] {
+        return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    };
+    const auto okButton = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok);
+        return box.button(QMessageBox::Ok)->text();
+    };
+    StartMainWindow(); // language "0"
+    EXPECT_TRUE(QtChineseInstalled());
+    EXPECT_EQ(okButton(), QString::fromUtf8("确定"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QString::fromUtf8("另存为"));
+    EXPECT_EQ(replaceQuestion(), QString::fromUtf8("%1 已存在。\n您想要替换它吗？"));
+
+    m_frame->OnLanguageSwitch(); // English
+    EXPECT_FALSE(QtChineseInstalled());
+    EXPECT_EQ(okButton(), "OK");
+    EXPECT_EQ(replaceQuestion(), "%1 already exists.\nDo you want to replace it?");
+
+    m_frame->OnLanguageSwitch(); // Chinese again
+    EXPECT_TRUE(QtChineseInstalled());
+    EXPECT_EQ(okButton(), QString::fromUtf8("确定"));
+}
+
+TEST_F(LanguageTest, QtsOwnTextsStayEnglishForTheOtherCodes) {
+    for (const char* code : {"1", "2", "3"}) {
+        SCOPED_TRACE(code);
+        theApp.m_strLanguageType = code;
+        StartMainWindow();
+        EXPECT_FALSE(QtChineseInstalled());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
+    }
+}

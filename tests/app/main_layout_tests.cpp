@@ -61,22 +61,38 @@ TEST_F(LayoutTest, ControlsAndPagesFollowTheClientSize) {
     EXPECT_EQ(analog->widget()->geometry(), page);
 }
 
-TEST_F(LayoutTest, FrameStartsAt1500By1000AndKeepsItsMinimum) {
+TEST(FrameGeometry, ItsSizeWhereTheAreaHoldsItElseTheAreaCentredAndOnIt) {
+    struct Case {
+        const char* name;
+        QRect available;
+        QMargins frame;
+        QRect expected;
+    };
+    const QSize wanted(1500, 1000);
+    const Case cases[] = {
+        {"large screen", QRect(0, 0, 1920, 1080), QMargins(4, 30, 4, 4), QRect(210, 53, 1500, 1000)},
+        {"exactly room", QRect(0, 0, 1508, 1034), QMargins(4, 30, 4, 4), QRect(4, 30, 1500, 1000)},
+        {"1024 x 768", QRect(0, 0, 1024, 768), QMargins(4, 30, 4, 4), QRect(4, 30, 1016, 734)},
+        {"1366 x 768", QRect(0, 0, 1366, 768), QMargins(4, 30, 4, 4), QRect(4, 30, 1358, 734)},
+        {"narrow but tall", QRect(0, 0, 1280, 1600), QMargins(4, 30, 4, 4), QRect(4, 313, 1272, 1000)},
+        {"panel on the left and top", QRect(64, 32, 1216, 736), QMargins(0, 0, 0, 0),
+         QRect(64, 32, 1216, 736)},
+        {"second screen", QRect(1920, 0, 2560, 1400), QMargins(2, 2, 2, 2), QRect(2450, 200, 1500, 1000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect g = FrameStartGeometry(wanted, c.available, c.frame);
+        EXPECT_EQ(g, c.expected);
+        EXPECT_TRUE(c.available.contains(g.marginsAdded(c.frame)));
+    }
+}
+
+// The offscreen screen (800 x 800) is smaller than the frame's size in both directions.
+TEST_F(LayoutTest, FrameFitsASmallScreenAndKeepsItsMinimum) {
     StartMainWindow();
-    EXPECT_EQ(m_frame->size(), QSize(1500, 1000));
-    // Centred on the screen (give or take the window frame's few pixels).
-    const QPoint offCentre =
-        m_frame->frameGeometry().center() - m_frame->screen()->availableGeometry().center();
-    EXPECT_LE(std::abs(offCentre.x()), 4);
-    EXPECT_LE(std::abs(offCentre.y()), 4);
-    EXPECT_GT(m_frame->m_nMinWidth, 0);
-    EXPECT_GT(m_frame->m_nMinHeight, 0);
-    EXPECT_LE(m_frame->m_nMinHeight, 1000);
-    EXPECT_EQ(m_frame->minimumSize(), QSize(m_frame->m_nMinWidth, m_frame->m_nMinHeight));
-    m_frame->resize(400, 300);
-    EXPECT_EQ(m_frame->size(), QSize(m_frame->m_nMinWidth, m_frame->m_nMinHeight));
-    // The main form fills the client.
-    EXPECT_EQ(m_frame->centralWidget(), m_view->widget());
+    ASSERT_LT(m_frame->screen()->availableGeometry().width(), 1500);
+    ASSERT_LT(m_frame->screen()->availableGeometry().height(), 1000);
+    ExpectFrameFitsItsScreen(*m_frame);
 }
 
 TEST_F(LayoutTest, StatusBarPanesAndViewToggles) {

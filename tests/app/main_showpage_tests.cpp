@@ -3,9 +3,20 @@
 
 #include "app/DlgMain.h"
 #include "pages/channels/Dlg04.h"
+#include "pages/channels/Dlg05.h"
+#include "pages/channels/Dlg06.h"
+#include "pages/channels/Dlg10.h"
+#include "pages/channels/Dlg11.h"
 #include "pages/settings/Dlg01.h"
+#include "pages/settings/Dlg02.h"
+#include "pages/settings/Dlg03.h"
+#include "pages/settings/Dlg07.h"
+#include "pages/settings/Dlg08.h"
+#include "pages/settings/Dlg09.h"
+#include "pages/settings/Dlg12.h"
+#include "pages/settings/Dlg13.h"
 #include "pages/settings/DlgMachineInfo.h"
-#include "res/Dialogs.h"
+#include "res/dialogs/MainDialogs.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -58,9 +69,9 @@ protected:
     void DoubleClick(int treeIndex) {
         m.m_treeCtrl.SelectItem(m.m_vecTreeItems.at(treeIndex));
         plat::NMHDR hdr;
-        hdr.idFrom = res::IDC_TREE_MAIN;
+        hdr.idFrom = res::dlg315::IDC_TREE_MAIN;
         hdr.code = plat::NM_DBLCLK;
-        EXPECT_EQ(m.OnNotify(res::IDC_TREE_MAIN, plat::NM_DBLCLK, &hdr), 0);
+        EXPECT_EQ(m.OnNotify(res::dlg315::IDC_TREE_MAIN, plat::NM_DBLCLK, &hdr), 0);
     }
 
     std::string HelpText() { return m.m_richHelp.GetWindowText(); }
@@ -74,6 +85,15 @@ TEST_F(ShowPageTest, StartsOnTheSystemPageWithAllFourteenPages) {
     EXPECT_EQ(VisiblePages(), std::vector<int>{1});
     for (const auto& [index, page] : PagesByIndex(m))
         ASSERT_NE(page, nullptr) << index;
+    // The names the pages and the link call stand for the pages of the table.
+    const std::pair<int, plat::CDialog*> named[] = {
+        {1, m.m_pDlg01},  {2, m.m_pDlg02},  {3, m.m_pDlg03},  {4, m.m_pDlg04},          {5, m.m_pDlg05},
+        {6, m.m_pDlg06},  {7, m.m_pDlg07},  {8, m.m_pDlg08},  {9, m.m_pDlg09},          {10, m.m_pDlg10},
+        {11, m.m_pDlg11}, {12, m.m_pDlg12}, {14, m.m_pDlg13}, {15, m.m_pDlgMachineInfo}};
+    for (const auto& [index, page] : named)
+        EXPECT_EQ(m.PageAt(index), page) << index;
+    EXPECT_EQ(m.PageAt(0), nullptr);
+    EXPECT_EQ(m.PageAt(13), nullptr);
     EXPECT_EQ(m.m_pDlg01->m_pMainDlg, static_cast<CDlgMainBase*>(&m));
     EXPECT_EQ(m.m_pDlgMachineInfo->m_pMainDlg, static_cast<CDlgMainBase*>(&m));
     EXPECT_EQ(m.GetDealerPassword(), "k7w3p9");

@@ -17,33 +17,33 @@ struct ListCase {
 };
 
 const ListCase kLists[] = {
-    {1381, 5, 0, "10s", "10s", "Not set locally", "本地不设置"},
-    {1197, 4, 0, "Minimum", "最小", "Maximum", "最大"},
-    {1015, 6, -1, "10s", "10s", "Always On", "常开"},
-    {1019, 8, -1, "Level 1", "1级", "Level 8", "8级"},
-    {1013, 3, -1, "OFF", "关闭", "Always On", "常亮"},
-    {1023, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1027, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1036, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1126, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1161, 9, 5, "Level 0", "0级", "Level 8", "8级"},
-    {1170, 2, -1, "Call SOS", "呼叫报警", "Local SOS", "本地报警"},
-    {1180, 3, -1, "Show all", "全部显示", "Frequency", "显示频率值"},
-    {1097, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1103, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1011, 2, -1, "Low power", "低功率", "High power", "高功率"},
-    {1110, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1118, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1146, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1341, 2, 0, "OFF", "关闭", "ON", "开启"},
-    {1361, 2, -1, "OFF", "关闭", "ON", "开启"},
-    {1188, 2, 1, "PCM", "PCM", "AMBE", "AMBE"},
-    {1201, 2, -1, "Always allow", "不避让", "Channel free", "全避让"},
-    {1210, 2, -1, "Disable", "不加密", "Enable", "加密"},
-    {1195, 4, -1, "OFF", "关闭", "1:4", "1:4"},
-    {1196, 3, -1, "Standard", "标准", "MOTO", "MOTO"},
-    {1069, 9, 5, "30s", "30s", "Unlimited", "无限制"},
-    {1211, 3, 2, "[136-174MHz]", "[136-174MHz]", "[400-470MHz]", "[400-470MHz]"},
+    {res::dlg313::IDC_COMBO_REPORT_CYCLE, 5, 0, "10s", "10s", "Not set locally", "本地不设置"},
+    {res::dlg313::IDC_COMBO_HEADPHONE_VOLUME, 4, 0, "Minimum", "最小", "Maximum", "最大"},
+    {res::dlg313::IDC_COMBO_BACKLIGHT_TIME, 6, -1, "10s", "10s", "Always On", "常开"},
+    {res::dlg313::IDC_COMBO_BRIGHTNESS, 8, -1, "Level 1", "1级", "Level 8", "8级"},
+    {res::dlg313::IDC_COMBO_KEYPAD_BACKLIGHT, 3, -1, "OFF", "关闭", "Always On", "常亮"},
+    {res::dlg313::IDC_COMBO_KEYPAD_LOCK, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_MANDOWN, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_WORK_ALONE, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_GPS, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_VOLUME, 9, 5, "Level 0", "0级", "Level 8", "8级"},
+    {res::dlg313::IDC_COMBO_SOS, 2, -1, "Call SOS", "呼叫报警", "Local SOS", "本地报警"},
+    {res::dlg313::IDC_COMBO_CHANNEL_MODE, 3, -1, "Show all", "全部显示", "Frequency", "显示频率值"},
+    {res::dlg313::IDC_COMBO_VOX, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_BLUETOOTH, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_POWER_LEVEL, 2, -1, "Low power", "低功率", "High power", "高功率"},
+    {res::dlg313::IDC_COMBO_SCAN, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_RECORD, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_NOISE_CANCEL, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_SPK_DENOISE, 2, 0, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_NFC, 2, -1, "OFF", "关闭", "ON", "开启"},
+    {res::dlg313::IDC_COMBO_RECORD_FORMAT, 2, 1, "PCM", "PCM", "AMBE", "AMBE"},
+    {res::dlg313::IDC_COMBO_TX_ADMIT, 2, -1, "Always allow", "不避让", "Channel free", "全避让"},
+    {res::dlg313::IDC_COMBO_CPS_ENCRYPT, 2, -1, "Disable", "不加密", "Enable", "加密"},
+    {res::dlg313::IDC_COMBO_BATTERY_SAVE, 4, -1, "OFF", "关闭", "1:4", "1:4"},
+    {res::dlg313::IDC_COMBO_SMS_MODE, 3, -1, "Standard", "标准", "MOTO", "MOTO"},
+    {res::dlg313::IDC_COMBO_TOT, 9, 5, "30s", "30s", "Unlimited", "无限制"},
+    {res::dlg313::IDC_COMBO_FREQ_RANGE, 3, 2, "[136-174MHz]", "[136-174MHz]", "[400-470MHz]", "[400-470MHz]"},
 };
 
 struct CaptionCase {
@@ -53,15 +53,15 @@ struct CaptionCase {
 };
 
 const CaptionCase kSomeCaptions[] = {
-    {1001, "System setting", "系统用户设置"},
-    {1014, "Keypad backlight delay time(s)", "按键背光持续时间(秒)"},
-    {1042, "Work alone trigger time(minute)", "单独工作触发时间(分钟)"},
-    {1048, "Radio ID", "数字-本机ID"},
-    {1084, "SPK gain", "SPK 增益"},
-    {1140, "Report GPS signal through voice call", "通过语音呼叫上报GPS信号"},
-    {1200, "Headphone volume", "耳机音量"},
-    {1331, "(recommend value to be 18)", "(建议值18)"},
-    {1144, "GPS", "GPS"}, // keeps its template caption
+    {res::dlg313::IDC_GROUP_SYSTEM, "System setting", "系统用户设置"},
+    {res::dlg313::IDC_STATIC_KEYPAD_DELAY, "Keypad backlight delay time(s)", "按键背光持续时间(秒)"},
+    {res::dlg313::IDC_STATIC_WORK_ALONE_TIME, "Work alone trigger time(minute)", "单独工作触发时间(分钟)"},
+    {res::dlg313::IDC_STATIC_RADIO_ID, "Radio ID", "数字-本机ID"},
+    {res::dlg313::IDC_STATIC_SPK_GAIN, "SPK gain", "SPK 增益"},
+    {res::dlg313::IDC_CHECK_REPORT_VOICE, "Report GPS signal through voice call", "通过语音呼叫上报GPS信号"},
+    {res::dlg313::IDC_STATIC_HEADPHONE_VOLUME, "Headphone volume", "耳机音量"},
+    {res::dlg313::IDC_STATIC_DIGITAL_GAIN_NOTE, "(recommend value to be 18)", "(建议值18)"},
+    {res::dlg313::IDC_CHECK_GPS, "GPS", "GPS"}, // keeps its template caption
 };
 
 } // namespace
@@ -94,9 +94,14 @@ TEST_F(SettingsPageTest, CaptionsAndListsInEveryLanguageCode) {
 
 TEST_F(SettingsPageTest, HiddenControlsStayHidden) {
     page->InitSystemPage();
-    for (int id : {1011, 1010, 1126, 1134, 1341, 1356, 1161, 1166, 1201, 1204, 1331, 1332})
+    using namespace res::dlg313;
+    for (int id :
+         {IDC_COMBO_POWER_LEVEL, IDC_STATIC_POWER_LEVEL, IDC_COMBO_GPS, IDC_STATIC_GPS, IDC_COMBO_SPK_DENOISE,
+          IDC_STATIC_SPK_DENOISE, IDC_COMBO_VOLUME, IDC_STATIC_VOLUME, IDC_COMBO_TX_ADMIT,
+          IDC_STATIC_TX_ADMIT, IDC_STATIC_DIGITAL_GAIN_NOTE, IDC_STATIC_ANALOG_GAIN_NOTE})
         EXPECT_FALSE(page->GetDlgItem(id)->GetStyle() & WS_VISIBLE) << id;
-    for (int id : {1020, 1018, 1093, 1144, 1211, 1088})
+    for (int id : {IDC_COMBO_RADIO_LANGUAGE, IDC_STATIC_RADIO_LANGUAGE, IDC_EDIT_CPS_TIME, IDC_CHECK_GPS,
+                   IDC_COMBO_FREQ_RANGE, IDC_EDIT_SPK_GAIN})
         EXPECT_TRUE(page->GetDlgItem(id)->GetStyle() & WS_VISIBLE) << id;
     EXPECT_FALSE(page->m_edtCpsTime.IsWindowEnabled());
 }

@@ -430,3 +430,56 @@ TEST_F(Dlg01ImageTest, DeviceNameStoredWithoutSplittingACharacter) {
     page->RefreshData();
     EXPECT_EQ(page->m_edtDeviceName.GetWindowText(), A("一二三四五六七"));
 }
+
+// A stored name or text the page cannot show exactly is written back byte for byte by a save, as
+// long as the user leaves its edit as the refresh filled it; what the user types replaces it.
+TEST_F(Dlg01ImageTest, NamesAndTextsThePageCannotShowAreKeptUntilEdited) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case names[] = {
+        {"Korean, outside GBK", {0xED, 0x95, 0x9C, 0xEA, 0xB5, 0xAD, 0xEC, 0x96, 0xB4}}, // 한국어
+        {"invalid UTF-8", {'A', 0xFF, 0xFE, 'B'}},
+        {"bytes after the end", {'U', 'n', 'i', 't', 0, 'x', 'y'}},
+    };
+    for (const Case& c : names) {
+        SCOPED_TRACE(c.name);
+        theApp.ADData = ADData{};
+        std::memcpy(Sys().deviceName, c.bytes.data(), c.bytes.size());
+        const ADSysUserSet before = Sys();
+        InitAndRefresh();
+        page->SaveData();
+        EXPECT_EQ(std::memcmp(Sys().deviceName, before.deviceName, sizeof before.deviceName), 0);
+        // The user's own name replaces it.
+        page->m_edtDeviceName.SetWindowText("Unit 9");
+        page->SaveData();
+        EXPECT_EQ(ReadName(Sys().deviceName), "Unit 9");
+        EXPECT_EQ(Sys().deviceName[6], 0);
+    }
+
+    // Korean is shown as '?', one per character, and saved back as Korean.
+    theApp.ADData = ADData{};
+    std::memcpy(Sys().deviceName, names[0].bytes.data(), names[0].bytes.size());
+    InitAndRefresh();
+    EXPECT_EQ(page->m_edtDeviceName.GetWindowText(), "???");
+
+    // The radio ID and the CPS password keep the bytes after their end too, until edited.
+    theApp.ADData = ADData{};
+    const std::uint8_t id[] = {'1', '2', '3', 0, '9', '9'};
+    const std::uint8_t password[] = {'1', '2', '3', '4', 0, '5'};
+    std::memcpy(Sys().radioId, id, sizeof id);
+    std::memcpy(Sys().programPassword, password, sizeof password);
+    Sys().programPasswordOn = 1;
+    InitAndRefresh();
+    page->SaveData();
+    EXPECT_EQ(std::memcmp(Sys().radioId, id, sizeof id), 0);
+    EXPECT_EQ(std::memcmp(Sys().programPassword, password, sizeof password), 0);
+    page->m_edtRadioId.SetWindowText("456");
+    page->m_edtCpsPassword.SetWindowText("777");
+    page->SaveData();
+    EXPECT_EQ(ReadIdText(Sys().radioId), "456");
+    EXPECT_EQ(Sys().radioId[4], 0);
+    EXPECT_EQ(ReadIdText(Sys().programPassword), "777");
+    EXPECT_EQ(Sys().programPassword[5], 0);
+}

@@ -3,6 +3,11 @@
 #include "settings_fixture.h"
 
 #include "image/Codecs.h"
+#include "pages/settings/SettingsText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include <cstring>
 #include <functional>
@@ -25,6 +30,25 @@ protected:
         edit.SetFocus();
         edit.SetSel(0, -1);
         QTest::keyClicks(edit.GetSafeHwnd(), keys);
+    }
+    // Types text with Chinese in it: letters as keys, every other character as an input method
+    // commits it, one at a time.
+    void TypeAt(CEdit& edit, const char* utf8) {
+        QWidget* w = edit.GetSafeHwnd();
+        for (const QChar ch : QString::fromUtf8(utf8)) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(w, ch.toLatin1());
+                continue;
+            }
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(ch));
+            QApplication::sendEvent(w, &commit);
+        }
+    }
+    void TypeText(CEdit& edit, const char* utf8) {
+        edit.SetFocus();
+        edit.SetSel(0, -1);
+        TypeAt(edit, utf8);
     }
     int Caret(CEdit& edit) {
         int start = 0, end = 0;
@@ -135,6 +159,47 @@ TEST_F(Dlg01RulesTest, RefreshAppliesTheRulesToStoredTexts) {
         EXPECT_EQ(page->m_edtRadioId.GetWindowText(), c.shownId);
         EXPECT_EQ(page->m_edtDeviceName.GetWindowText(), A(c.shownNameUtf8));
     }
+}
+
+// The device name takes 16 ANSI bytes, but its field 21 UTF-8 bytes: a Chinese character takes 2 of
+// the one and 3 of the other. Typing and pasting stop where either would overflow, so the save
+// stores exactly what the edit shows.
+TEST_F(Dlg01RulesTest, DeviceNameTakesWhatItsFieldHolds) {
+    struct Case {
+        const char* what;
+        const char* typed;
+        const char* shownUtf8;
+    };
+    const Case cases[] = {
+        {"the eighth Chinese character would not fit the field", "一二三四五六七八", "一二三四五六七"},
+        {"sixteen letters fill the edit", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP"},
+        {"six Chinese characters and three letters fill the field", "一二三四五六abcd", "一二三四五六abc"},
+        {"blanks around the name are not stored", " 一二三四五六七 ", " 一二三四五六七 "},
+        {"a refused character does not stop the next that fits", "一二三四五六ab中c", "一二三四五六abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TypeText(page->m_edtDeviceName, c.typed);
+        EXPECT_EQ(page->m_edtDeviceName.GetWindowText(), A(c.shownUtf8));
+        page->SaveData();
+        EXPECT_EQ(ReadName(Sys().deviceName), settings_text::Trimmed(A(c.shownUtf8)));
+    }
+
+    // Pasted text is cut to what fits.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("一二三四五六七八九"));
+    page->m_edtDeviceName.SetFocus();
+    page->m_edtDeviceName.SetSel(0, -1);
+    QTest::keyClick(page->m_edtDeviceName.GetSafeHwnd(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page->m_edtDeviceName.GetWindowText(), A("一二三四五六七"));
+
+    // A stored name that fills the field is shown whole; a letter more is refused, a deletion taken.
+    page->m_edtDeviceName.SetWindowText(A("一二三四五六七"));
+    page->m_edtDeviceName.SetSel(7, 7);
+    TypeAt(page->m_edtDeviceName, "x");
+    EXPECT_EQ(page->m_edtDeviceName.GetWindowText(), A("一二三四五六七"));
+    QTest::keyClick(page->m_edtDeviceName.GetSafeHwnd(), Qt::Key_Backspace);
+    TypeAt(page->m_edtDeviceName, "xy");
+    EXPECT_EQ(page->m_edtDeviceName.GetWindowText(), A("一二三四五六xy"));
 }
 
 TEST_F(Dlg01RulesTest, SwitchesGovernTheirEdits) {

@@ -83,13 +83,13 @@ TEST_F(MachineInfoTest, CaptionsFollowTheLanguageAndLeaveTheFields) {
         const char* en;
         const char* zh;
     };
-    const Case captions[] = {{1290, "Frequency band", "频段"},
-                             {1296, "SN number", "SN号"},
-                             {1302, "Hardware version", "硬件版本"},
-                             {1308, "Software version", "软件版本"},
-                             {1383, "Features", "支持功能"},
-                             {1382, "Languages", "支持语言"},
-                             {1314, "Read", "读取"}};
+    const Case captions[] = {{res::dlg327::IDC_STATIC_FREQ_BAND, "Frequency band", "频段"},
+                             {res::dlg327::IDC_STATIC_SERIAL_NUMBER, "SN number", "SN号"},
+                             {res::dlg327::IDC_STATIC_HARDWARE_VERSION, "Hardware version", "硬件版本"},
+                             {res::dlg327::IDC_STATIC_SOFTWARE_VERSION, "Software version", "软件版本"},
+                             {res::dlg327::IDC_STATIC_FEATURES, "Features", "支持功能"},
+                             {res::dlg327::IDC_STATIC_LANGUAGES, "Languages", "支持语言"},
+                             {res::dlg327::IDC_BTN_READ, "Read", "读取"}};
     for (const char* ui : {"1", "0", "3"}) {
         SCOPED_TRACE(ui);
         theApp.m_strLanguageType = ui;
@@ -101,15 +101,16 @@ TEST_F(MachineInfoTest, CaptionsFollowTheLanguageAndLeaveTheFields) {
     }
     // The band label stands right-aligned, the other five labels start at the left.
     for (const Case& c : captions) {
-        if (c.id == 1314)
+        if (c.id == res::dlg327::IDC_BTN_READ)
             continue;
         const DWORD align = page->GetDlgItem(c.id)->GetStyle() & (SS_CENTER | SS_RIGHT);
-        EXPECT_EQ(align, c.id == 1290 ? DWORD{SS_RIGHT} : DWORD{SS_LEFT}) << c.id;
+        EXPECT_EQ(align, c.id == res::dlg327::IDC_STATIC_FREQ_BAND ? DWORD{SS_RIGHT} : DWORD{SS_LEFT})
+            << c.id;
     }
 }
 
 TEST_F(MachineInfoTest, ReadButton) {
-    CWnd* button = page->GetDlgItem(1314);
+    CWnd* button = page->GetDlgItem(res::dlg327::IDC_BTN_READ);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->IsWindowEnabled());
     EXPECT_FALSE(button->GetStyle() & WS_VISIBLE);
@@ -128,7 +129,7 @@ TEST_F(MachineInfoTest, ReadButton) {
 
     // Enabled by the port dialog; clicking it empties all six fields and starts a read.
     button->EnableWindow(true);
-    page->OnCommand(1314, BN_CLICKED);
+    page->OnCommand(res::dlg327::IDC_BTN_READ, BN_CLICKED);
     EXPECT_EQ(main.queries, 1);
     EXPECT_EQ(main.writeModeAtQuery, 0);
     EXPECT_EQ(main.m_bInfoOnly, 1); // the port dialog's flag is the chain's business
