@@ -51,7 +51,8 @@ void CDlg04::ShowChannel(int nRow) {
     s.record = ch;
     s.valid = true;
 
-    m_edtName.SetWindowText(ShownName(ch.name));
+    s.name = ShownName(ch.name);
+    m_edtName.SetWindowText(s.name);
     m_rxField.Show(ch.rxFrequency);
     m_txField.Show(ch.txFrequency);
 
@@ -97,7 +98,12 @@ void CDlg04::SaveData(int nRow, int nMode) {
     const std::string nameText = m_edtName.GetWindowText();
     const std::string name = Trimmed(nameText);
     m_listChannels.SetItemText(nRow, kColName, name);
-    StoreNameKept(ch.name, nameText, name);
+    // A name the user did not touch keeps its stored bytes (a name the edit cannot show exactly, or
+    // one with blanks around it that the edit shows trimmed).
+    if (s.valid && nameText == s.name)
+        std::copy(std::begin(s.record.name), std::end(s.record.name), std::begin(ch.name));
+    else
+        StoreNameKept(ch.name, nameText, name);
 
     // A frequency the user typed and never left is normalised here as its leave would have done, so a
     // save reached without a focus change (a toolbar button, an accelerator, the radio link) never
@@ -328,8 +334,10 @@ bool CDlg04::CheckChannelNameUnique() {
     // Names are compared as they will be stored: an untouched name keeps its stored bytes, a typed
     // one is stored as its UTF-8 form, trimmed and cut to the field.
     ADDigitalChannel& cur = Record(m_nCurRow);
-    const std::string stored =
-        nameText == ReadName(cur.name) ? StoredName(cur.name) : StoredNameOf(name, kChannelNameBytes);
+    const bool untouched = m_shown.valid && nameText == m_shown.name;
+    const std::string stored = untouched                        ? StoredName(m_shown.record.name)
+                               : nameText == ReadName(cur.name) ? StoredName(cur.name)
+                                                                : StoredNameOf(name, kChannelNameBytes);
     bool duplicate = false;
     for (int i = 0; i < rows && i < kDigitalChannelMax && !duplicate; ++i)
         duplicate = i != m_nCurRow && StoredName(Record(i).name) == stored;
@@ -340,7 +348,7 @@ bool CDlg04::CheckChannelNameUnique() {
         m_edtName.SetFocus();
         return false;
     }
-    if (name != oldName) {
+    if (name != oldName && !untouched) {
         m_listChannels.SetItemText(m_nCurRow, kColName, name);
         StoreNameKept(cur.name, nameText, name);
     }

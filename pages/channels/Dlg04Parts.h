@@ -93,6 +93,7 @@ struct Options {
 struct ShownChannel {
     bool valid = false;
     ADDigitalChannel record{};
+    std::string name; // the name edit's text
     int colorCode = -1, txAdmit = -1, slot = -1, callType = -1, groupContact = -1, privateContact = -1,
         rxGroup = -1, encrypt = -1, scanRoam = -1, txPower = -1;
     int ipSiteConnect = 0, dualCapacity = 0; // check states
