@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimerEvent>
 #include <QVariant>
 
@@ -48,7 +49,27 @@ DWORD StyleOf(const QWidget* w) {
 namespace {
 int g_silenced = 0;    // the layer moves the focus itself
 int g_inKillFocus = 0; // a kill-focus handler runs
+int g_focusByCode = 0; // CWnd::SetFocus moves the focus
 std::optional<QPoint> g_cursor;
+
+// One check, one message. A message box takes the focus without running the leave (kill-focus)
+// check of the control it takes it from, whoever raised the box: a box raised by a check would
+// otherwise run that check again, and show its message a second time inside the first. The control
+// stays excused when the code that raised the box then moves the focus on from it (to point the user
+// at the field the message is about): the user has just been told. The next focus move the user
+// makes (mouse, Tab, a shortcut) ends the excuse.
+QPointer<QWidget> g_excused;
+
+bool ByTheUser(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+bool MessageBoxTakesTheFocus(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason &&
+           (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||
+            qobject_cast<QMessageBox*>(QApplication::activeWindow()));
+}
 } // namespace
 
 FocusSilencer::FocusSilencer() {
@@ -62,8 +83,18 @@ void DispatchFocus(QWidget* control, bool gained, Qt::FocusReason reason, int se
     // A menu or a combo list opening takes no focus in the framework.
     if (reason == Qt::PopupFocusReason || g_silenced > 0)
         return;
+    if (ByTheUser(reason))
+        g_excused = nullptr;
     if (gained) {
         SendCommandToParent(control, setCode);
+        return;
+    }
+    if (MessageBoxTakesTheFocus(reason)) {
+        g_excused = control;
+        return;
+    }
+    if (g_excused == control && g_focusByCode > 0) {
+        g_excused = nullptr;
         return;
     }
     if (g_inKillFocus > 0)
@@ -469,7 +500,9 @@ CWnd* CWnd::SetFocus() {
     CWnd* before = GetFocus();
     if (QWidget* w = m_widget.data()) {
         // A layer control that wraps an inner focus widget gives it the focus through its proxy.
+        ++g_focusByCode;
         w->setFocus(Qt::OtherFocusReason);
+        --g_focusByCode;
     }
     return before;
 }

@@ -75,8 +75,10 @@ public:
     // Visible on screen: its own flag and every ancestor's (as the framework's IsWindowVisible).
     bool IsWindowVisible() const;
 
-    // Focus moves made here raise EN_KILLFOCUS/EN_SETFOCUS like the user's. Returns the wrapper that
-    // had the focus before.
+    // Focus moves made here raise EN_KILLFOCUS/EN_SETFOCUS like the user's, with one exception: a
+    // message box takes the focus without the kill-focus of the control it takes it from, and that
+    // control gets none either when code moves the focus on from it before the user moves it (one
+    // check, one message). Returns the wrapper that had the focus before.
     CWnd* SetFocus();
     static CWnd* GetFocus();
 

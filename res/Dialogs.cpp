@@ -12,7 +12,7 @@ struct PageSize {
 
 // Sizes of the page templates, in dialog units.
 constexpr PageSize kPageSizes[] = {
-    {IDD_DLG02, 820, 360}, {IDD_DLG03, 878, 412}, {IDD_DLG05, 600, 330}, {IDD_DLG06, 600, 330},
+    {IDD_DLG02, 820, 360}, {IDD_DLG03, 878, 412}, {IDD_DLG06, 600, 330},
     {IDD_DLG07, 809, 465}, {IDD_DLG10, 975, 395}, {IDD_DLG11, 863, 361},
 };
 

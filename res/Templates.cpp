@@ -2,6 +2,7 @@
 
 #include "res/Dialogs.h"
 #include "res/dialogs/Dlg318.h"
+#include "res/dialogs/Dlg319.h"
 #include "res/dialogs/LinkDialogs.h"
 #include "res/dialogs/LogKeyDialogs.h"
 #include "res/dialogs/MainDialogs.h"
@@ -12,10 +13,9 @@ namespace res {
 const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const plat::DialogTemplate*> all = [] {
         std::vector<const plat::DialogTemplate*> v = {
-            &MainFormTemplate(),    &AboutBoxTemplate(),   &SystemSettingsTemplate(),
-            &MachineInfoTemplate(), &SetComPortTemplate(), &PasswordTemplate(),
-            &DigitalChannelTemplate(), &CallLogTemplate(), &EncryptKeyTemplate(),
-            &RemoteControlTemplate(), &ButtonTemplate(),
+            &MainFormTemplate(),   &AboutBoxTemplate(),   &SystemSettingsTemplate(), &MachineInfoTemplate(),
+            &SetComPortTemplate(), &PasswordTemplate(),   &DigitalChannelTemplate(), &AnalogChannelTemplate(),
+            &CallLogTemplate(),    &EncryptKeyTemplate(), &RemoteControlTemplate(),  &ButtonTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())

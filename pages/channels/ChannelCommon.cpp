@@ -6,6 +6,7 @@
 #include "pages/settings/SettingsText.h"
 #include "platform/CString.h"
 #include "platform/CodePage.h"
+#include "platform/Menu.h"
 
 #include <cstdio>
 
@@ -232,6 +233,26 @@ int FindItemData(const plat::CComboBox& combo, plat::DWORD_PTR data) {
         if (combo.GetItemData(i) == data)
             return i;
     return -1;
+}
+
+// ---- the list's right-click menu ----------------------------------------------------------------
+
+void TrackCopyPasteMenu(plat::CWnd& page, int menuId, plat::UINT copyId, plat::UINT pasteId, bool canPaste,
+                        bool english) {
+    plat::CMenu menu;
+    if (!menu.LoadMenu(static_cast<plat::UINT>(menuId)))
+        return;
+    plat::CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    popup->ModifyMenu(copyId, plat::MF_BYCOMMAND | plat::MF_STRING, copyId, Pick(english, "Copy", "复制"));
+    popup->ModifyMenu(pasteId, plat::MF_BYCOMMAND | plat::MF_STRING, pasteId, Pick(english, "Paste", "粘贴"));
+    popup->EnableMenuItem(pasteId, plat::MF_BYCOMMAND |
+                                       (canPaste ? plat::MF_ENABLED : plat::MF_GRAYED | plat::MF_DISABLED));
+    plat::CPoint at;
+    plat::GetCursorPos(&at);
+    popup->TrackPopupMenu(plat::TPM_LEFTALIGN | plat::TPM_RIGHTBUTTON, at.x, at.y, &page);
+    menu.DestroyMenu();
 }
 
 // ---- help texts ---------------------------------------------------------------------------------

@@ -160,6 +160,15 @@ void FillScanListOffer(plat::CComboBox& combo, const DBScan& scan, std::uint16_t
 // The first item whose data equals `data`; -1 when none.
 int FindItemData(const plat::CComboBox& combo, plat::DWORD_PTR data);
 
+// ---- the list's right-click menu ----------------------------------------------------------------
+
+// Shows the popup (first submenu) of menu resource `menuId` at the cursor, tracked with the right
+// button: its items `copyId` and `pasteId` titled "Copy" and "Paste" (Chinese "复制" and "粘贴"
+// unless `english`), Paste greyed and disabled unless `canPaste`. The chosen command reaches `page`
+// as a menu command (OnCommand(id, 0)) from the event loop, after the caller has returned.
+void TrackCopyPasteMenu(plat::CWnd& page, int menuId, plat::UINT copyId, plat::UINT pasteId, bool canPaste,
+                        bool english);
+
 // ---- help texts ---------------------------------------------------------------------------------
 
 // The help bar when the RX (`tx` false) or TX frequency field takes the focus; nothing without a

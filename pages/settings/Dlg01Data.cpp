@@ -57,7 +57,9 @@ void CDlg01::ShowStoredIndex(CComboBox& combo, int stored) {
         combo.SetCurSel(stored);
         m_kept.erase(id);
     } else {
-        // The list has no such item: the combo stays as it was and the value is carried through.
+        // The list has no such item: the combo shows no selection rather than another value, and
+        // the stored value is carried through to the next save.
+        combo.SetCurSel(-1);
         m_kept[id] = static_cast<std::uint8_t>(stored);
     }
 }
@@ -209,6 +211,7 @@ void CDlg01::RefreshData() {
         m_cmbBrightness.SetCurSel(brightness / 10 - 1);
         ForgetStoredValue(m_cmbBrightness.GetDlgCtrlID());
     } else {
+        m_cmbBrightness.SetCurSel(-1);
         m_kept[m_cmbBrightness.GetDlgCtrlID()] = brightness;
     }
 
@@ -255,6 +258,7 @@ void CDlg01::RefreshData() {
         m_cmbTot.SetCurSel(s.tot / 30 - 1);
         ForgetStoredValue(m_cmbTot.GetDlgCtrlID());
     } else {
+        m_cmbTot.SetCurSel(-1);
         m_kept[m_cmbTot.GetDlgCtrlID()] = s.tot;
     }
 

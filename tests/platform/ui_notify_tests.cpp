@@ -328,6 +328,28 @@ TEST_F(ListTest, RowsAppendedWhileRedrawIsOffReachTheViewWhenItIsBackOn) {
     EXPECT_EQ(view()->topLevelItemCount(), 0);
 }
 
+// Rows inserted around a selected row leave the selection on that row (the framework moves it with
+// the row); filling a list from empty selects nothing and reports nothing.
+TEST_F(ListTest, InsertedRowsKeepTheSelectionOnItsRow) {
+    list().SetItemState(1, kSel | kFoc, kSel | kFoc);
+    page.events.clear();
+    list().InsertItem(0, "new first");
+    list().InsertItem(5, "new last");
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 2);
+    EXPECT_EQ(list().GetItemState(2, kSel | kFoc), kSel | kFoc);
+    ASSERT_EQ(view()->selectedItems().size(), 1);
+    EXPECT_EQ(view()->indexOfTopLevelItem(view()->selectedItems()[0]), 2);
+
+    list().DeleteAllItems();
+    for (int i = 0; i < 50; ++i)
+        list().InsertItem(i, std::to_string(i + 1));
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_EQ(list().GetSelectedCount(), 0u);
+    EXPECT_TRUE(view()->selectedItems().isEmpty());
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_FOCUSED), -1);
+}
+
 TEST_F(ListTest, AHandlerThatSelectsFromCodeInsideTheNotificationIsSafe) {
     // A handler may change states while it is told about a change (the add steps do).
     page.onNotify = [&](int, int code, void* p) -> LRESULT {
