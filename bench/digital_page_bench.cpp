@@ -1,7 +1,8 @@
-// The digital channel page with a full table of 512 channels, in the real main window: refilling the
-// page (RefreshChannelList, then row 0 shown and selected) and switching to it from the system
-// settings page. In the same run a plain QTreeWidget of the same size is filled with the same
-// 512 x 15 texts; each page operation is printed as a ratio to that fill.
+// The digital channel page with a full table of 512 channels, in the real main window: a refresh
+// (RefreshChannelList, then row 0 shown and selected) and a switch to the page from the system
+// settings page (captions and option lists, the list, row 0). Each is timed with the painting it
+// causes, against filling a plain QTreeWidget of the list's size and columns with the same 512 x 15
+// texts in the same run, painted too, and printed as a ratio to it.
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
@@ -20,9 +21,9 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,71 +102,84 @@ Bench& TheBench() {
                 row << plat::AnsiToQString(b->page->m_listChannels.GetItemText(r, c));
             b->texts.push_back(row);
         }
-        // The plain list: a QTreeWidget of the page list's size and columns beside it in the window.
-        QWidget* list = b->page->m_listChannels.GetSafeHwnd();
-        b->plain = std::make_unique<QTreeWidget>(list->parentWidget());
-        b->plain->setGeometry(list->geometry());
+        // The plain list: a QTreeWidget in a window of its own, of the page list's size and columns.
+        const plat::CListCtrl& list = b->page->m_listChannels;
+        b->plain = std::make_unique<QTreeWidget>();
+        b->plain->setColumnCount(kColumns);
         b->plain->setRootIsDecorated(false);
         b->plain->setUniformRowHeights(true);
-        b->plain->setColumnCount(kColumns);
+        b->plain->setAllColumnsShowFocus(true);
+        b->plain->resize(list.GetSafeHwnd()->size());
+        for (int c = 0; c < kColumns; ++c)
+            b->plain->setColumnWidth(c, list.GetColumnWidth(c));
         b->plain->show();
         return b;
     }();
     return *bench;
 }
 
-void BM_PlainTreeWidgetFill(benchmark::State& state) {
+// A plain QTreeWidget filled with the texts, item by item, as plain Qt code would, with its first row
+// made current; painted like the page.
+void FillPlain(Bench& b) {
+    b.plain->clear();
+    for (const QStringList& row : b.texts)
+        b.plain->addTopLevelItem(new QTreeWidgetItem(row));
+    b.plain->setCurrentItem(b.plain->topLevelItem(0));
+}
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// Runs `prepare` (not timed), then `page` and the plain fill in turn, each followed by the painting
+// it causes, and reports the page's time with its ratio to the plain fill's.
+template <typename Prepare, typename PageStep>
+void Compare(benchmark::State& state, const char* what, Prepare prepare, PageStep page) {
     Bench& b = TheBench();
+    double pageTime = 0, plainTime = 0;
     for (auto _ : state) {
-        b.plain->clear();
-        QList<QTreeWidgetItem*> items;
-        items.reserve(kRows);
-        for (const QStringList& row : b.texts)
-            items.append(new QTreeWidgetItem(row));
-        b.plain->addTopLevelItems(items);
-        benchmark::DoNotOptimize(b.plain->topLevelItemCount());
+        prepare(b);
+        QCoreApplication::processEvents();
+        auto begin = Clock::now();
+        page(b);
+        QCoreApplication::processEvents();
+        const double t = Since(begin);
+        begin = Clock::now();
+        FillPlain(b);
+        QCoreApplication::processEvents();
+        plainTime += Since(begin);
+        pageTime += t;
+        state.SetIterationTime(t);
     }
+    if (b.page->m_listChannels.GetItemCount() != kRows || b.plain->topLevelItemCount() != kRows)
+        state.SkipWithError("the lists were not filled");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = plainTime / n * 1e3;
+    state.counters["ratio"] = pageTime / plainTime;
+    std::printf("%s: %.2f ms, plain QTreeWidget %.2f ms, ratio %.2f\n", what, pageTime / n * 1e3,
+                plainTime / n * 1e3, pageTime / plainTime);
 }
 
 void BM_RefreshFullTable(benchmark::State& state) {
-    Bench& b = TheBench();
-    for (auto _ : state) {
-        b.page->RefreshChannelList();
-        b.page->ShowChannel(0);
-        b.page->m_listChannels.SetItemState(0, plat::LVIS_SELECTED, plat::LVIS_SELECTED);
-        benchmark::DoNotOptimize(b.page->m_listChannels.GetItemCount());
-    }
-    if (b.page->m_listChannels.GetItemCount() != kRows)
-        state.SkipWithError("the list is not full");
+    Compare(
+        state, "refresh of 512 digital channels", [](Bench&) {},
+        [](Bench& b) {
+            b.page->RefreshChannelList();
+            b.page->ShowChannel(0);
+            b.page->m_listChannels.SetItemState(0, plat::LVIS_SELECTED, plat::LVIS_SELECTED);
+        });
 }
 
 void BM_SwitchToThePage(benchmark::State& state) {
-    Bench& b = TheBench();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.view->ShowPage(1);
-        state.ResumeTiming();
-        b.view->ShowPage(4);
-    }
-    if (b.page->m_listChannels.GetItemCount() != kRows)
-        state.SkipWithError("the list is not full");
+    Compare(
+        state, "switch to the digital page with 512 channels", [](Bench& b) { b.view->ShowPage(1); },
+        [](Bench& b) { b.view->ShowPage(4); });
 }
 
-BENCHMARK(BM_PlainTreeWidgetFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_RefreshFullTable)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SwitchToThePage)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-// Keeps each benchmark's real time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_RefreshFullTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SwitchToThePage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
@@ -175,17 +189,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto plain = reporter.times.find("BM_PlainTreeWidgetFill");
-    if (plain != reporter.times.end() && plain->second > 0) {
-        std::printf("plain QTreeWidget, 512 x 15 texts: %.2f ms\n", plain->second * 1e3);
-        for (const char* name : {"BM_RefreshFullTable", "BM_SwitchToThePage"}) {
-            const auto it = reporter.times.find(name);
-            if (it != reporter.times.end())
-                std::printf("%s: %.2f ms, ratio %.2f\n", name, it->second * 1e3, it->second / plain->second);
-        }
-    }
+    benchmark::RunSpecifiedBenchmarks();
     DestroyMainWindow();
     benchmark::Shutdown();
     return 0;
