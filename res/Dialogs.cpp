@@ -12,8 +12,9 @@ struct PageSize {
 
 // Sizes of the page templates, in dialog units.
 constexpr PageSize kPageSizes[] = {
-    {IDD_DLG02, 820, 360}, {IDD_DLG03, 878, 412}, {IDD_DLG06, 600, 330},
-    {IDD_DLG07, 809, 465}, {IDD_DLG10, 975, 395}, {IDD_DLG11, 863, 361},
+    {IDD_DLG02, 820, 360},
+    {IDD_DLG03, 878, 412},
+    {IDD_DLG07, 809, 465},
 };
 
 const std::vector<DialogTemplate>& Placeholders() {

@@ -1,6 +1,7 @@
 #include "res/Templates.h"
 
 #include "res/Dialogs.h"
+#include "res/dialogs/ChannelListDialogs.h"
 #include "res/dialogs/Dlg318.h"
 #include "res/dialogs/Dlg319.h"
 #include "res/dialogs/LinkDialogs.h"
@@ -13,9 +14,12 @@ namespace res {
 const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const plat::DialogTemplate*> all = [] {
         std::vector<const plat::DialogTemplate*> v = {
-            &MainFormTemplate(),   &AboutBoxTemplate(),   &SystemSettingsTemplate(), &MachineInfoTemplate(),
-            &SetComPortTemplate(), &PasswordTemplate(),   &DigitalChannelTemplate(), &AnalogChannelTemplate(),
-            &CallLogTemplate(),    &EncryptKeyTemplate(), &RemoteControlTemplate(),  &ButtonTemplate(),
+            &MainFormTemplate(),       &AboutBoxTemplate(),      &SystemSettingsTemplate(),
+            &MachineInfoTemplate(),    &SetComPortTemplate(),    &PasswordTemplate(),
+            &DigitalChannelTemplate(), &AnalogChannelTemplate(), &CallLogTemplate(),
+            &EncryptKeyTemplate(),     &RemoteControlTemplate(), &ButtonTemplate(),
+            &ZonePageTemplate(),       &ChannelPickerTemplate(), &ScanListPageTemplate(),
+            &RoamListPageTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())

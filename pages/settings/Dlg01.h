@@ -12,10 +12,10 @@
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once
 
+#include "pages/KeptValues.h"
 #include "platform/Dialog.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 class CDlgMainBase;
@@ -151,10 +151,10 @@ private:
     bool ShowKeptRadioLanguage();
     // What a save stores for a combo: the remembered value, else its index, else `none`.
     int StoredIndex(const plat::CComboBox& combo, int none = 0) const;
-    void ForgetStoredValue(int id) { m_kept.erase(id); }
+    void ForgetStoredValue(int id) { m_kept.Forget(id); }
 
     // Stored values the controls could not show, by control id, until the control is changed.
-    std::map<int, std::uint8_t> m_kept;
+    CKeptValues m_kept;
     // True while the refresh puts text into the edits: their change handlers keep what they keep.
     bool m_bRefreshing = false;
 };

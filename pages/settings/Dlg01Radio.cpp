@@ -157,11 +157,11 @@ bool CDlg01::ShowKeptRadioLanguage() {
     // reaches its position it is shown (and checked) instead of the earlier selection; until then
     // the box shows no language at all rather than one the save would not write.
     const int id = m_cmbRadioLanguage.GetDlgCtrlID();
-    const auto kept = m_kept.find(id);
-    if (kept == m_kept.end())
+    const auto kept = m_kept.Kept(id);
+    if (!kept)
         return false;
-    if (kept->second < m_cmbRadioLanguage.GetCount()) {
-        m_cmbRadioLanguage.SetCurSel(kept->second);
+    if (*kept >= 0 && *kept < m_cmbRadioLanguage.GetCount()) {
+        m_cmbRadioLanguage.SetCurSel(*kept);
         ForgetStoredValue(id);
     } else {
         m_cmbRadioLanguage.SetCurSel(-1);
@@ -182,7 +182,7 @@ bool CDlg01::CheckRadioLanguage(int nMode) {
         }
     }
     // A stored position still beyond the radio's list names no language the radio has.
-    const bool keptBeyondList = m_kept.count(m_cmbRadioLanguage.GetDlgCtrlID()) != 0;
+    const bool keptBeyondList = m_kept.Kept(m_cmbRadioLanguage.GetDlgCtrlID()).has_value();
     if (!keptBeyondList && Contains(m_strRadioLanguages, code))
         return true;
 

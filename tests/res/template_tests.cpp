@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
+#include "pages/channels/DlgSetZoneCh.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -243,6 +244,7 @@ TEST_F(TemplateTest, ModalDialogCaptionsFitInBothLanguages) {
         {"About", [] { return std::make_unique<CAboutDlg>(); }},
         {"port", [] { return std::make_unique<CDlgSetComPort>(nullptr); }},
         {"password", [] { return std::make_unique<CDlgPassword>(nullptr); }},
+        {"channel picker", [] { return std::make_unique<CDlgSetZoneCh>(); }},
     };
     for (const Modal& m : modals) {
         for (const char* language : {"0", "1"}) {
