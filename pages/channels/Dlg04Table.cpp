@@ -79,12 +79,14 @@ void CDlg04::FillChannelRow(int nRow) {
 
 void CDlg04::RefreshChannelList() {
     const int count = ChannelCount();
+    // No painting while the rows go in: the list takes them in one go when redraw is back on.
+    m_listChannels.SetRedraw(false);
     m_listChannels.DeleteAllItems();
     for (int i = 0; i < count; ++i) {
         m_listChannels.InsertItem(i, channel::RowNumberText(i));
         WriteRow(i, RowTextsOf(Record(i)));
     }
-    m_listChannels.Invalidate();
+    m_listChannels.SetRedraw(true);
     EnableChannelControls(count != 0);
 }
 

@@ -451,6 +451,13 @@ TEST_F(DigitalPageTest, ANameOfTenChineseCharacters) {
     EXPECT_EQ(field[29], 0x81);
     EXPECT_EQ(field[30], 0);
     EXPECT_EQ(field[31], 0);
+
+    // The euro sign is one ANSI byte but three in UTF-8: typing stops where the name would no longer
+    // fit the record's 32 bytes, below the edit's 20-byte limit, so nothing typed is cut at the save.
+    TypeInto(IDC_EDIT_NAME, "€€€€€€€€€€€€ab");
+    EXPECT_EQ(page->m_edtName.GetWindowText(), A("€€€€€€€€€€ab"));
+    page->SavePage();
+    EXPECT_EQ(ReadName(Rec(0).name), A("€€€€€€€€€€ab"));
 }
 
 } // namespace

@@ -175,6 +175,45 @@ TEST_F(DigitalPageTest, TheFullTableTakesNoMoreChannels) {
 }
 
 // ---- delete -------------------------------------------------------------------------------------
+// On a full table: deleting the first row moves all 511 others up and leaves record 511 as it was;
+// delete all then resets the 511 records of the rows left.
+TEST_F(DigitalPageTest, DeleteAndDeleteAllOnAFullTable) {
+    ImageFixture fx = BaseImage(512);
+    fx.Set("ADZone.memberCount", 0, 2);
+    fx.Set("ADZone.memberType", 0, 0, 1);
+    fx.Set("ADZone.memberIndex", 0, 0, 511);
+    fx.Set("ADZone.memberType", 0, 1, 1);
+    fx.Set("ADZone.memberIndex", 0, 1, 0);
+    Load(fx);
+    Activate();
+    const ADData before = theApp.ADData;
+    Click(IDC_BUTTON_DELETE); // row 0 is the current row
+    EXPECT_EQ(Count(), 511);
+    EXPECT_EQ(Rows(), 511);
+    EXPECT_EQ(Cell(0, 1), "Ch 2");
+    EXPECT_EQ(Cell(510, 0), "511");
+    EXPECT_EQ(Cell(510, 1), "Ch 512");
+    EXPECT_EQ(page->m_edtName.GetWindowText(), "Ch 2");
+    for (int i = 0; i < 511; ++i)
+        ASSERT_EQ(std::memcmp(&Rec(i), &before.digitalChannels[i + 1], 54), 0) << i;
+    EXPECT_EQ(std::memcmp(&Rec(511), &before.digitalChannels[511], sizeof(ADDigitalChannel)), 0);
+    ImageFixture after;
+    after.data() = theApp.ADData;
+    EXPECT_EQ(after.Get("ADZone.memberCount", 0), 1u);
+    EXPECT_EQ(after.Get("ADZone.memberIndex", 0, 0), 510u);
+
+    boxAnswers = {IDYES};
+    Click(IDC_BUTTON_DELETE_ALL);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(Rows(), 0);
+    after.data() = theApp.ADData;
+    EXPECT_EQ(after.Get("ADZone.memberCount", 0), 0u);
+    for (int i = 0; i < 511; ++i) {
+        ASSERT_EQ(after.GetText("ADDigitalChannel.name", i), "") << i;
+        ASSERT_EQ(after.Get("ADDigitalChannel.rxFrequency", i), 0x13600000u) << i;
+    }
+    EXPECT_EQ(after.GetText("ADDigitalChannel.name", 511), "Ch 512"); // past the count: not a row
+}
 
 // Deleting a middle row moves the later rows and records up (their reserved bytes stay), leaves the
 // old last record as it was, runs the fix-ups first, and shows the channel that took its place.
