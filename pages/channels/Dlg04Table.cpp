@@ -13,6 +13,7 @@
 #include "res/Menus.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace plat;
 using namespace dlg04;
@@ -100,6 +101,13 @@ void CDlg04::SetColumnText(int col, const std::string& text) {
 void CDlg04::OnLvnItemchangedChannelList() {
     const int row = channel::FirstSelectedRow(m_listChannels);
     if (row < 0)
+        return;
+    // The row on view reported again (the main form selects row 0 right after showing it; a focus
+    // change reports the selected row) while its record is still what the panel shows: saving and
+    // showing it again would change nothing the user did, only apply the panel's own rules to the
+    // record, so showing a configuration never writes into it.
+    if (row == m_nCurRow && m_shown.valid &&
+        std::memcmp(&Record(row), &m_shown.record, sizeof(ADDigitalChannel)) == 0)
         return;
     if (m_nCurRow >= 0)
         SaveData(m_nCurRow, m_nFreqFocus);

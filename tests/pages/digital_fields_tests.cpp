@@ -189,6 +189,15 @@ TEST_F(DigitalPageTest, RefreshNeverWritesTheImage) {
     EXPECT_EQ(Cell(1, 11), "None"); // a roam list shows only with IP Site Connect
     EXPECT_EQ(Cell(2, 2), "0.0");
 
+    // Shown as the main form shows the page (row 0 shown, then selected), a channel whose bytes the
+    // panel's rules would change is not written either: the rules reach the record at its save.
+    fx.Set("ADDigitalChannel.dualCapacityDirectMode", 0, 1); // with RX and TX apart
+    Load(fx);
+    EXPECT_EQ(page->m_chkDualCapacity.GetCheck(), BST_UNCHECKED);
+    EXPECT_TRUE(DifferingOffsets(fx.data(), theApp.ADData).empty());
+    page->SavePage();
+    EXPECT_EQ(Rec(0).dualCapacityDirectMode, 0);
+
     page->ShowChannel(2);
     EXPECT_EQ(page->m_edtRxFreq.GetWindowText(), "");
     page->ShowChannel(1);

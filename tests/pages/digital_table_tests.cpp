@@ -331,8 +331,7 @@ TEST_F(DigitalPageTest, DeleteAllAsksThenResetsEveryRecord) {
         EXPECT_EQ(after.Get("ADDigitalChannel.txContact", i), 0u);
         EXPECT_EQ(after.Get("ADDigitalChannel.encryptKey", i), 0u);
         EXPECT_EQ(after.Get("ADDigitalChannel.ipSiteConnect", i), 1u);
-        // Row 0 was shown and saved on the way: the simplex rule cleared its Dual Capacity Direct Mode.
-        EXPECT_EQ(after.Get("ADDigitalChannel.dualCapacityDirectMode", i), i == 0 ? 0u : 1u);
+        EXPECT_EQ(after.Get("ADDigitalChannel.dualCapacityDirectMode", i), 1u);
         EXPECT_EQ(after.Bytes("ADDigitalChannel.kept36", i)[5], 0x5A);
     }
     // Only the analog member of the zone is left; the scan and roam lists are empty.
