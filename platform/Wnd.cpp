@@ -345,8 +345,11 @@ bool CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
         Detach();
     m_widget = w;
     SetPtrProperty(w, "_qv_wnd", this);
+    PreSubclassWindow();
     return true;
 }
+
+void CWnd::PreSubclassWindow() {}
 
 int CWnd::GetDlgCtrlID() const {
     return ControlId(m_widget.data());

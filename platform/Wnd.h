@@ -42,8 +42,12 @@ public:
 
     // Subclasses control `id` of `parent`: from now on this wrapper stands for the control, gets its
     // key hooks (CEdit::OnChar and the others) and is what GetDlgItem/GetFocus return. The binding
-    // ends when this wrapper is destroyed. False when there is no such control.
+    // ends when this wrapper is destroyed. False when there is no such control. PreSubclassWindow
+    // runs once the wrapper stands for the control.
     bool SubclassDlgItem(UINT id, CWnd* parent);
+    // Called by SubclassDlgItem (and so by DDX_Control) after the binding: a custom control that
+    // keeps its state in its wrapper connects itself to the widget here. Does nothing by default.
+    virtual void PreSubclassWindow();
 
     // ---- identity and text --------------------------------------------------------------------
     int GetDlgCtrlID() const; // 0 when the widget carries no id

@@ -12,8 +12,6 @@ struct PageSize {
 
 // Sizes of the page templates, in dialog units.
 constexpr PageSize kPageSizes[] = {
-    {IDD_DLG02, 820, 360},
-    {IDD_DLG03, 878, 412},
     {IDD_DLG07, 809, 465},
 };
 

@@ -2,6 +2,7 @@
 
 #include "res/Dialogs.h"
 #include "res/dialogs/ChannelListDialogs.h"
+#include "res/dialogs/ContactDialogs.h"
 #include "res/dialogs/Dlg318.h"
 #include "res/dialogs/Dlg319.h"
 #include "res/dialogs/LinkDialogs.h"
@@ -19,7 +20,8 @@ const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
             &DigitalChannelTemplate(), &AnalogChannelTemplate(), &CallLogTemplate(),
             &EncryptKeyTemplate(),     &RemoteControlTemplate(), &ButtonTemplate(),
             &ZonePageTemplate(),       &ChannelPickerTemplate(), &ScanListPageTemplate(),
-            &RoamListPageTemplate(),
+            &RoamListPageTemplate(),   &ContactsTemplate(),      &RxGroupTemplate(),
+            &SetRcvGroupTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())
