@@ -8,7 +8,6 @@
 #include "image/Fixups.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/CodePage.h"
-#include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "res/Menus.h"
 
@@ -225,22 +224,8 @@ void CDlg04::OnNMRClickChannelList(int nItem) {
     m_listChannels.SetFocus();
     if (nItem < 0)
         return;
-    const bool english = IsEnglish();
-    CMenu menu;
-    if (!menu.LoadMenu(res::IDR_MENU_DIGITAL_CHANNEL))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0)) {
-        popup->ModifyMenu(res::ID_DIGITAL_COPY_CHANNEL, MF_BYCOMMAND | MF_STRING,
-                          res::ID_DIGITAL_COPY_CHANNEL, Pick(english, "Copy", "复制"));
-        popup->ModifyMenu(res::ID_DIGITAL_PASTE_CHANNEL, MF_BYCOMMAND | MF_STRING,
-                          res::ID_DIGITAL_PASTE_CHANNEL, Pick(english, "Paste", "粘贴"));
-        popup->EnableMenuItem(res::ID_DIGITAL_PASTE_CHANNEL,
-                              MF_BYCOMMAND | (m_nCopySrc >= 0 ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
-        CPoint at;
-        GetCursorPos(&at);
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
-    }
-    menu.DestroyMenu();
+    channel::TrackCopyPasteMenu(*this, res::IDR_MENU_DIGITAL_CHANNEL, res::ID_DIGITAL_COPY_CHANNEL,
+                                res::ID_DIGITAL_PASTE_CHANNEL, m_nCopySrc >= 0, IsEnglish());
 }
 
 void CDlg04::OnCopyChannel() {

@@ -132,6 +132,7 @@ void Save(QWidget* w, const std::string& name) {
 
 TEST_F(DigitalMainFormTest, Screenshots) {
     StartMainWindow();
+    EXPECT_EQ(m_frame->size(), QSize(1500, 1000)) << "the main window's default size needs a large screen";
     for (const char* lang : {"zh", "en"}) {
         SCOPED_TRACE(lang);
         if (std::string(lang) == "en")
