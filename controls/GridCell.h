@@ -104,6 +104,8 @@ public:
     virtual bool Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar);
     virtual bool ValidateEdit(const char* text);
     virtual void EndEdit() {}
+    // Ends an open editor without taking its text.
+    virtual void CancelEdit() {}
     virtual void OnEndEdit() {}
     virtual void OnMouseEnter() {}
     virtual void OnMouseOver() {}

@@ -32,6 +32,7 @@
 #include <QColor>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -376,6 +377,14 @@ public:
     virtual bool ValidateEdit(int nRow, int nCol, const char* str);
     // Asks the focus cell to end its edit.
     virtual void EndEditing();
+    // Ends an open in-place edit without taking its text: the cell keeps what it held.
+    void CancelEditing();
+    // The most ANSI bytes the grid's own editor, paste and drop put into a cell of column `nCol`
+    // (whole characters; 0, the default, is no limit). Text set from code is never cut.
+    void SetColumnTextLimit(int nCol, int nBytes);
+    int GetColumnTextLimit(int nCol) const;
+    // `text` cut to the limit of column `nCol`, in whole characters.
+    std::string FitColumnText(int nCol, const std::string& text) const;
     // Stores "" in every selected cell through ValidateAndModifyCellContents (editable grid only).
     virtual void CutSelectedText();
     // The clipboard commands. Copy, cut and paste need the clipboard support; here they do nothing.
@@ -485,6 +494,9 @@ private:
     int m_nSortColumn = -1;
     CompareFunc m_pfnCompare = nullptr;
     LPARAM m_sortParam = 0;
+
+    // Column text limits (SetColumnTextLimit).
+    std::map<int, int> m_columnTextLimits;
 
     bool m_bTabLeavesGrid = false;
     bool m_bSelectFixedColumns = false;

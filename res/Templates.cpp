@@ -5,6 +5,7 @@
 #include "res/dialogs/LinkDialogs.h"
 #include "res/dialogs/LogKeyDialogs.h"
 #include "res/dialogs/MainDialogs.h"
+#include "res/dialogs/MessageDialogs.h"
 #include "res/dialogs/SettingsDialogs.h"
 
 namespace res {
@@ -16,7 +17,7 @@ const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
             &MachineInfoTemplate(),  &SetComPortTemplate(),   &PasswordTemplate(),
             &CallLogTemplate(),      &EncryptKeyTemplate(),   &RemoteControlTemplate(),
             &ButtonTemplate(),       &ZonePageTemplate(),     &ChannelPickerTemplate(),
-            &ScanListPageTemplate(), &RoamListPageTemplate(),
+            &ScanListPageTemplate(), &RoamListPageTemplate(), &ShortMessageTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())
