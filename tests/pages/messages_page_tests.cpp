@@ -63,10 +63,13 @@ protected:
     void TypeInOverlay(const char* utf8, bool replace = true) {
         if (replace)
             Overlay()->selectAll();
-        // One key event per character, as a keyboard or an input method delivers them.
+        TypeInto(Overlay(), utf8);
+    }
+    // One key event per character, as a keyboard or an input method delivers them.
+    static void TypeInto(QWidget* w, const char* utf8) {
         for (const QChar ch : QString::fromUtf8(utf8)) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(Overlay(), &press);
+            QApplication::sendEvent(w, &press);
         }
     }
     // The overlay loses the focus to the grid.
@@ -342,6 +345,38 @@ TEST_F(MessagePageTest, Screenshots) {
         Load();
         SaveShot(page->GetSafeHwnd(), QStringLiteral("messages_page_%1.png").arg(lang[0] == '1' ? "en" : "zh"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The grid's own editor on a draft: limited like the overlay, ended by a save, dropped by a reload.
+TEST_F(MessagePageTest, TheGridsOwnEditorOnADraft) {
+    Activate();
+    Image().shortMsgHead.draftCount = 1;
+    SetText(Draft(0), "stored");
+    Load();
+    page->m_Grid.SetFocusCell(1, 1);
+    page->m_Grid.OnEditCell(1, 1, CPoint(-1, -1), 'x');
+    auto* editor = qobject_cast<QLineEdit*>(page->m_Grid.GetCell(1, 1)->GetEditWnd());
+    ASSERT_NE(editor, nullptr);
+    TypeInto(editor, "二三四五六七八九十一二三四");
+    // 23 bytes: one more character would pass the 24.
+    EXPECT_EQ(editor->text(), QString::fromUtf8("x二三四五六七八九十一二"));
+    // A save while the editor is open keeps what it shows.
+    page->SaveData();
+    EXPECT_EQ(Utf8(Draft(0)), "x二三四五六七八九十一二");
+    EXPECT_EQ(page->m_Grid.GetCell(1, 1)->GetEditWnd(), nullptr);
+
+    // A reload ends an open edit without taking its text.
+    page->m_Grid.OnEditCell(1, 1, CPoint(-1, -1), 'y');
+    ASSERT_NE(page->m_Grid.GetCell(1, 1)->GetEditWnd(), nullptr);
+    Load();
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(1), A("x二三四五六七八九十一二"));
+    page->SaveData();
+    EXPECT_EQ(Utf8(Draft(0)), "x二三四五六七八九十一二");
 }
 
 } // namespace
