@@ -85,6 +85,10 @@ public:
     enum : UINT { GVS_HEADER = 0x1, GVS_DATA = 0x2, GVS_BOTH = 0x3 };
     // The timer that scrolls while a mouse selection is dragged out of the cells.
     static constexpr plat::UINT_PTR kSelectionTimerId = 0x201;
+    // Mouse flag bits (the framework's MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL) and the
+    // left-button "key" that starts an edit by the mouse.
+    enum : UINT { kMouseLeft = 0x1, kMouseRight = 0x2, kMouseShift = 0x4, kMouseCtrl = 0x8 };
+    static constexpr UINT kLButtonKey = 1;
     // The in-place editor's control id.
     static constexpr UINT kInPlaceEditId = 8;
 
@@ -361,6 +365,22 @@ public:
     bool OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     // The hover part of the mouse handling: over a header border the mode and the cursor say so.
     void OnMouseMove(UINT nFlags, CPoint point);
+    // The button handlers of the mouse machine (GridMouse.cpp). nFlags: the framework's MK_* bits of
+    // the buttons and keys held (kMouseShift, kMouseCtrl); point: client pixels of the event.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    // A click on a fixed-row (fixed-column) cell: sorting or selecting its column (row).
+    virtual void OnFixedRowClick(CCellID& cell);
+    virtual void OnFixedColumnClick(CCellID& cell);
+    // Starts dragging the selection (GridDrop.cpp).
+    virtual void OnBeginDrag();
+    // The client x (column sizing) or y (row sizing) of the sizing line, -1 when none is shown.
+    int GetSizingLine() const { return m_nSizingLine; }
+    bool IsLButtonDown() const { return m_bLMouseButtonDown; }
+    // The mouse is no longer the grid's (capture or focus lost): a sizing ends without a change.
+    void CancelMouseMode();
     // Sets the cursor for the mode or for the cell under `point` (client pixels).
     bool OnSetCursor(CPoint point);
     // The cursor the grid shows now (what OnSetCursor set last).
@@ -485,6 +505,10 @@ private:
     bool m_bAllowRowResize = true, m_bAllowColumnResize = true;
     UINT m_nRowsPerWheelNotch = 3;
     Qt::CursorShape m_cursor = Qt::ArrowCursor;
+    int m_nSizingLine = -1;   // the line drawn while a row or column is sized
+    int m_nSizedIndex = -1;   // the row or column being sized
+    int m_CurCol = -1;        // the column being dragged; -1 none
+    int m_nDragRow = -1;      // the row of the last left button down
 
     // Selection: the selected cells, and the selection a Ctrl+mouse selection started from.
     std::set<CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;

@@ -387,6 +387,8 @@ void CGridCtrl::OnCaptureChanged(QWidget* pWnd) {
     }
     if (m_MouseMode == MouseDragging)
         m_MouseMode = MouseNothing;
+    // A sizing ends without a change: the line goes, the mode returns to none.
+    CancelMouseMode();
 }
 
 void CGridCtrl::OnTimer(plat::UINT_PTR nIDEvent) {
@@ -450,6 +452,48 @@ void CGridCtrl::OnMouseMove(UINT, CPoint point) {
             if (CGridCellBase* cell = GetCell(idCell.row, idCell.col))
                 cell->OnMouseOver();
         }
+        m_LastMousePoint = point;
+        return;
+    }
+    if (!IsValid(m_LeftClickDownCell)) {
+        m_LastMousePoint = point;
+        return;
+    }
+    switch (m_MouseMode) {
+    case MouseSelectAll:
+        break;
+    case MouseSelectCol:
+    case MouseSelectRow:
+    case MouseSelectCells: {
+        const CCellID idCurrentCell = GetCellFromPt(point);
+        if (!IsValid(idCurrentCell))
+            return;
+        if (idCurrentCell != m_idCurrentCell) {
+            OnSelecting(idCurrentCell);
+            if ((idCurrentCell.row >= GetFixedRowCount() && idCurrentCell.col >= GetFixedColumnCount()) ||
+                m_MouseMode == MouseSelectCol || m_MouseMode == MouseSelectRow)
+                SetFocusCell(idCurrentCell);
+        }
+        break;
+    }
+    case MouseSizingRow:
+        m_nSizingLine = point.y;
+        Invalidate();
+        break;
+    case MouseSizingCol:
+        m_nSizingLine = point.x;
+        Invalidate();
+        break;
+    case MousePrepareEdit:
+    case MousePrepareDrag:
+        // A move with the button down on the focus cell or the selection starts a drag.
+        if (point != m_LeftClickDownPoint) {
+            m_MouseMode = MousePrepareDrag;
+            OnBeginDrag();
+        }
+        break;
+    default:
+        break;
     }
     m_LastMousePoint = point;
 }

@@ -380,3 +380,30 @@ TEST_F(MessagePageTest, TheGridsOwnEditorOnADraft) {
 }
 
 } // namespace
+
+namespace {
+
+// With the mouse: the grid takes the focus on the press (the overlay commits into its old cell) and
+// reports the click on the release (the overlay moves to the new cell).
+TEST_F(MessagePageTest, AClickWhileTheOverlayIsOpenCommitsItThenMovesIt) {
+    Activate();
+    Load();
+    FillDrafts({"one", "two"});
+    QWidget* vp = page->m_Grid.GridWidget()->viewport();
+    auto cellCentre = [&](int r) {
+        CRect rc;
+        EXPECT_TRUE(page->m_Grid.GetCellRect(r, 1, &rc));
+        return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    };
+    QTest::mouseClick(vp, Qt::LeftButton, {}, cellCentre(2));
+    ASSERT_TRUE(page->m_editDraft.IsWindowVisible());
+    EXPECT_EQ(page->m_nEditRow, 2);
+    TypeInOverlay("deux");
+    QTest::mouseClick(vp, Qt::LeftButton, {}, cellCentre(3));
+    EXPECT_EQ(Cell(2), "deux");
+    EXPECT_EQ(page->m_nEditRow, 3);
+    EXPECT_EQ(Overlay()->text(), "");
+    EXPECT_EQ(CWnd::GetFocus(), &page->m_editDraft);
+}
+
+} // namespace
