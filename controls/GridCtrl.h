@@ -37,6 +37,7 @@
 #include <set>
 #include <string>
 
+class QMimeData;
 class QPainter;
 class QRect;
 
@@ -407,10 +408,29 @@ public:
     std::string FitColumnText(int nCol, const std::string& text) const;
     // Stores "" in every selected cell through ValidateAndModifyCellContents (editable grid only).
     virtual void CutSelectedText();
-    // The clipboard commands. Copy, cut and paste need the clipboard support; here they do nothing.
+    // The clipboard text of the selection (GridClipboard.cpp): row by row, a tab between the columns
+    // of the selected range, CR LF between rows; an unselected cell in the range gives an empty field,
+    // a column of width 0 neither text nor tab. Null when nothing valid is selected.
+    virtual QMimeData* CopyTextFromGrid() const;
+    // The same text as ANSI; false when nothing valid is selected.
+    bool SelectionText(std::string* text) const;
+    // Pastes the text of `data` from (nRow, nCol): lines split at LF, cells at tabs, each piece
+    // trimmed, cut to its column's limit and stored through ValidateAndModifyCellContents; rows and
+    // columns of size 0 are skipped and pieces outside the grid dropped. With bSelectPasted the
+    // cells written become the selection, else the selection is reset. False when nothing could go
+    // in (target outside the grid or read-only, grid not editable, no text).
+    virtual bool PasteTextToGrid(int nRow, int nCol, const QMimeData* data, bool bSelectPasted = true);
+    // The edit commands: the selection to the clipboard; to the clipboard and emptied; the clipboard
+    // from the top-left selected cell (or the focus cell, or the first cell in view), into the cell's
+    // open editor when it has one.
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
+    // Whether each command can run now (the framework's command enabling).
+    bool OnUpdateEditCopy() const;
+    bool OnUpdateEditCut() const;
+    bool OnUpdateEditPaste() const;
+    bool OnUpdateEditSelectAll() const { return m_bEnableSelection; }
     // -100 for the click-down cell, select all non-fixed cells, -101 for the focus cell.
     virtual void OnEditSelectAll();
 

@@ -96,6 +96,3 @@ void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const std::string& text, UI
     }
 }
 
-void CGridCtrl::OnEditCut() {}
-void CGridCtrl::OnEditCopy() {}
-void CGridCtrl::OnEditPaste() {}

@@ -139,10 +139,7 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->matches(QKeySequence::Paste)) {
-        QString clip = QApplication::clipboard()->text();
-        clip = clip.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
-        InsertLimited(clip);
-        GrowToText();
+        PasteClipboard();
         return;
     }
     if (!e->text().isEmpty() && e->text().at(0).isPrint() && !ctrl) {
@@ -151,6 +148,13 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void CInPlaceEdit::PasteClipboard() {
+    QString clip = QApplication::clipboard()->text();
+    clip = clip.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')).remove(QChar(0));
+    InsertLimited(clip);
+    GrowToText();
 }
 
 void CInPlaceEdit::inputMethodEvent(QInputMethodEvent* e) {

@@ -39,6 +39,9 @@ public:
     // Ends with the text the edit started with, as Esc does (last key 0).
     void CancelEdit();
 
+    // Pastes the clipboard's first line, cut to the column's limit.
+    void PasteClipboard();
+
     int Row() const { return m_nRow; }
     int Column() const { return m_nColumn; }
     // The key that ended the edit (Tab, Enter, Esc or a navigation key), 0 when none.

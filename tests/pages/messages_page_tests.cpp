@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <cstring>
 
 using namespace settings_test;
@@ -404,6 +405,22 @@ TEST_F(MessagePageTest, AClickWhileTheOverlayIsOpenCommitsItThenMovesIt) {
     EXPECT_EQ(page->m_nEditRow, 3);
     EXPECT_EQ(Overlay()->text(), "");
     EXPECT_EQ(CWnd::GetFocus(), &page->m_editDraft);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MessagePageTest, APasteIntoTheDraftsIsLimitedLikeTheOverlay) {
+    Load();
+    QMimeData data;
+    data.setText(QString::fromUtf8("一二三四五六七八九十一二三\n") + QString(30, QLatin1Char('a')));
+    EXPECT_TRUE(page->m_Grid.PasteTextToGrid(1, 1, &data, true));
+    EXPECT_EQ(Cell(1), A("一二三四五六七八九十一二"));
+    EXPECT_EQ(Cell(2), std::string(24, 'a'));
+    page->SaveData();
+    EXPECT_EQ(Image().shortMsgHead.draftCount, 2);
+    EXPECT_EQ(Utf8(Draft(1)), std::string(24, 'a'));
 }
 
 } // namespace
