@@ -37,6 +37,7 @@
 #include <set>
 #include <string>
 
+class CGridDropTarget;
 class QMimeData;
 class QPainter;
 class QRect;
@@ -375,8 +376,29 @@ public:
     // A click on a fixed-row (fixed-column) cell: sorting or selecting its column (row).
     virtual void OnFixedRowClick(CCellID& cell);
     virtual void OnFixedColumnClick(CCellID& cell);
-    // Starts dragging the selection (GridDrop.cpp).
+    // ---- drag and drop (GridDrop.cpp) ------------------------------------------------------------------
+    // Drop effects, as the framework's: none, copy, move.
+    enum : UINT { kDropNone = 0, kDropCopy = 1, kDropMove = 2 };
+    // Starts dragging the selection's text: -109 for its top-left cell, then the drag; a move empties
+    // the selection afterwards (CutSelectedText).
     virtual void OnBeginDrag();
+    // A drag over the grid (`point` in client pixels, `ctrl` held or not). The answers are the drop
+    // effect: copy with Ctrl, else move; none where the grid cannot take the data. The cell under
+    // the drag carries the drop highlight.
+    virtual UINT OnDragEnter(const QMimeData* data, bool ctrl, CPoint point);
+    virtual UINT OnDragOver(const QMimeData* data, bool ctrl, CPoint point);
+    virtual void OnDragLeave();
+    // A drop: text is pasted at the highlighted cell (row drag mode off). A grid has no row order of
+    // its own, so a drop of rows (row drag mode on) is refused and changes nothing.
+    virtual bool OnDrop(const QMimeData* data, UINT dropEffect, CPoint point);
+    // Row drag mode (on by default): a drop moves the dragged row instead of pasting text.
+    void SetDragRowMode(bool b = true) { m_bDragRowMode = b; }
+    bool GetDragRowMode() const { return m_bDragRowMode; }
+    CCellID GetLastDragOverCell() const { return m_LastDragOverCell; }
+    // Runs the drag itself and answers the effect that the drop target chose. The default runs
+    // Qt's drag; tests put a function of their own.
+    using DragRunner = std::function<UINT(CGridCtrl& grid, QMimeData* data)>;
+    static void SetDragRunner(DragRunner runner);
     // The client x (column sizing) or y (row sizing) of the sizing line, -1 when none is shown.
     int GetSizingLine() const { return m_nSizingLine; }
     bool IsLButtonDown() const { return m_bLMouseButtonDown; }
@@ -529,6 +551,9 @@ private:
     int m_nSizedIndex = -1;   // the row or column being sized
     int m_CurCol = -1;        // the column being dragged; -1 none
     int m_nDragRow = -1;      // the row of the last left button down
+    CCellID m_LastDragOverCell{-1, -1};
+    bool m_bDragRowMode = true;
+    std::unique_ptr<CGridDropTarget> m_dropTarget;
 
     // Selection: the selected cells, and the selection a Ctrl+mouse selection started from.
     std::set<CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;

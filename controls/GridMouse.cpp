@@ -307,9 +307,3 @@ void CGridCtrl::CancelMouseMode() {
     }
     m_bLMouseButtonDown = false;
 }
-
-void CGridCtrl::OnBeginDrag() {
-    // Dragging needs drag and drop allowed; without it the press ends as a click on release.
-    if (!m_bAllowDragAndDrop && m_CurCol == -1)
-        return;
-}

@@ -1,6 +1,7 @@
 // Geometry on the grid's window, the two scroll bars, scrolling a cell into view, the mouse wheel,
 // the size and capture handlers, and the cursor over the grid.
 #include "controls/GridCtrl.h"
+#include "controls/GridDropTarget.h"
 
 #include "controls/GridGeometry.h"
 #include "controls/GridWidget.h"
@@ -366,6 +367,11 @@ void CGridCtrl::OnSize(int, int) {
     if (alreadyInside || !m_widget)
         return;
     alreadyInside = true;
+    // The first size registers the drop target.
+    if (!m_dropTarget) {
+        m_dropTarget = std::make_unique<CGridDropTarget>();
+        m_dropTarget->Register(this);
+    }
     EndEditing();
     ResetScrollBars();
     alreadyInside = false;
