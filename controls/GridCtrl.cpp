@@ -2,6 +2,7 @@
 // notifications to the owner and the system colours.
 #include "controls/GridCtrl.h"
 #include "controls/GridDropTarget.h"
+#include "controls/TitleTip.h"
 
 #include "controls/GridAccessible.h"
 #include "controls/GridWidget.h"
@@ -165,6 +166,7 @@ void CGridCtrl::AttachWidget(grid::GridWidget* w) {
 
 void CGridCtrl::WidgetDestroyed() {
     m_widget = nullptr;
+    m_TitleTip.reset();
     // The drop target watched the widget's client area; a new window registers a new one.
     m_dropTarget.reset();
 }

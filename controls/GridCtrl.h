@@ -38,6 +38,7 @@
 #include <string>
 
 class CGridDropTarget;
+class CTitleTip;
 class QMimeData;
 class QPainter;
 class QRect;
@@ -317,6 +318,10 @@ public:
     void SetSelectFixedColumns(bool bSelect = true) { m_bSelectFixedColumns = bSelect; }
     bool GetSelectFixedColumns() const { return m_bSelectFixedColumns; }
     void EnableTitleTips(bool bEnable = true) { m_bTitleTips = bEnable; }
+    // The title tip window (created at the first tip), null before.
+    CTitleTip* GetTitleTip() const { return m_TitleTip.get(); }
+    // Hides the title tip, when there is one.
+    void HideTitleTip();
     bool GetTitleTips() const { return m_bTitleTips; }
     void SetColumnResize(bool bResize = true) { m_bAllowColumnResize = bResize; }
     bool GetColumnResize() const { return m_bAllowColumnResize; }
@@ -554,6 +559,7 @@ private:
     CCellID m_LastDragOverCell{-1, -1};
     bool m_bDragRowMode = true;
     std::unique_ptr<CGridDropTarget> m_dropTarget;
+    std::unique_ptr<CTitleTip> m_TitleTip;
 
     // Selection: the selected cells, and the selection a Ctrl+mouse selection started from.
     std::set<CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;

@@ -9,6 +9,7 @@ using namespace plat;
 using namespace grid;
 
 void CGridCtrl::OnEditCell(int nRow, int nCol, CPoint point, UINT nChar) {
+    HideTitleTip();
     if (!IsCellEditable(nRow, nCol))
         return;
     EnsureVisible(nRow, nCol);

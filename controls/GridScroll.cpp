@@ -2,6 +2,7 @@
 // the size and capture handlers, and the cursor over the grid.
 #include "controls/GridCtrl.h"
 #include "controls/GridDropTarget.h"
+#include "controls/TitleTip.h"
 
 #include "controls/GridGeometry.h"
 #include "controls/GridWidget.h"
@@ -163,8 +164,14 @@ void CGridCtrl::ResetScrollBars() {
     ResetTopLeft();
 }
 
+void CGridCtrl::HideTitleTip() {
+    if (m_TitleTip)
+        m_TitleTip->Hide();
+}
+
 void CGridCtrl::OnHScroll(UINT nSBCode, UINT, CWnd*) {
     EndEditing();
+    HideTitleTip();
     const int scrollPos = GetScrollPos32(SB_HORZ);
     const CCellID idTopLeft = GetTopleftNonFixedCell();
     CRect rect;
@@ -234,6 +241,7 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT, CWnd*) {
 
 void CGridCtrl::OnVScroll(UINT nSBCode, UINT, CWnd*) {
     EndEditing();
+    HideTitleTip();
     const int scrollPos = GetScrollPos32(SB_VERT);
     const CCellID idTopLeft = GetTopleftNonFixedCell();
     CRect rect;
@@ -453,10 +461,27 @@ void CGridCtrl::OnMouseMove(UINT, CPoint point) {
             SetGridCursor(Qt::ArrowCursor);
             m_MouseMode = MouseNothing;
         }
+        if (m_TitleTip && m_TitleTip->isVisible() && m_widget &&
+            !m_TitleTip->HoverRect().contains(m_widget->viewport()->mapToGlobal(QPoint(point.x, point.y))))
+            m_TitleTip->Hide();
         if (m_MouseMode == MouseNothing) {
             const CCellID idCell = GetCellFromPt(point);
-            if (CGridCellBase* cell = GetCell(idCell.row, idCell.col))
+            if (CGridCellBase* cell = GetCell(idCell.row, idCell.col)) {
                 cell->OnMouseOver();
+                CRect cellRect, textRect;
+                if (m_bTitleTips && m_widget && *cell->GetTipText() && !cell->IsEditing() &&
+                    GetCellRect(idCell, &cellRect)) {
+                    textRect = cellRect;
+                    if (cell->GetTipTextRect(&textRect)) {
+                        if (!m_TitleTip) {
+                            m_TitleTip = std::make_unique<CTitleTip>();
+                            m_TitleTip->Create(m_widget->viewport());
+                        }
+                        m_TitleTip->Show(textRect, cell->GetTipText(), &cellRect, cell->GetFontObject(),
+                                         m_crTTipTextClr, m_crTTipBackClr);
+                    }
+                }
+            }
         }
         m_LastMousePoint = point;
         return;

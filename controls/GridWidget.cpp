@@ -1,6 +1,7 @@
 #include "controls/GridWidget.h"
 
 #include "controls/GridCtrl.h"
+#include "controls/TitleTip.h"
 #include "platform/QtText.h"
 
 #include <QFocusEvent>
@@ -312,6 +313,13 @@ void GridWidget::focusOutEvent(QFocusEvent* e) {
     if (m_grid && e->reason() != Qt::PopupFocusReason && m_grid->IsLButtonDown() &&
         (m_grid->GetMouseMode() == CGridCtrl::MouseSizingCol || m_grid->GetMouseMode() == CGridCtrl::MouseSizingRow))
         m_grid->CancelMouseMode();
+}
+
+void GridWidget::leaveEvent(QEvent* e) {
+    QAbstractScrollArea::leaveEvent(e);
+    // Leaving the grid hides the tip, unless the mouse went onto the tip itself.
+    if (m_grid && m_grid->GetTitleTip() && !m_grid->GetTitleTip()->underMouse())
+        m_grid->HideTitleTip();
 }
 
 void GridWidget::focusInEvent(QFocusEvent* e) {
