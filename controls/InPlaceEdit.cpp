@@ -41,6 +41,9 @@ CInPlaceEdit::CInPlaceEdit(CGridCtrl* grid, const CRect& rect, UINT nID, int nRo
     setFrame(true);
     if (grid) {
         m_nLimit = grid->GetColumnTextLimit(nCol);
+        // Read out as its column: the heading of the column when the grid has one.
+        if (grid->GetFixedRowCount() > 0)
+            setAccessibleName(AnsiToQString(grid->GetItemText(0, nCol)));
         if (const QFont* f = grid->OnGetFont())
             setFont(*f);
     }

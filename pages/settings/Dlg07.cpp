@@ -5,6 +5,7 @@
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/CodePage.h"
+#include "platform/QtText.h"
 #include "res/dialogs/MessageDialogs.h"
 
 #include <algorithm>
@@ -132,6 +133,9 @@ void CDlg07::InitMessagePage() {
     m_groupDrafts.SetWindowText(Pick(english, "Draft", "草稿箱"));
     m_groupInbox.SetWindowText(Pick(english, "Inbox", "收件箱"));
     m_groupOutbox.SetWindowText(Pick(english, "Outbox", "发件箱"));
+    // The overlay has no label of its own: it is read out as the drafts' column.
+    if (QWidget* w = m_editDraft.GetSafeHwnd())
+        w->setAccessibleName(plat::AnsiToQString(Pick(english, "Content", "消息内容")));
     SetColumns(m_listInbox, english);
     SetColumns(m_listOutbox, english);
     std::fill(std::begin(m_loadedDraft), std::end(m_loadedDraft), false);

@@ -59,6 +59,7 @@ TEST_F(InPlaceEditTest, TheFirstCharacterDecidesWhatTheEditorStartsWith) {
         EXPECT_EQ(plat::QStringToAnsi(e->selectedText()), c.selected) << c.name;
         EXPECT_EQ(e->ExitOnArrows(), c.exitOnArrows) << c.name;
         EXPECT_TRUE(e->hasFocus()) << c.name;
+        EXPECT_EQ(e->accessibleName(), QStringLiteral("0,1")) << c.name; // its column's heading
         e->CancelEdit();
         EXPECT_EQ(grid().GetItemText(1, 1), "xyz") << c.name;
         EXPECT_EQ(Editor(1, 1), nullptr) << c.name;

@@ -129,6 +129,7 @@ TEST_F(MessagePageTest, RefreshShowsDraftsInboxAndOutboxAsStored) {
     page->InitMessagePage();
     EXPECT_EQ((Row{Cell(0, 0), Cell(0, 1), Cell(1)}), (Row{A("序号"), A("消息内容"), ""}));
     EXPECT_EQ(page->m_groupInbox.GetWindowText(), A("收件箱"));
+    EXPECT_EQ(Overlay()->accessibleName(), QStringLiteral("消息内容"));
     EXPECT_EQ(page->m_listInbox.GetItemCount(), 0);
     page->RefreshMessages();
     EXPECT_EQ(page->m_listInbox.GetItemText(0, 2), A("点对点"));
