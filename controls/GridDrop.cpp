@@ -197,11 +197,13 @@ bool CGridDropTarget::eventFilter(QObject* watched, QEvent* event) {
                 ? m_pGridCtrl->OnDragEnter(e->mimeData(), ctrl, CGridCtrl::CPoint(p.x(), p.y()))
                 : m_pGridCtrl->OnDragOver(e->mimeData(), ctrl, CGridCtrl::CPoint(p.x(), p.y()));
         if (effect == CGridCtrl::kDropNone) {
-            // Keep the drag coming so a cell further on can still take it.
-            if (event->type() == QEvent::DragEnter)
-                e->acceptProposedAction();
             e->setDropAction(Qt::IgnoreAction);
-            e->ignore(QRect());
+            // The enter is taken all the same, so the moves keep coming and a cell further on can
+            // still take the drop; each refused move says "no drop here".
+            if (event->type() == QEvent::DragEnter)
+                e->accept();
+            else
+                e->ignore();
         } else {
             e->setDropAction(ActionOf(effect));
             e->accept();

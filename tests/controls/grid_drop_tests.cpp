@@ -62,8 +62,11 @@ TEST_F(GridDropTest, ATextDropPastesAtTheHighlightedCellCopyOrMoveByCtrl) {
     EXPECT_EQ(grid().GetSelectedCount(), 0);
     EXPECT_EQ(grid().GetFocusCell(), CCellID(-1, -1));
 
-    // The same through Qt's events: Ctrl copies, no key moves.
+    // The same through Qt's events: Ctrl copies, no key moves. An enter over a cell that cannot take
+    // the drop says so, and a move on to one that can takes it.
     bool accepted = false;
+    EXPECT_EQ(QtDrag(QEvent::DragEnter, At(0, 1), &text, Qt::NoModifier, &accepted), Qt::IgnoreAction);
+    EXPECT_FALSE(accepted);
     EXPECT_EQ(QtDrag(QEvent::DragEnter, At(1, 1), &text, Qt::ControlModifier, &accepted), Qt::CopyAction);
     EXPECT_TRUE(accepted);
     EXPECT_EQ(QtDrag(QEvent::DragMove, At(1, 2), &text, Qt::NoModifier, &accepted), Qt::MoveAction);
