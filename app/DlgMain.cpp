@@ -458,6 +458,7 @@ void CDlgMain::LayoutControls() {
 }
 
 void CDlgMain::OnDestroy() {
+    StopLink(); // an exchange in course ends with the window
     CDialog::OnDestroy();
     // The pages still exist here: the window goes only after this handler.
     const int sel = m_pDlg01 ? m_pDlg01->GetFreqRangeSel() : 0;

@@ -1,7 +1,8 @@
 // A full configuration read and a full configuration write through the real step machine, its timers
 // and the port layer, against the simulated radio paced at 115200 baud. Each run's time is reported
 // as a ratio to the line time of what it carries: 820 blocks of 133 bytes at 10 bits a byte, about
-// 9.47 s. The timer ticks (1 ms) and the radio's turn-arounds are what the ratio shows above 1.
+// 9.47 s. The timer ticks (1 ms) and the radio's turn-arounds are what the ratio shows above 1. The
+// link runs on the real main form, so a read's and a write's page saves and refreshes are counted too.
 #include "link_harness.h"
 #include "tests/radio/SimRadio.h"
 
@@ -18,23 +19,30 @@ namespace {
 constexpr int kBaud = 115200;
 constexpr double kLineSeconds = 820.0 * 133.0 * 10.0 / kBaud;
 
+// What the application holds before the main form is made: the English UI, the radio at COM7.
+struct EnglishAppAtCom7 {
+    EnglishAppAtCom7() {
+        theApp.m_nComPort = 7;
+        theApp.m_strLanguageType.assign(1, '1'); // (GCC 12 at -O3 warns wrongly on = "1")
+    }
+};
+
 struct Bench {
     Bench() {
         std::string error;
-        if (!radio.Start(&error) || !radio.AttachAsComPort(ports.path(), 7)) {
-            std::fprintf(stderr, "simulated radio: %s\n", error.c_str());
+        if (!form.created || !radio.Start(&error) || !radio.AttachAsComPort(ports.path(), 7)) {
+            std::fprintf(stderr, "simulated radio or main form: %s\n", error.c_str());
             std::exit(1);
         }
         simradio::Config config;
         config.baud = kBaud;
         radio.Configure(config);
-        theApp.m_nComPort = 7;
-        theApp.m_strLanguageType.assign(1, '1'); // (GCC 12 at -O3 warns wrongly on = "1")
-        form.m_nFreqBand = 2;
     }
     ScopedPortsDir ports;
     ScopedWorkDir work;
+    ScopedProgramFolder program;
     simradio::SimRadio radio;
+    EnglishAppAtCom7 app;
     MessageLog messages;
     LinkForm form;
 };

@@ -1,103 +1,22 @@
+// The radio link's common ground: helpers of every step, the port layer, the timer dispatch and the
+// opening command's answers shared by the read and the write. The chains themselves are in
+// DlgMainLinkQuery.cpp (information queries and the commands that start them), DlgMainLinkRead.cpp,
+// DlgMainLinkWrite.cpp and DlgMainLinkUpgrade.cpp.
 #include "link/DlgMainLink.h"
 
+#include "link/DlgMainLinkSteps.h"
 #include "link/DlgPassword.h"
-#include "link/DlgSetComPort.h"
 #include "link/LinkServices.h"
-#include "link/QueryReply.h"
-#include "link/Xmodem.h"
-#include "pages/settings/Dlg01.h"
-#include "pages/settings/DlgMachineInfo.h"
-#include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
-#include "res/Strings.h"
+#include "platform/AnsiText.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
+using namespace linkstep;
 using radiolink::TextUpToZero;
-
-namespace {
-
-constexpr std::uint8_t kSoh = xmodem::SOH;
-constexpr std::uint8_t kEot = xmodem::EOT;
-constexpr std::uint8_t kAck = xmodem::ACK;
-constexpr std::uint8_t kNak = xmodem::NAK;
-constexpr std::uint8_t kCan = xmodem::CAN;
-constexpr std::uint8_t kC = xmodem::CRC_REQUEST;
-
-// Longest dealer password an opening command may carry: "cps d 1 " + password + LF in 512 bytes for a
-// read; for a write "cps u 1 " + password + LF must stay a frame below 1024 bytes.
-constexpr std::size_t kMaxReadPasswordLength = 503;
-constexpr std::size_t kMaxWritePasswordLength = 1014;
-// The upgrade only asks that there is a password; it never sends it.
-constexpr std::size_t kUnsentPassword = std::string::npos;
-
-std::string Format(const char* format, int a, int b) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
-bool Contains(std::span<const std::uint8_t> chunk, const char* needle) {
-    return radiolink::FindAnsi(TextUpToZero(chunk), needle) != std::string::npos;
-}
-
-// What the radio sent at the opening step without the line break and prompt that end its refusal of a
-// password: they can follow the refusal after the command has gone out again, right before its 'C',
-// and are no other answer (which would make us reopen the port and lose that 'C').
-std::span<const std::uint8_t> WithoutPromptTail(std::span<const std::uint8_t> chunk) {
-    std::size_t i = 0;
-    while (i < chunk.size() && (chunk[i] == '\r' || chunk[i] == '\n' || chunk[i] == ' ' || chunk[i] == '>'))
-        ++i;
-    return chunk.subspan(i);
-}
-
-// True when the text ends with the start of `word` (a word that may be arriving in pieces).
-bool EndsWithStartOf(const std::string& text, std::string_view word) {
-    for (std::size_t n = std::min(text.size(), word.size() - 1); n > 0; --n)
-        if (text.compare(text.size() - n, n, word.substr(0, n)) == 0)
-            return true;
-    return false;
-}
-
-} // namespace
-
-// One row of the query table: what each of the six queries is called and where it goes.
-struct CDlgMainLink::QueryInfo {
-    int timerId;
-    const char* logTag;                                // UTF-8, ends with the full-width colon
-    const char* echoEnglish;                           // message when the reply does not echo the command
-    const char* echoChinese;                           // UTF-8
-    void (*showAnswer)(CDlgMachineInfo&, std::string); // into the radio information page's field
-};
-
-const CDlgMainLink::QueryInfo& CDlgMainLink::Query(int n) {
-    static const QueryInfo table[radiolink::kQueryCount] = {
-        {kTimerFreq, "HandleReadFreqData：",
-         "Read frequency band information data, return command unrecognized!",
-         "读取 频段信息数据,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetFreqBand(std::move(text)); }},
-        {kTimerHardwareVersion, "HandleHardwareVersionReadData：",
-         "Read hardware version, return command unrecognized!", "读取 硬件版本信息,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetHardwareVersion(std::move(text)); }},
-        {kTimerDeviceSn, "HandleDeviceSnReadData：",
-         "Read device serial number, return command unrecognized!", "读取 设备序列号,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetSerialNumber(std::move(text)); }},
-        {kTimerSoftwareVersion, "HandleSoftwareVersionReadData：",
-         "Read software version, return command unrecognized!", "读取 软件版本信息,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetSoftwareVersion(std::move(text)); }},
-        {kTimerFeatures, "HandleReadFeaturesData：", "Read features, return command unrecognized!",
-         "读取 支持功能,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetFeatures(std::move(text)); }},
-        {kTimerLanguages, "HandleReadLanguagesData：", "Read languages, return command unrecognized!",
-         "读取 支持语言,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetLanguages(std::move(text)); }},
-    };
-    return table[std::clamp(n, 1, radiolink::kQueryCount) - 1];
-}
 
 CDlgMainLink::CDlgMainLink() = default;
 
@@ -114,7 +33,9 @@ std::string CDlgMainLink::Text(const char* english, const char* chineseUtf8) con
 }
 
 int CDlgMainLink::ShowMessage(const std::string& text, const char* caption, unsigned flags) {
-    return plat::MessageBox(LinkWindow(), text, caption, flags);
+    if (m_bStopped)
+        return plat::IDCANCEL;
+    return RunOwnModal([&] { return plat::MessageBox(LinkWindow(), text, caption, flags); });
 }
 
 void CDlgMainLink::ArmTimer(int id, unsigned periodMs) {
@@ -136,7 +57,7 @@ void CDlgMainLink::SendFrame(std::span<const std::uint8_t> bytes) {
     m_txBuf[n] = 0;
     m_nTxLen = static_cast<int>(n);
     m_port.Write(bytes.first(n));
-    m_tLastSend = plat::Time();
+    m_tLastSend = plat::MonotonicSeconds();
     m_tStepStart = m_tLastSend;
 }
 
@@ -147,7 +68,7 @@ std::size_t CDlgMainLink::Poll(std::span<std::uint8_t> buffer) {
 }
 
 bool CDlgMainLink::CheckTimeout(int id, bool nothingRead) {
-    const long long now = plat::Time();
+    const long long now = plat::MonotonicSeconds();
     if ((nothingRead && now - m_tLastSend >= kReplyTimeoutSeconds) ||
         now - m_tStepStart >= kStepDeadlineSeconds) {
         EndWithTimeout(id);
@@ -172,11 +93,65 @@ void CDlgMainLink::LogLine(const std::string& text) {
     linksvc::WriteLog(text);
 }
 
+bool CDlgMainLink::ForeignModalShowing() const {
+    return m_nOwnModals == 0 && linksvc::ModalWindowShowing();
+}
+
+bool CDlgMainLink::ParkWhileForeignModal() {
+    m_bParked = ForeignModalShowing();
+    return m_bParked;
+}
+
+bool CDlgMainLink::StillParked() {
+    if (!m_bParked)
+        return false;
+    if (ForeignModalShowing())
+        return true;
+    m_bParked = false;
+    return false;
+}
+
+void CDlgMainLink::StopLink() {
+    ++m_nChain;
+    m_bStopped = true;
+    for (int id : {kTimerReadData, kTimerWriteData, kTimerFreq, kTimerHardwareVersion, kTimerDeviceSn,
+                   kTimerSoftwareVersion, kTimerUpgrade, kTimerFeatures, kTimerLanguages})
+        KillLinkTimer(id);
+    m_nLinkTimer = 0;
+    m_port.Close();
+}
+
+void CDlgMainLink::BeginChain() {
+    ++m_nChain;
+    if (m_nLinkTimer != 0)
+        StopTimer(m_nLinkTimer);
+    m_rxBuf.fill(0);
+    m_nRxLen = 0;
+    m_txBuf.fill(0);
+    m_nTxLen = 0;
+    m_strOpeningText.clear();
+    m_bParked = false;
+    m_tLastSend = m_tStepStart = plat::MonotonicSeconds();
+    m_nReadStep = m_nReadStepCount = m_nReadExpected = m_nReadBlocks = m_nReadBadBlocks = 0;
+    m_heldFeatures.reset();
+    m_heldLanguages.reset();
+    m_nWriteStep = m_nWriteStepCount = 0;
+    m_nEotSentMs = 0;
+    m_nEotResends = 0;
+    m_sendData.clear();
+    m_strUpgradePath.clear();
+}
+
 void CDlgMainLink::FailTransfer(const std::string& message, Tell when) {
     if (m_nLinkTimer != 0)
         StopTimer(m_nLinkTimer);
-    if (when == Tell::BeforeClose && !message.empty())
+    if (when == Tell::BeforeClose && !message.empty()) {
+        const unsigned chain = m_nChain;
         ShowMessage(message);
+        // While the box was up another command may have started its own chain on the port.
+        if (chain != m_nChain)
+            return;
+    }
     CloseComPort();
     if (when == Tell::AfterClose && !message.empty())
         ShowMessage(message);
@@ -345,234 +320,6 @@ bool CDlgMainLink::OnLinkTimer(int nIDEvent) {
     return true;
 }
 
-// ---- Commands ------------------------------------------------------------------------------------
-
-void CDlgMainLink::OnCommunicationPort() {
-    if (IsLinkBusy())
-        return;
-    {
-        CDlgSetComPort dlg(LinkWindow());
-        dlg.DoModal();
-    }
-    std::string pane;
-    const int comPort = linksvc::ComPort();
-    if (comPort >= 0) {
-        EnableProgramMenu(false);
-        if (m_pDlgMachineInfo)
-            linksvc::EnableMachineInfoRead(m_pDlgMachineInfo, true);
-        char text[32];
-        std::snprintf(text, sizeof text, "COM%d", comPort);
-        pane = text;
-        m_bInfoOnly = 1;
-        m_bWriteMode = 0;
-        SetStatusPaneText(kPanePort, pane);
-        if (!QueryRadioInfo())
-            EnableProgramMenu(true); // nothing runs: the commands must not stay greyed
-    } else if (m_pDlgMachineInfo) {
-        linksvc::EnableMachineInfoRead(m_pDlgMachineInfo, false);
-    }
-    SetStatusPaneText(kPanePort, pane);
-}
-
-void CDlgMainLink::OnReadFromRadio() {
-    if (IsLinkBusy())
-        return;
-    if (m_pDlgMachineInfo) {
-        m_pDlgMachineInfo->SetFreqBand("");
-        m_pDlgMachineInfo->SetSerialNumber("");
-        m_pDlgMachineInfo->SetHardwareVersion("");
-        m_pDlgMachineInfo->SetSoftwareVersion("");
-    }
-    m_bInfoOnly = 0;
-    m_bWriteMode = 0;
-    QueryRadioInfo();
-}
-
-void CDlgMainLink::OnWriteToRadio() {
-    if (IsLinkBusy())
-        return;
-    if (m_pDlgMachineInfo)
-        m_pDlgMachineInfo->SetFreqBand("");
-    m_bInfoOnly = 0;
-    m_bWriteMode = 1;
-    QueryRadioInfo();
-}
-
-void CDlgMainLink::OnUpgradeApp() {
-    if (IsLinkBusy())
-        return;
-    ChooseUpgradeFile();
-}
-
-// ---- Information queries -------------------------------------------------------------------------
-
-bool CDlgMainLink::QueryRadioInfo() {
-    if (IsLinkBusy())
-        return false;
-    return SendQueryStep(1);
-}
-
-bool CDlgMainLink::QueryHardwareVersion() {
-    return SendQueryStep(2);
-}
-bool CDlgMainLink::QueryDeviceSn() {
-    return SendQueryStep(3);
-}
-bool CDlgMainLink::QuerySoftwareVersion() {
-    return SendQueryStep(4);
-}
-bool CDlgMainLink::QueryFeatures() {
-    return SendQueryStep(5);
-}
-bool CDlgMainLink::QueryLanguages() {
-    return SendQueryStep(6);
-}
-
-bool CDlgMainLink::SendQueryStep(int n) {
-    if (n <= 4 && !OpenComPort())
-        return false;
-    DrainComInput();
-    const auto frame = radiolink::BuildQueryFrame(n);
-    ClearReply();
-    SendQuery(frame);
-    ArmTimer(Query(n).timerId, kQueryPeriodMs);
-    return true;
-}
-
-void CDlgMainLink::HandleReadFreqData() {
-    HandleQueryTick(1);
-}
-void CDlgMainLink::HandleHardwareVersionReadData() {
-    HandleQueryTick(2);
-}
-void CDlgMainLink::HandleDeviceSnReadData() {
-    HandleQueryTick(3);
-}
-void CDlgMainLink::HandleSoftwareVersionReadData() {
-    HandleQueryTick(4);
-}
-void CDlgMainLink::HandleReadFeaturesData() {
-    HandleQueryTick(5);
-}
-void CDlgMainLink::HandleReadLanguagesData() {
-    HandleQueryTick(6);
-}
-
-void CDlgMainLink::HandleQueryTick(int n) {
-    const QueryInfo& query = Query(n);
-    // One byte stays free for the terminating zero of the text handed to the parser.
-    const std::size_t room = m_rxBuf.size() - 1 - static_cast<std::size_t>(m_nRxLen);
-    if (room == 0) {
-        EndWithTimeout(query.timerId); // a reply that overflows its buffer never completes
-        return;
-    }
-    const std::size_t k = Poll(std::span<std::uint8_t>(m_rxBuf.data() + m_nRxLen, room));
-    if (k == 0) {
-        CheckTimeout(query.timerId, true);
-        return;
-    }
-    const std::span<const std::uint8_t> chunk(m_rxBuf.data() + m_nRxLen, k);
-    if (linksvc::LogEnabled()) {
-        std::string text = TextUpToZero(chunk);
-        text = radiolink::RemoveAnsi(text, "\r\n");
-        LogLine("," + cp::A(query.logTag) + text);
-    }
-    m_nRxLen += static_cast<int>(k);
-    // The prompt ends the reply wherever the line split it between polls.
-    if (!radiolink::EndsWithPrompt(std::span<const std::uint8_t>(m_rxBuf.data(), m_nRxLen))) {
-        CheckTimeout(query.timerId, false);
-        return;
-    }
-    m_rxBuf[m_nRxLen - 2] = 0;
-    m_rxBuf[m_nRxLen - 1] = 0;
-    m_nRxLen -= 2;
-    StopTimer(query.timerId);
-    ParseQuery(n, TextUpToZero(std::span<const std::uint8_t>(m_rxBuf.data(), m_nRxLen)));
-}
-
-void CDlgMainLink::ParseFreqData(const std::string& reply) {
-    ParseQuery(1, reply);
-}
-void CDlgMainLink::ParseHardwareVersionData(const std::string& reply) {
-    ParseQuery(2, reply);
-}
-void CDlgMainLink::ParseDeviceSnData(const std::string& reply) {
-    ParseQuery(3, reply);
-}
-void CDlgMainLink::ParseSoftwareVersionData(const std::string& reply) {
-    ParseQuery(4, reply);
-}
-void CDlgMainLink::ParseFeaturesData(const std::string& reply) {
-    ParseQuery(5, reply);
-}
-void CDlgMainLink::ParseLanguagesData(const std::string& reply) {
-    ParseQuery(6, reply);
-}
-
-void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
-    const QueryInfo& query = Query(n);
-    const bool keepsPort = n == 1 || n == 5;
-    if (!keepsPort)
-        CloseComPort();
-    const std::optional<std::string> answer = radiolink::CleanQueryReply(reply, n);
-    if (!answer) {
-        if (keepsPort)
-            CloseComPort();
-        ShowMessage(Text(query.echoEnglish, query.echoChinese));
-        return;
-    }
-    if (m_pDlgMachineInfo)
-        query.showAnswer(*m_pDlgMachineInfo, *answer);
-    switch (n) {
-    case 1: {
-        const int band = radiolink::BandTypeFromAnswer(*answer);
-        if (band != m_nFreqBand) {
-            if (m_bWriteMode == 1) {
-                CloseComPort();
-                ShowPage(1);
-                ShowMessage(Text("Inconsistent frequency range!", "频率范围不一致!"));
-                return;
-            }
-            if (m_pDlg01)
-                m_pDlg01->SetFreqRange(band);
-        }
-        QueryFeatures();
-        break;
-    }
-    case 2:
-        QueryDeviceSn();
-        break;
-    case 3:
-        QuerySoftwareVersion();
-        break;
-    case 4:
-        StartReadADData();
-        break;
-    case 5:
-        if (m_pDlg01)
-            m_pDlg01->ApplyRadioFeatures(*answer);
-        QueryLanguages();
-        break;
-    case 6:
-        if (m_bWriteMode == 1) {
-            if (m_pDlg01 && !m_pDlg01->SetRadioLanguages(*answer, true))
-                return;
-            StartWriteADData();
-        } else {
-            if (m_pDlg01)
-                m_pDlg01->SetRadioLanguages(*answer, false);
-            if (m_bInfoOnly == 1) {
-                m_bInfoOnly = 0;
-                return;
-            }
-            QueryHardwareVersion();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
 // ---- Step 0 of a read or write: the opening command ------------------------------------------------
 
 void CDlgMainLink::HandleOpeningText(int timerId, std::span<const std::uint8_t> chunk, bool write) {
@@ -593,11 +340,14 @@ void CDlgMainLink::HandleOpeningText(int timerId, std::span<const std::uint8_t> 
         StopTimer(timerId);
         int result;
         m_bLinkModal = true;
+        const unsigned chain = m_nChain;
         {
             CDlgPassword dlg(LinkWindow());
-            result = dlg.DoModal();
+            result = RunOwnModal([&] { return dlg.DoModal(); });
         }
         m_bLinkModal = false;
+        if (chain != m_nChain) // the window was closed meanwhile
+            return;
         if (result == plat::IDOK) {
             SetDealerPassword(linksvc::TypedPassword());
             if (write)
@@ -615,489 +365,9 @@ void CDlgMainLink::HandleOpeningText(int timerId, std::span<const std::uint8_t> 
         return;
     CloseComPort();
     plat::Sleep(100);
-    m_tLastSend = plat::Time();
+    m_tLastSend = plat::MonotonicSeconds();
     if (!OpenComPort()) {
         StopTimer(timerId);
         return;
     }
-}
-
-// ---- Configuration read ----------------------------------------------------------------------------
-
-void CDlgMainLink::StartReadADData() {
-    if (!OpenComPort())
-        return;
-    SetStatusText(Text("Read analog and digital code data ......!", "读取 模拟与数字写码数据 中 ......!"));
-    if (!LinkWriteConfigFile(kSizingFile)) {
-        FailTransfer("");
-        return;
-    }
-    std::FILE* file = std::fopen(kSizingFile, "rb");
-    long size = -1;
-    if (file) {
-        if (std::fseek(file, 0, SEEK_END) == 0)
-            size = std::ftell(file);
-        std::fclose(file);
-    }
-    if (size <= 0) {
-        FailTransfer("AdDataTmp.bin not found!");
-        return;
-    }
-    const int blocks = static_cast<int>(xmodem::BlockCount(static_cast<std::size_t>(size)));
-    m_nReadStepCount = m_nReadExpected = blocks + 2;
-    m_nReadBlocks = 0;
-    m_nReadBadBlocks = 0;
-    SetProgressRange(0, m_nReadStepCount);
-    SetProgressPos(0);
-    ReadADData(0);
-}
-
-void CDlgMainLink::ReadADData(int step) {
-    const std::string password = TransferPassword(kMaxReadPasswordLength);
-    if (password.empty())
-        return;
-    std::string bytes;
-    if (step == 0) {
-        bytes = radiolink::BuildTransferCommand(false, password);
-        m_strOpeningText.clear();
-    }
-    else
-        bytes.assign(1, static_cast<char>(step == 1 ? kC : kAck));
-    m_nReadStep = step;
-    if (step > m_nReadStepCount - 1)
-        m_nReadStepCount = step + 1;
-    ComSendADReadData(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    ShowProgress(ProgressText("reading data, %d/%d is in progress!",
-                              "读取模拟与数字写码数据，共 %d 包，第 %d 包开始传送", step, m_nReadStepCount),
-                 step + 1);
-}
-
-void CDlgMainLink::ComSendADReadData(std::span<const std::uint8_t> bytes) {
-    SendFrame(bytes);
-    if (linksvc::LogEnabled()) {
-        // The opening command carries the dealer password: the log shows it masked.
-        std::string text = TextUpToZero(bytes);
-        if (m_nReadStep == 0)
-            text = radiolink::BuildTransferCommand(
-                false, std::string(cp::Trim(GetDealerPassword()).size(), '*'));
-        char head[64];
-        std::snprintf(head, sizeof head, "%d/%d,%d,", m_nReadStep, m_nReadStepCount,
-                      static_cast<int>(bytes.size()));
-        LogLine("," + cp::A("ComSendADReadData：") + head + text);
-    }
-    ClearReply();
-    m_tLastSend = plat::Time();
-    ArmTimer(kTimerReadData, kTransferPeriodMs);
-}
-
-void CDlgMainLink::SendReadControl(std::uint8_t byte) {
-    const std::uint8_t frame[1] = {byte};
-    SendFrame(frame);
-    ClearReply();
-    ArmTimer(kTimerReadData, kTransferPeriodMs);
-}
-
-void CDlgMainLink::HandleADReadData() {
-    // Never read past one block: what the radio sends after it waits in the port for the next poll.
-    const std::size_t room = m_nReadStep == 0
-                                 ? m_rxBuf.size() - 1
-                                 : xmodem::kBlockSize - std::min<std::size_t>(m_nRxLen, xmodem::kBlockSize);
-    std::array<std::uint8_t, 1024> chunk{};
-    const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), std::min(room, chunk.size())));
-    if (k == 0) {
-        CheckTimeout(kTimerReadData, true);
-        return;
-    }
-    std::span<const std::uint8_t> got(chunk.data(), k);
-    if (linksvc::LogEnabled()) {
-        char head[32];
-        std::snprintf(head, sizeof head, "%d,", static_cast<int>(k));
-        LogLine("," + cp::A("HandleADReadData：") + head + TextUpToZero(got) +
-                "\r\n HEX:" + radiolink::HexDump(got));
-    }
-    if (m_nReadStep == 0) {
-        got = WithoutPromptTail(got);
-        if (got.empty()) {
-            CheckTimeout(kTimerReadData, false);
-            return;
-        }
-        if (got[0] != kC) {
-            HandleOpeningText(kTimerReadData, got, false);
-            return;
-        }
-    }
-    std::copy(got.begin(), got.end(), m_rxBuf.begin() + m_nRxLen);
-    m_nRxLen += static_cast<int>(got.size());
-    // EOT (the end) and CAN (the radio gives up) count only where a block would start; anything else
-    // is gathered to a block's length and judged as a block.
-    const bool complete = m_nReadStep == 0 || m_rxBuf[0] == kEot || m_rxBuf[0] == kCan ||
-                          m_nRxLen >= static_cast<int>(xmodem::kBlockSize);
-    if (!complete) {
-        CheckTimeout(kTimerReadData, false);
-        return;
-    }
-    StopTimer(kTimerReadData);
-    HandleADReadBlock();
-}
-
-bool CDlgMainLink::StoreReadBlock(std::span<const std::uint8_t> data, int index) {
-    // The file is made anew by the first block, so nothing of an earlier read is ever loaded.
-    std::FILE* file = std::fopen(kReadFile, index == 1 ? "wb" : "r+b");
-    if (!file) {
-        FailTransfer(
-            index == 1
-                ? Text("Failed to create AdDataTmp_Read.bin file!", "未能创建 AdDataTmp_Read.bin 文件!")
-                : Text("Failed to open AdDataTmp_Read.bin file!", "未能打开 AdDataTmp_Read.bin 文件!"));
-        return false;
-    }
-    bool ok = std::fseek(file, static_cast<long>(index - 1) * static_cast<long>(xmodem::kDataSize),
-                         SEEK_SET) == 0 &&
-              std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    ok = (std::fclose(file) == 0) && ok;
-    if (!ok) {
-        FailTransfer(Text("Failed to open AdDataTmp_Read.bin file!", "未能打开 AdDataTmp_Read.bin 文件!"));
-        return false;
-    }
-    return true;
-}
-
-void CDlgMainLink::HandleADReadBlock() {
-    const std::span<const std::uint8_t> answer(m_rxBuf.data(), m_nRxLen);
-    if (m_nReadStep == 0) { // the radio's 'C': ask for the first block
-        ReadADData(1);
-        return;
-    }
-    if (answer[0] == kEot) {
-        CloseComPort();
-        if (m_nReadBlocks < m_nReadExpected - 2) {
-            // A transfer that ended early is a file too short to load: the loader's own message, and
-            // image and pages stay as they were. (Its file may even be an earlier read's, when no
-            // block came at all.)
-            const res::FileMessage m =
-                res::FileFailureMessage(res::FileFailure::ShortRead, linksvc::LanguageType());
-            const std::string caption = m.caption ? cp::A(m.caption) : std::string();
-            ShowMessage(cp::A(m.text), m.caption ? caption.c_str() : nullptr,
-                        plat::MB_OK | (m.caption ? plat::MB_ICONERROR : 0u));
-            return;
-        }
-        if (!LinkReadConfigFile(kReadFile))
-            return;
-        const std::string text = Text("reading data succeeds!", "读取模拟与数字写码数据成功!");
-        SetLinkStatusLine(text);
-        ShowMessage(text);
-        return;
-    }
-    if (answer[0] == kCan) {
-        FailTransfer(Text("fail to identity back command!", "返回命令无法识别!"));
-        return;
-    }
-    const XmodemBlockStatus status = CheckXmodemBlock(answer, static_cast<std::size_t>(m_nReadBlocks) + 1);
-    switch (status) {
-    case XmodemBlockStatus::Ok: {
-        ++m_nReadBlocks;
-        m_nReadBadBlocks = 0;
-        // Blocks past the expected count are acknowledged and not stored.
-        if (m_nReadBlocks <= m_nReadExpected - 2) {
-            if (!StoreReadBlock(answer.subspan(3, xmodem::kDataSize), m_nReadBlocks))
-                return;
-        }
-        ReadADData(m_nReadStep + 1);
-        return;
-    }
-    case XmodemBlockStatus::Duplicate:
-        // The radio missed our ACK and sent the block again: acknowledge it once more.
-        m_nReadBadBlocks = 0;
-        SendReadControl(kAck);
-        return;
-    default:
-        if (++m_nReadBadBlocks > kMaxBlockRetries) {
-            FailTransfer(Text("fail to identity back command!", "返回命令无法识别!"));
-            return;
-        }
-        SendReadControl(kNak);
-        return;
-    }
-}
-
-// ---- Configuration write ---------------------------------------------------------------------------
-
-void CDlgMainLink::StartWriteADData() {
-    if (m_pDlg01 && !m_pDlg01->CheckPasswordConsistency()) {
-        ShowPage(1);
-        return;
-    }
-    if (!linksvc::ChannelNamesUnique(m_pDlg04, m_pDlg05))
-        return;
-    if (!OpenComPort())
-        return;
-    SetStatusText(Text("Write analog and digital code data ......!", "写入 模拟与数字写码数据 中 ......!"));
-    if (!LinkWriteConfigFile(kWriteFile)) {
-        FailTransfer("");
-        return;
-    }
-    if (!LoadWholeFile(kWriteFile, m_sendData)) {
-        FailTransfer("AdDataTmp_Write.bin not found!");
-        return;
-    }
-    if (m_sendData.empty()) {
-        FailTransfer(Text("writing tool file reading fail!", "读取写码文件错误！"));
-        return;
-    }
-    m_nWriteStepCount = static_cast<int>(xmodem::BlockCount(m_sendData.size())) + 2;
-    SetProgressRange(0, m_nWriteStepCount);
-    SetProgressPos(0);
-    WriteADData(0);
-}
-
-void CDlgMainLink::WriteADData(int step) {
-    if (step < 0 || step > m_nWriteStepCount - 1) {
-        FailTransfer("WriteADData error!", Tell::BeforeClose);
-        return;
-    }
-    const std::string password = TransferPassword(kMaxWritePasswordLength);
-    if (password.empty())
-        return;
-    std::vector<std::uint8_t> bytes;
-    if (step == 0) {
-        const std::string command = radiolink::BuildTransferCommand(true, password);
-        bytes.assign(command.begin(), command.end());
-        m_strOpeningText.clear();
-    } else if (step == m_nWriteStepCount - 1) {
-        bytes.assign(1, kEot);
-    } else {
-        const std::optional<XmodemBlock> block = BuildXmodemBlock(m_sendData, static_cast<std::size_t>(step));
-        if (!block) {
-            FailTransfer(Text("writing tool file reading fail!", "读取写码文件错误！"));
-            return;
-        }
-        bytes.assign(block->bytes.begin(), block->bytes.end());
-    }
-    ShowProgress(ProgressText("writing data, %d/%d is in progress!",
-                              "写入模拟与数字写码数据，共 %d 包，第 %d 包开始传送", step, m_nWriteStepCount),
-                 step + 1);
-    m_nWriteStep = step;
-    ComSendADWriteData(bytes);
-}
-
-void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
-    SendFrame(bytes);
-    if (linksvc::LogEnabled()) {
-        std::string text = TextUpToZero(bytes);
-        if (m_nWriteStep == 0)
-            text = radiolink::BuildTransferCommand(
-                true, std::string(cp::Trim(GetDealerPassword()).size(), '*'));
-        LogLine("," + cp::A("ADWrite data：") + text);
-    }
-    if (m_nWriteStep >= m_nWriteStepCount - 1) {
-        CloseComPort();
-        const std::string text = Text("writing data succeeds!", "写入模拟与数字写码数据成功!");
-        ShowMessage(text);
-        SetLinkStatusLine(text);
-        SetStatusText(text);
-        // With CPS encryption on, the password just written becomes the dealer password.
-        if (m_pDlg01 && linksvc::CpsEncryptionOn())
-            m_pDlg01->UpdateMainPassword();
-        return;
-    }
-    ClearReply();
-    m_tLastSend = plat::Time();
-    ArmTimer(kTimerWriteData, kTransferPeriodMs);
-}
-
-void CDlgMainLink::HandleADWriteData() {
-    std::array<std::uint8_t, 1024> chunk{};
-    const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), chunk.size() - 1));
-    if (k == 0) {
-        CheckTimeout(kTimerWriteData, true);
-        return;
-    }
-    std::span<const std::uint8_t> got(chunk.data(), k);
-    if (m_nWriteStep == 0) {
-        got = WithoutPromptTail(got);
-        if (got.empty()) {
-            CheckTimeout(kTimerWriteData, false);
-            return;
-        }
-        if (got[0] != kC) {
-            HandleOpeningText(kTimerWriteData, got, true);
-            return;
-        }
-    }
-    StopTimer(kTimerWriteData);
-    CheckADWriteReply(got);
-}
-
-void CDlgMainLink::CheckADWriteReply(std::span<const std::uint8_t> reply) {
-    const std::uint8_t first = reply.empty() ? 0 : reply[0];
-    if (first == kC || first == kAck) {
-        WriteADData(m_nWriteStep + 1);
-        return;
-    }
-    if (first == kCan) {
-        FailTransfer("Transfor has been canced!");
-        return;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "Receive error: 0x%X!", first);
-    FailTransfer(text);
-}
-
-// ---- Firmware upgrade ------------------------------------------------------------------------------
-
-void CDlgMainLink::ChooseUpgradeFile() {
-    const std::string& language = linksvc::LanguageType();
-    const bool chinese = language == "0" || language == "3";
-    const std::string filter = chinese ? cp::A("主机bin文件(*.bin)|*.bin|所有文件(*.*)|*.*||")
-                                       : std::string("bin file(*.bin)|*.bin|all file(*.*)|*.*||");
-    const std::optional<std::string> path = linksvc::ChooseOpenFile(LinkWindow(), filter);
-    if (!path)
-        return;
-    const std::string trimmed = cp::Trim(*path);
-    if (!trimmed.empty())
-        StartUpgradeApp(trimmed);
-}
-
-void CDlgMainLink::StartUpgradeApp(const std::string& path) {
-    if (!OpenComPort())
-        return;
-    const std::string status = Text("Upgrade the host machine app ......!", "升级主机APP 中 ......!");
-    SetStatusText(status);
-    SetLinkStatusLine(status);
-    if (!LoadWholeFile(path, m_sendData)) {
-        FailTransfer("Upgrade software bin file not found!");
-        return;
-    }
-    if (m_sendData.empty()) { // nothing to send: refused before the radio is touched
-        FailTransfer(Text("The host machine bin file reading fail!", "读取主机bin文件错误！"));
-        return;
-    }
-    m_strUpgradePath = path;
-    m_nWriteStepCount = static_cast<int>(xmodem::BlockCount(m_sendData.size())) + 4;
-    SetProgressRange(0, m_nWriteStepCount);
-    SetProgressPos(0);
-    WriteUpgradeData(0);
-}
-
-void CDlgMainLink::WriteUpgradeData(int step) {
-    if (step < 0 || step > m_nWriteStepCount - 1) {
-        FailTransfer("WriteUpgradeData error!", Tell::BeforeClose);
-        return;
-    }
-    if (TransferPassword(kUnsentPassword).empty())
-        return;
-    std::vector<std::uint8_t> bytes;
-    const char* english = "writing upgrade host machine APP data, %d/%d is in progress!";
-    if (step == 0) {
-        const char text[] = "reset 1\r\n";
-        bytes.assign(text, text + 9);
-    } else if (step == 1) {
-        bytes.assign(1, '\r');
-    } else if (step == 2) {
-        const char text[] = "3\r\n";
-        bytes.assign(text, text + 3);
-    } else if (step == m_nWriteStepCount - 1) {
-        bytes.assign(1, kEot);
-    } else {
-        const std::optional<XmodemBlock> block =
-            BuildXmodemBlock(m_sendData, static_cast<std::size_t>(step - 2));
-        if (!block) {
-            FailTransfer(Text("The host machine bin file reading fail!", "读取主机bin文件错误！"));
-            return;
-        }
-        bytes.assign(block->bytes.begin(), block->bytes.end());
-        english = "writing upgrade the host machine APP, %d/%d is in progress!";
-    }
-    ShowProgress(
-        ProgressText(english, "写入升级主机APP数据，共 %d 包，第 %d 包开始传送", step, m_nWriteStepCount),
-        step + 1);
-    m_nWriteStep = step;
-    ComSendUpgradeAppData(bytes);
-}
-
-void CDlgMainLink::ComSendUpgradeAppData(std::span<const std::uint8_t> bytes) {
-    SendFrame(bytes);
-    if (linksvc::LogEnabled())
-        LogLine("," + cp::A("ComSendUpgradeAppData data：") + TextUpToZero(bytes));
-    if (m_nWriteStep >= m_nWriteStepCount - 1) {
-        CloseComPort();
-        const std::string text = Text("writing UpgradeAPP data succeeds!", "写入升级主机APP成功!");
-        ShowMessage(text);
-        SetLinkStatusLine(text);
-        return;
-    }
-    ClearReply();
-    m_tLastSend = plat::Time();
-    ArmTimer(kTimerUpgrade, kTransferPeriodMs);
-}
-
-void CDlgMainLink::HandleUpgradeAppData() {
-    if (m_nWriteStep <= 1) {
-        // The boot menu's texts are gathered, so a prompt split between polls is still recognised; when
-        // the buffer is full its older half makes room, as only the newest text can hold the prompt.
-        if (m_nRxLen >= static_cast<int>(m_rxBuf.size()) - 1) {
-            const int keep = static_cast<int>(m_rxBuf.size()) / 2;
-            std::copy(m_rxBuf.begin() + (m_nRxLen - keep), m_rxBuf.begin() + m_nRxLen, m_rxBuf.begin());
-            m_nRxLen = keep;
-            std::fill(m_rxBuf.begin() + m_nRxLen, m_rxBuf.end(), 0);
-        }
-        const std::size_t room = m_rxBuf.size() - 1 - static_cast<std::size_t>(m_nRxLen);
-        const std::size_t k = Poll(std::span<std::uint8_t>(m_rxBuf.data() + m_nRxLen, room));
-        if (k == 0) {
-            CheckTimeout(kTimerUpgrade, true);
-            return;
-        }
-        // Zero bytes would end the text early: they are kept out of the gathered text.
-        for (std::size_t i = 0; i < k; ++i)
-            if (m_rxBuf[m_nRxLen + i] == 0)
-                m_rxBuf[m_nRxLen + i] = ' ';
-        m_nRxLen += static_cast<int>(k);
-        const std::span<const std::uint8_t> text(m_rxBuf.data(), m_nRxLen);
-        if (m_nWriteStep == 0 && Contains(text, "Press Any Key to continue")) {
-            StopTimer(kTimerUpgrade);
-            plat::Sleep(300);
-            CloseComPort();
-            plat::Sleep(300);
-            m_tLastSend = plat::Time();
-            if (!OpenComPort())
-                return;
-            plat::Sleep(300);
-            CheckUpgradeReply(text);
-        } else if (m_nWriteStep == 1 && Contains(text, "3. update APP")) {
-            StopTimer(kTimerUpgrade);
-            CheckUpgradeReply(text);
-        } else {
-            CheckTimeout(kTimerUpgrade, false);
-        }
-        return;
-    }
-    std::array<std::uint8_t, 1024> chunk{};
-    const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), chunk.size() - 1));
-    if (k == 0) {
-        CheckTimeout(kTimerUpgrade, true);
-        return;
-    }
-    const std::span<const std::uint8_t> got(chunk.data(), k);
-    // Waiting for the boot loader's 'C': anything else is dropped. The tail of the menu may still be
-    // coming when the choice is sent, and the 'C' then ends the read that carries that tail.
-    if (m_nWriteStep == 2 && got[0] != kC && got.back() != kC) {
-        if (!CheckTimeout(kTimerUpgrade, false))
-            plat::Sleep(100);
-        return;
-    }
-    StopTimer(kTimerUpgrade);
-    CheckUpgradeReply(got);
-}
-
-void CDlgMainLink::CheckUpgradeReply(std::span<const std::uint8_t> reply) {
-    if (m_nWriteStep >= 3) {
-        const std::uint8_t first = reply.empty() ? 0 : reply[0];
-        const bool accepted = first == kC || first == kAck || (reply.size() >= 2 && reply[1] == kAck);
-        // A zero byte is no acknowledgement, and certainly not the end of the upgrade.
-        if (!accepted) {
-            FailTransfer(first == kCan ? "Transfor has been canced!" : "Receive error!");
-            return;
-        }
-    }
-    WriteUpgradeData(m_nWriteStep + 1);
 }

@@ -10,6 +10,11 @@
 // `CDlgMain` derives from this class. What the link needs of the window (its timers, the status bar,
 // the menu, the progress bar, the hidden status line, the message-box owner and the whole-image file
 // operations) it reaches through the pure virtuals at the end, which `CDlgMain` implements.
+//
+// One source file per chain: DlgMainLinkQuery.cpp (the commands and the information queries),
+// DlgMainLinkRead.cpp, DlgMainLinkWrite.cpp and DlgMainLinkUpgrade.cpp; DlgMainLink.cpp holds what they
+// share (the port layer, the timer dispatch, the start and stop of a chain, the steps' helpers and the
+// opening command's answers).
 #pragma once
 
 #include "core/DlgMainBase.h"
@@ -17,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -48,6 +54,10 @@ public:
     static constexpr long long kStepDeadlineSeconds = 10;
     // Bad blocks of the configuration read answered with NAK before the read gives up.
     static constexpr int kMaxBlockRetries = 10;
+    // After the EOT that ends a write, how long the radio's answer is awaited, and how many times a
+    // NAK to it has the EOT sent again.
+    static constexpr long long kEotAnswerMs = 1000;
+    static constexpr int kMaxEotResends = 10;
 
     // Menu commands of the radio link.
     enum : int {
@@ -91,6 +101,12 @@ public:
     int RunningLinkTimer() const { return m_nLinkTimer; }
     // True while a chain runs (a timer armed, or the password dialog open).
     bool IsLinkBusy() const { return m_nLinkTimer != 0 || m_bLinkModal; }
+    // A new chain may start: none runs, and the window has not been closed.
+    bool CanStartChain() const { return !m_bStopped && !IsLinkBusy(); }
+    // The main window is closing: the exchange in course stops at once (its timer killed, the port
+    // released without pause or texts), what it would still do after a box or dialog now up is
+    // dropped, and from now on the link shows no message and starts no chain.
+    void StopLink();
     bool IsComPortOpen() const { return m_port.IsOpen(); }
 
     // ---- Commands ------------------------------------------------------------------------------
@@ -136,6 +152,10 @@ public:
     void ComSendADWriteData(std::span<const std::uint8_t> bytes);
     void HandleADWriteData();
     void CheckADWriteReply(std::span<const std::uint8_t> reply);
+    // A tick after the EOT: ACK, or a second of silence, completes the write; NAK has the EOT sent
+    // again (up to kMaxEotResends times); anything else, or one NAK too many, ends it with the
+    // receive-error message.
+    void HandleADWriteEnd();
 
     // ---- Firmware upgrade ----------------------------------------------------------------------
     void ChooseUpgradeFile();
@@ -192,8 +212,40 @@ private:
     void EndWithTimeout(int id);
     void ClearReply();
     void LogLine(const std::string& text);
+    // A modal window the link did not open is up (a page's message box, a picker): a step that saves
+    // or refreshes pages must not run under it.
+    bool ForeignModalShowing() const;
+    // True when the reply at hand has to wait for such a window: the reply is kept ("parked"), the
+    // step's timer keeps ticking, and each tick looks again before anything else (StillParked).
+    bool ParkWhileForeignModal();
+    // On a tick with a parked reply: true when it still has to wait (nothing else to do on this
+    // tick), false when the window has closed and the parked reply is to be handled now. Untouched
+    // (false) without a parked reply.
+    bool StillParked();
+    // Runs the link's own modal window (message box, dialog) with it counted as the link's.
+    template <typename Run> auto RunOwnModal(Run run) {
+        ++m_nOwnModals;
+        struct Done {
+            int& n;
+            ~Done() { --n; }
+        } done{m_nOwnModals};
+        return run();
+    }
 
+    // A radio command starts its chain here: from a reset state (steps, counters, buffers, held
+    // replies, the data to send), whatever the chain before left, and under a new chain number.
+    void BeginChain();
     bool SendQueryStep(int n);
+    // The query's complete reply (in m_rxBuf): its timer killed, then its parser.
+    void FinishQuery(int n);
+    // True when the chain running goes on to a configuration read (Read From Radio, or the radio
+    // information page's Read button): its band, feature and language replies then wait for the image
+    // read, so a read that fails leaves the pages and the image as they were.
+    bool ChainReadsConfiguration() const;
+    // Loads the received file as the image (the held replies applied first); false when it cannot be
+    // loaded (after the loader's message), nothing changed.
+    bool LoadReadImage();
+    void EndWriteWithSuccess();
     void HandleQueryTick(int n);
     void ParseQuery(int n, const std::string& reply);
     // Step 0 of a read or a write answered with text instead of 'C'. True when the chain goes on.
@@ -215,8 +267,10 @@ private:
 
     plat::SerialPort m_port;
     bool m_bPortUsed = false; // any open made in this run
-    long long m_tLastSend = 0;
-    long long m_tStepStart = 0;
+    // Time-outs and deadlines count whole seconds of the monotonic clock, so a change of the system
+    // time neither ends an exchange early nor lets it wait for ever.
+    long long m_tLastSend = 0;  // the last send
+    long long m_tStepStart = 0; // the start of the step now running (its deadline)
     std::array<std::uint8_t, 1024> m_rxBuf{};
     int m_nRxLen = 0;
     // Text the radio sent in place of its 'C' since the opening command (last 64 bytes).
@@ -225,6 +279,13 @@ private:
     int m_nTxLen = 0;
     int m_nLinkTimer = 0;
     bool m_bLinkModal = false;
+    // Number of the chain now running, or that ran last. Code of a chain that goes on after a message
+    // box compares it with the number it had before the box: a command started from the box's own
+    // event loop has begun another chain, and the port and the texts are that chain's now.
+    unsigned m_nChain = 0;
+    bool m_bStopped = false; // the window has been closed
+    int m_nOwnModals = 0;    // modal windows of the link up now
+    bool m_bParked = false;  // the step's complete reply waits for a foreign modal window to close
 
     int m_nReadStep = 0;
     int m_nReadStepCount = 0;
@@ -232,8 +293,14 @@ private:
     int m_nReadBlocks = 0;    // sound blocks received in this read
     int m_nReadBadBlocks = 0; // bad blocks in a row, each answered with NAK
 
+    // The feature and language replies of a chain that reads the configuration, until its image loads.
+    std::optional<std::string> m_heldFeatures;
+    std::optional<std::string> m_heldLanguages;
+
     int m_nWriteStep = 0;
     int m_nWriteStepCount = 0;
+    long long m_nEotSentMs = 0;           // monotonic time of the last EOT of a write
+    int m_nEotResends = 0;                // EOTs sent again after a NAK
     std::vector<std::uint8_t> m_sendData; // the file being written to the radio
     std::string m_strUpgradePath;
 };

@@ -8,12 +8,14 @@
 #include "platform/MessageBox.h"
 #include "res/dialogs/LinkDialogs.h"
 
+using namespace res::dlg329;
+
 CDlgPassword::CDlgPassword(QWidget* owner)
     : plat::CDialog(res::PasswordTemplate(), plat::CWnd::FromHandle(owner)) {}
 
 void CDlgPassword::DoDataExchange(plat::CDataExchange* pDX) {
     plat::CDialog::DoDataExchange(pDX);
-    plat::DDX_Control(pDX, res::IDC_EDIT_PASSWORD, m_editPassword);
+    plat::DDX_Control(pDX, IDC_EDIT_PASSWORD, m_editPassword);
 }
 
 bool CDlgPassword::OnInitDialog() {
@@ -21,17 +23,17 @@ bool CDlgPassword::OnInitDialog() {
     m_editPassword.SetPasswordChar('*');
     if (linksvc::LanguageType() == "1") {
         SetWindowText("Password");
-        SetDlgItemText(res::IDC_STATIC_PASSWORD, "Cps password");
-        SetDlgItemText(res::IDC_BTN_PASSWORD_OK, "OK");
+        SetDlgItemText(IDC_STATIC_PASSWORD, "Cps password");
+        SetDlgItemText(IDC_BTN_OK, "OK");
     } else {
-        SetDlgItemText(res::IDC_STATIC_PASSWORD, cp::A("读写频密码"));
-        SetDlgItemText(res::IDC_BTN_PASSWORD_OK, cp::A("确定"));
+        SetDlgItemText(IDC_STATIC_PASSWORD, cp::A("读写频密码"));
+        SetDlgItemText(IDC_BTN_OK, cp::A("确定"));
     }
     return true;
 }
 
 void CDlgPassword::OnCommand(int id, int code) {
-    if (code == plat::BN_CLICKED && id == res::IDC_BTN_PASSWORD_OK) {
+    if (code == plat::BN_CLICKED && id == IDC_BTN_OK) {
         OnBnClickedOk();
         return;
     }

@@ -9,12 +9,14 @@
 
 #include <cstdio>
 
+using namespace res::dlg328;
+
 CDlgSetComPort::CDlgSetComPort(QWidget* owner)
     : plat::CDialog(res::SetComPortTemplate(), plat::CWnd::FromHandle(owner)) {}
 
 void CDlgSetComPort::DoDataExchange(plat::CDataExchange* pDX) {
     plat::CDialog::DoDataExchange(pDX);
-    plat::DDX_Control(pDX, res::IDC_COMBO_COM_PORT, m_comboPort);
+    plat::DDX_Control(pDX, IDC_COMBO_PORT, m_comboPort);
 }
 
 bool CDlgSetComPort::OnInitDialog() {
@@ -25,11 +27,11 @@ bool CDlgSetComPort::OnInitDialog() {
 }
 
 void CDlgSetComPort::OnCommand(int id, int code) {
-    if (code == plat::BN_CLICKED && id == res::IDC_BTN_COM_OK) {
+    if (code == plat::BN_CLICKED && id == IDC_BTN_OK) {
         OnBnClickedOk();
         return;
     }
-    if (code == plat::BN_CLICKED && id == res::IDC_BTN_COM_CANCEL) {
+    if (code == plat::BN_CLICKED && id == IDC_BTN_CANCEL) {
         OnCancel();
         return;
     }
@@ -40,9 +42,9 @@ void CDlgSetComPort::InitCaptions() {
     const bool english = linksvc::LanguageType() == "1";
     const std::string title = english ? std::string("Communication port") : cp::A("通信端口");
     SetWindowText(title);
-    SetDlgItemText(res::IDC_STATIC_COM_PORT, title);
-    SetDlgItemText(res::IDC_BTN_COM_OK, english ? std::string("OK") : cp::A("确定"));
-    SetDlgItemText(res::IDC_BTN_COM_CANCEL, english ? std::string("Cancel") : cp::A("取消"));
+    SetDlgItemText(IDC_STATIC_PORT, title);
+    SetDlgItemText(IDC_BTN_OK, english ? std::string("OK") : cp::A("确定"));
+    SetDlgItemText(IDC_BTN_CANCEL, english ? std::string("Cancel") : cp::A("取消"));
 }
 
 void CDlgSetComPort::EnumComPorts() {

@@ -7,6 +7,8 @@
 #include "platform/FileDialog.h"
 #include "platform/Paths.h"
 
+#include <QApplication>
+
 namespace linksvc {
 
 namespace {
@@ -43,6 +45,10 @@ bool ChannelNamesUnique(CDlg04* digital, CDlg05* analog) {
     if (analog && !analog->CheckChannelNameUnique())
         return false;
     return true;
+}
+
+bool ModalWindowShowing() {
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 void EnableMachineInfoRead(CDlgMachineInfo* page, bool enable) {

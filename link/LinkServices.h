@@ -26,6 +26,8 @@ bool CpsEncryptionOn();
 // The digital, then the analog channel page's check that no two channels share a name (each page
 // says what is wrong); a page that does not exist passes.
 bool ChannelNamesUnique(CDlg04* digital, CDlg05* analog);
+// A modal window (message box, dialog, file dialog) is showing now.
+bool ModalWindowShowing();
 // Enables or disables the radio information page's (hidden) Read button.
 void EnableMachineInfoRead(CDlgMachineInfo* page, bool enable);
 // The Open dialog of the firmware upgrade: extension "bin", proposed name "*.bin", initial folder the

@@ -1,7 +1,8 @@
 // Stored values a page's controls cannot show, kept until the user changes that control.
 //
-// A page refreshes a combo from a stored byte; when the list has no item for it, the combo stays as
-// it was and the byte is remembered here by control id, so the next save writes it back unchanged.
+// A page refreshes a combo from a stored byte; when the list has no item for it, the combo shows no
+// selection (never another value) and the byte is remembered here by control id, so the next save
+// writes it back unchanged.
 // When the user picks an item (CBN_SELCHANGE), the page forgets the control's kept value and the
 // save stores the pick.
 #pragma once
@@ -13,13 +14,14 @@
 
 class CKeptValues {
 public:
-    // Selects `stored` when the list has such an item (and forgets any kept value), else leaves the
-    // combo as it is and keeps `stored`.
+    // Selects `stored` when the list has such an item (and forgets any kept value), else clears the
+    // selection and keeps `stored`.
     void Show(plat::CComboBox& combo, int stored) {
         if (stored >= 0 && stored < combo.GetCount()) {
             combo.SetCurSel(stored);
             m_kept.erase(combo.GetDlgCtrlID());
         } else {
+            combo.SetCurSel(-1);
             m_kept[combo.GetDlgCtrlID()] = stored;
         }
     }

@@ -43,9 +43,19 @@ public:
 };
 
 SystemClock g_system;
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 Clock* g_clock = &g_system;
 
 } // namespace
+
+std::int64_t Clock::MonotonicMilliseconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
 
 Clock* SetClock(Clock* clock) {
     Clock* previous = g_clock;
@@ -58,6 +68,12 @@ std::int64_t Time() {
 }
 Timestamp Now() {
     return g_clock->Now();
+}
+std::int64_t MonotonicMilliseconds() {
+    return g_clock->MonotonicMilliseconds();
+}
+std::int64_t MonotonicSeconds() {
+    return FloorDiv(g_clock->MonotonicMilliseconds(), 1000);
 }
 std::optional<LocalTime> ToLocal(Timestamp t) {
     return g_clock->ToLocal(t);
@@ -80,11 +96,17 @@ void ManualClock::Set(int year, int month, int day, int hour, int minute, int se
     m_now = Timestamp{static_cast<std::int64_t>(::timegm(&tm)), milliseconds};
 }
 
-void ManualClock::Advance(std::int64_t milliseconds) {
-    std::int64_t total = m_now.milliseconds + milliseconds;
-    std::int64_t carry = total >= 0 ? total / 1000 : -((-total + 999) / 1000);
+void ManualClock::ShiftCalendar(std::int64_t milliseconds) {
+    const std::int64_t total = m_now.milliseconds + milliseconds;
+    const std::int64_t carry = FloorDiv(total, 1000);
     m_now.seconds += carry;
     m_now.milliseconds = static_cast<int>(total - carry * 1000);
+}
+
+void ManualClock::Advance(std::int64_t milliseconds) {
+    ShiftCalendar(milliseconds);
+    if (milliseconds > 0)
+        m_monotonic += milliseconds;
 }
 
 std::optional<LocalTime> ManualClock::ToLocal(Timestamp t) {

@@ -111,6 +111,8 @@ protected:
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape)
             return false;
+        if (const WidgetLinks* l = FindLinks(static_cast<QWidget*>(o)); l && l->wantsAllKeys)
+            return false;
         // The nearest dialog inside the same window decides; message boxes, file dialogs and popup
         // lists are windows of their own and keep their keys.
         for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
@@ -122,6 +124,15 @@ protected:
         return false;
     }
 };
+
+} // namespace
+
+void CDialog::SetWantsAllKeys(QWidget* control, bool wants) {
+    if (control)
+        LinksOf(control).wantsAllKeys = wants;
+}
+
+namespace {
 
 void EnsureKeyFilter() {
     static QPointer<KeyFilter> filter;

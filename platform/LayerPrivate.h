@@ -28,6 +28,7 @@ struct WidgetLinks {
     std::optional<int> id;          // control id
     DWORD style = 0;                // template (or creation) style
     std::optional<QString> caption; // a static's caption as set, with its '&'
+    bool wantsAllKeys = false;      // gets Enter and Esc past the dialog's filter
 };
 WidgetLinks* FindLinks(const QWidget* w); // null when the layer knows nothing of w
 WidgetLinks& LinksOf(QWidget* w);         // made on first use

@@ -12,8 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 
 namespace plat {
@@ -39,6 +41,18 @@ public:
     void RemoveRow(int row);
     void RemoveAllRows();
     void SetRedraw(bool redraw) override;
+    ~ListWidget() override;
+
+    // Rows appended while the list's redraw is off (CWnd::SetRedraw) wait here, outside Qt's model,
+    // so a refill of many rows costs no per-row and per-cell signals; Flush gives them to Qt in one
+    // insertion. Every operation on the list that needs Qt's rows flushes first. A waiting row has
+    // no state (setting one flushes).
+    bool batching = false;
+    std::vector<QTreeWidgetItem*> pending;
+    void Flush();
+    int RowCount() const { return topLevelItemCount() + static_cast<int>(pending.size()); }
+    // Row `row` whether given to Qt or waiting; null when there is no such row.
+    QTreeWidgetItem* ItemAt(int row) const;
     // A cell's new text: the view repaints, and assistive technology hears of it, without the
     // per-cell model signal that costs more than the text itself in a refill.
     void SetCellText(QTreeWidgetItem* item, int row, int column, const QString& text);
@@ -78,6 +92,26 @@ private:
 namespace {
 constexpr int kStateRole = Qt::UserRole + 1;
 constexpr int kDataRole = Qt::UserRole;
+
+// Every row is as high as a row of Chinese text needs. The rows share one height (the list asks the
+// first row only), and a Latin first row alone would clip the Chinese glyphs of the rows below,
+// which the fallback font draws taller.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem probe(option);
+        initStyleOption(&probe, index);
+        probe.text = QStringLiteral("中Ag");
+        probe.features |= QStyleOptionViewItem::HasDisplay;
+        const QWidget* w = option.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        size.setHeight(std::max(
+            size.height(), style->sizeFromContents(QStyle::CT_ItemViewItem, &probe, QSize(), w).height()));
+        return size;
+    }
+};
 } // namespace
 
 ListWidget::ListWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
@@ -85,6 +119,7 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
+    setItemDelegate(new RowHeightDelegate(this));
     setAllColumnsShowFocus(true);
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -107,8 +142,29 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
     });
 }
 
+ListWidget::~ListWidget() {
+    qDeleteAll(pending);
+}
+
+QTreeWidgetItem* ListWidget::ItemAt(int row) const {
+    const int given = topLevelItemCount();
+    if (row < 0 || row >= RowCount())
+        return nullptr;
+    return row < given ? topLevelItem(row) : pending[static_cast<std::size_t>(row - given)];
+}
+
+void ListWidget::Flush() {
+    if (pending.empty())
+        return;
+    ++inCode;
+    const QList<QTreeWidgetItem*> items(pending.begin(), pending.end());
+    pending.clear();
+    addTopLevelItems(items);
+    --inCode;
+}
+
 UINT ListWidget::StoredState(int row) const {
-    QTreeWidgetItem* it = topLevelItem(row);
+    QTreeWidgetItem* it = ItemAt(row);
     return it ? it->data(0, kStateRole).toUInt() : 0;
 }
 
@@ -197,6 +253,7 @@ void ListWidget::Reconcile() {
 }
 
 void ListWidget::RemoveRow(int row) {
+    Flush();
     ++inCode;
     if (focusRow.isValid() && focusRow.row() == row)
         focusRow = QPersistentModelIndex();
@@ -213,6 +270,8 @@ void ListWidget::RemoveRow(int row) {
 
 void ListWidget::RemoveAllRows() {
     ++inCode;
+    qDeleteAll(pending);
+    pending.clear();
     focusRow = QPersistentModelIndex();
     m_stated.clear();
     clear();
@@ -220,13 +279,17 @@ void ListWidget::RemoveAllRows() {
 }
 
 // While the owner refills the list nothing is painted and nothing is told to assistive technology
-// cell by cell; when it is done the list is painted whole and its contents reported as new.
+// cell by cell, and appended rows wait outside Qt's model; when it is done the rows go to Qt at once,
+// the list is laid out and painted once, and its contents reported as new.
 void ListWidget::SetRedraw(bool redraw) {
-    if (redraw)
-        executeDelayedItemsLayout(); // laid out before it is painted, so it is painted once
-    viewport()->setUpdatesEnabled(redraw);
-    if (!redraw)
+    batching = !redraw;
+    if (!redraw) {
+        setUpdatesEnabled(false);
         return;
+    }
+    Flush();
+    executeDelayedItemsLayout(); // laid out before it is painted, so it is painted once
+    setUpdatesEnabled(true);
     viewport()->update();
 #if QT_CONFIG(accessibility)
     if (QAccessible::isActive()) {
@@ -237,11 +300,15 @@ void ListWidget::SetRedraw(bool redraw) {
 }
 
 void ListWidget::SetCellText(QTreeWidgetItem* item, int row, int column, const QString& text) {
+    if (!item->treeWidget()) { // a row still waiting: nobody to tell
+        item->setText(column, text);
+        return;
+    }
     {
         const QSignalBlocker quiet(model());
         item->setText(column, text);
     }
-    if (!viewport()->updatesEnabled())
+    if (!updatesEnabled())
         return;
     viewport()->update();
 #if QT_CONFIG(accessibility)
@@ -257,6 +324,7 @@ void ListWidget::SetCellText(QTreeWidgetItem* item, int row, int column, const Q
 }
 
 void ListWidget::UserOp(const std::function<void()>& op) {
+    Flush();
     QPointer<ListWidget> alive(this);
     ++m_userOp;
     m_currentMoved = false;
@@ -418,7 +486,7 @@ void ShiftColumns(ListWidget* l, int from, int to) {
     for (int r = 0; r < l->topLevelItemCount(); ++r) {
         QTreeWidgetItem* it = l->topLevelItem(r);
         it->setText(to, it->text(from));
-        it->setTextAlignment(to, Qt::Alignment(it->textAlignment(from)));
+        it->setData(to, Qt::TextAlignmentRole, it->data(from, Qt::TextAlignmentRole));
     }
 }
 } // namespace
@@ -427,6 +495,7 @@ int CListCtrl::InsertColumn(int col, const std::string& heading, int format, int
     auto* l = As<ListWidget>(this);
     if (!l || col < 0)
         return -1;
+    l->Flush();
     ++l->inCode;
     const int n = l->columnCount();
     col = std::min(col, n);
@@ -461,6 +530,7 @@ bool CListCtrl::DeleteColumn(int col) {
     auto* l = As<ListWidget>(this);
     if (!l || col < 0 || col >= l->columnCount())
         return false;
+    l->Flush();
     ++l->inCode;
     const int n = l->columnCount();
     std::vector<int> widths;
@@ -512,15 +582,20 @@ int CListCtrl::InsertItem(int row, const std::string& text) {
     auto* l = As<ListWidget>(this);
     if (!l || row < 0)
         return -1;
-    ++l->inCode;
-    row = std::min(row, l->topLevelItemCount());
     // A new row has no state and no item data (both read as 0); left-aligned columns need no setting.
-    // Qt keeps its selection on the rows it was on, as the framework does.
     auto* it = new QTreeWidgetItem;
     for (int c = 1; c < l->columnCount(); ++c)
         if (const int format = l->columns[static_cast<size_t>(c)].format; format != LVCFMT_LEFT)
             it->setTextAlignment(c, AlignOf(format));
     it->setText(0, AnsiToQString(text));
+    if (l->batching && row >= l->RowCount()) {
+        l->pending.push_back(it);
+        return l->RowCount() - 1;
+    }
+    l->Flush();
+    ++l->inCode;
+    row = std::min(row, l->topLevelItemCount());
+    // Qt keeps its selection on the rows it was on, as the framework does.
     l->insertTopLevelItem(row, it);
     --l->inCode;
     return row;
@@ -530,7 +605,7 @@ bool CListCtrl::SetItemText(int row, int subItem, const std::string& text) {
     auto* l = As<ListWidget>(this);
     if (!l || subItem < 0 || subItem >= std::max(1, l->columnCount()))
         return false;
-    QTreeWidgetItem* it = l->topLevelItem(row);
+    QTreeWidgetItem* it = l->ItemAt(row);
     if (!it)
         return false;
     l->SetCellText(it, row, subItem, AnsiToQString(text));
@@ -541,13 +616,13 @@ std::string CListCtrl::GetItemText(int row, int subItem) const {
     auto* l = As<ListWidget>(this);
     if (!l || row < 0 || subItem < 0 || subItem >= std::max(1, l->columnCount()))
         return {};
-    QTreeWidgetItem* it = l->topLevelItem(row);
+    QTreeWidgetItem* it = l->ItemAt(row);
     return it ? QStringToAnsi(it->text(subItem)) : std::string();
 }
 
 bool CListCtrl::DeleteItem(int row) {
     auto* l = As<ListWidget>(this);
-    if (!l || row < 0 || row >= l->topLevelItemCount())
+    if (!l || row < 0 || row >= l->RowCount())
         return false;
     l->RemoveRow(row);
     return true;
@@ -563,12 +638,12 @@ bool CListCtrl::DeleteAllItems() {
 
 int CListCtrl::GetItemCount() const {
     auto* l = As<ListWidget>(this);
-    return l ? l->topLevelItemCount() : 0;
+    return l ? l->RowCount() : 0;
 }
 
 bool CListCtrl::SetItemData(int row, DWORD_PTR data) {
     auto* l = As<ListWidget>(this);
-    QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
+    QTreeWidgetItem* it = l ? l->ItemAt(row) : nullptr;
     if (!it)
         return false;
     ++l->inCode;
@@ -579,7 +654,7 @@ bool CListCtrl::SetItemData(int row, DWORD_PTR data) {
 
 DWORD_PTR CListCtrl::GetItemData(int row) const {
     auto* l = As<ListWidget>(this);
-    QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
+    QTreeWidgetItem* it = l ? l->ItemAt(row) : nullptr;
     return it ? static_cast<DWORD_PTR>(it->data(0, kDataRole).toULongLong()) : 0;
 }
 
@@ -587,6 +662,7 @@ bool CListCtrl::SetItemState(int row, UINT state, UINT mask) {
     auto* l = As<ListWidget>(this);
     if (!l)
         return false;
+    l->Flush();
     const int n = l->topLevelItemCount();
     if (row >= n || row < -1)
         return false;
@@ -634,7 +710,7 @@ int CListCtrl::GetNextItem(int start, UINT flags) const {
     const UINT want = flags & (LVNI_SELECTED | LVNI_FOCUSED);
     const int first = std::max(0, start + 1);
     if (want == 0)
-        return first < l->topLevelItemCount() ? first : -1;
+        return first < l->RowCount() ? first : -1;
     for (int r : l->RowsWithState(want))
         if (r >= first && (l->StoredState(r) & want) == want)
             return r;
@@ -648,6 +724,8 @@ UINT CListCtrl::GetSelectedCount() const {
 
 bool CListCtrl::EnsureVisible(int row, bool) {
     auto* l = As<ListWidget>(this);
+    if (l)
+        l->Flush();
     QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
     if (!it)
         return false;
@@ -659,6 +737,7 @@ int CListCtrl::HitTest(CPoint clientPoint) const {
     auto* l = As<ListWidget>(this);
     if (!l)
         return -1;
+    l->Flush();
     const QPoint vp = l->viewport()->mapFrom(l, QPoint(clientPoint.x, clientPoint.y));
     const QModelIndex idx = l->indexAt(vp);
     return idx.isValid() ? idx.row() : -1;
@@ -668,6 +747,7 @@ int CListCtrl::GetTopIndex() const {
     auto* l = As<ListWidget>(this);
     if (!l)
         return 0;
+    l->Flush();
     const QModelIndex idx = l->indexAt(QPoint(1, 1));
     return idx.isValid() ? idx.row() : 0;
 }

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimerEvent>
 #include <QVariant>
 #include <unordered_map>
@@ -111,7 +112,27 @@ CWnd* NotificationTarget(QWidget* control) {
 namespace {
 int g_silenced = 0;    // the layer moves the focus itself
 int g_inKillFocus = 0; // a kill-focus handler runs
+int g_focusByCode = 0; // CWnd::SetFocus moves the focus
 std::optional<QPoint> g_cursor;
+
+// One check, one message. A message box takes the focus without running the leave (kill-focus)
+// check of the control it takes it from, whoever raised the box: a box raised by a check would
+// otherwise run that check again, and show its message a second time inside the first. The control
+// stays excused when the code that raised the box then moves the focus on from it (to point the user
+// at the field the message is about): the user has just been told. The next focus move the user
+// makes (mouse, Tab, a shortcut) ends the excuse.
+QPointer<QWidget> g_excused;
+
+bool ByTheUser(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+bool MessageBoxTakesTheFocus(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason &&
+           (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||
+            qobject_cast<QMessageBox*>(QApplication::activeWindow()));
+}
 } // namespace
 
 } // namespace detail
@@ -150,8 +171,18 @@ void NotifyFocusChange(QWidget* control, bool gained, Qt::FocusReason reason, in
             SendCommandToParent(control, code);
         }
     };
+    if (detail::ByTheUser(reason))
+        detail::g_excused = nullptr;
     if (gained) {
         send(setCode);
+        return;
+    }
+    if (detail::MessageBoxTakesTheFocus(reason)) {
+        detail::g_excused = control;
+        return;
+    }
+    if (detail::g_excused == control && detail::g_focusByCode > 0) {
+        detail::g_excused = nullptr;
         return;
     }
     if (detail::g_inKillFocus > 0)
@@ -420,8 +451,11 @@ bool CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
         Detach();
     m_widget = w;
     BindWrapper(w, this);
+    PreSubclassWindow();
     return true;
 }
+
+void CWnd::PreSubclassWindow() {}
 
 int CWnd::GetDlgCtrlID() const {
     return ControlId(m_widget.data());
@@ -594,7 +628,9 @@ CWnd* CWnd::SetFocus() {
     CWnd* before = GetFocus();
     if (QWidget* w = m_widget.data()) {
         // A layer control that wraps an inner focus widget gives it the focus through its proxy.
+        ++g_focusByCode;
         w->setFocus(Qt::OtherFocusReason);
+        --g_focusByCode;
     }
     return before;
 }

@@ -48,8 +48,12 @@ public:
 
     // Subclasses control `id` of `parent`: from now on this wrapper stands for the control, gets its
     // key hooks (CEdit::OnChar and the others) and is what GetDlgItem/GetFocus return. The binding
-    // ends when this wrapper is destroyed. False when there is no such control.
+    // ends when this wrapper is destroyed. False when there is no such control. PreSubclassWindow
+    // runs once the wrapper stands for the control.
     bool SubclassDlgItem(UINT id, CWnd* parent);
+    // Called by SubclassDlgItem (and so by DDX_Control) after the binding: a custom control that
+    // keeps its state in its wrapper connects itself to the widget here. Does nothing by default.
+    virtual void PreSubclassWindow();
 
     // ---- identity and text --------------------------------------------------------------------
     int GetDlgCtrlID() const; // 0 when the widget carries no id
@@ -86,8 +90,10 @@ public:
     // Visible on screen: its own flag and every ancestor's (as the framework's IsWindowVisible).
     bool IsWindowVisible() const;
 
-    // Focus moves made here raise EN_KILLFOCUS/EN_SETFOCUS like the user's. Returns the wrapper that
-    // had the focus before.
+    // Focus moves made here raise EN_KILLFOCUS/EN_SETFOCUS like the user's, with one exception: a
+    // message box takes the focus without the kill-focus of the control it takes it from, and that
+    // control gets none either when code moves the focus on from it before the user moves it (one
+    // check, one message). Returns the wrapper that had the focus before.
     CWnd* SetFocus();
     static CWnd* GetFocus();
 
@@ -105,8 +111,10 @@ public:
     void ClientToScreen(CRect* r) const;
     void BringWindowToTop(); // above its siblings
 
-    // WM_SETREDRAW: with false the window stops painting (and a list stops its per-row work) until
-    // SetRedraw(true), which repaints it whole. Pages call it around a refill of a list.
+    // WM_SETREDRAW: with false the window is not painted until SetRedraw(true), which repaints it.
+    // A list fills faster meanwhile: rows appended while its redraw is off reach Qt in one insertion
+    // when redraw comes back (or before any other operation on the list needs them there). Pages call
+    // it around a refill of a list; notifications are not suspended.
     void SetRedraw(bool redraw = true);
     void Invalidate(bool erase = true); // update()
     void UpdateWindow();                // update()

@@ -5,16 +5,17 @@
 // The page holds no copy of the settings: `SaveData` writes its controls into `ADSysUserSet` and
 // the first four bytes of `ADExtraSetting`, `RefreshData` shows them again. A stored value that a
 // control cannot show (an index past its list, a brightness or a TOT below the list, a gain above
-// 44) leaves the control as it was and is written back unchanged by the next save, unless the user
-// (or the page's own radio adaptation) changed that control in between.
+// 44) is shown as no selection (an empty edit for a gain), never as another value, and is written
+// back unchanged by the next save, unless the user (or the page's own radio adaptation) changed
+// that control in between. Likewise a name the page cannot show exactly is kept byte for byte.
 //
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once
 
+#include "pages/KeptValues.h"
 #include "platform/Dialog.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 class CDlgMainBase;
@@ -142,14 +143,18 @@ private:
     void ShowHint(int id);
     // The numeric clamp of a time or gain edit: out-of-range or non-numeric text is replaced.
     void ClampNumberEdit(plat::CEdit& edit, long upper);
-    // Selects a stored index, or remembers it when the list cannot show it.
+    // Selects a stored index; when the list cannot show it, the combo shows no selection and the
+    // index is remembered for the next save.
     void ShowStoredIndex(plat::CComboBox& combo, int stored);
+    // The radio-language list just refilled: a remembered language it reaches is selected (and
+    // forgotten), one beyond it leaves no selection. False when no language is remembered.
+    bool ShowKeptRadioLanguage();
     // What a save stores for a combo: the remembered value, else its index, else `none`.
     int StoredIndex(const plat::CComboBox& combo, int none = 0) const;
-    void ForgetStoredValue(int id) { m_kept.erase(id); }
+    void ForgetStoredValue(int id) { m_kept.Forget(id); }
 
     // Stored values the controls could not show, by control id, until the control is changed.
-    std::map<int, std::uint8_t> m_kept;
+    CKeptValues m_kept;
     // True while the refresh puts text into the edits: their change handlers keep what they keep.
     bool m_bRefreshing = false;
 };

@@ -52,22 +52,11 @@ template <std::size_t N> void StoreIdTextKept(std::uint8_t (&field)[N], const st
 } // namespace
 
 void CDlg01::ShowStoredIndex(CComboBox& combo, int stored) {
-    const int id = combo.GetDlgCtrlID();
-    if (stored >= 0 && stored < combo.GetCount()) {
-        combo.SetCurSel(stored);
-        m_kept.erase(id);
-    } else {
-        // The list has no such item: the combo stays as it was and the value is carried through.
-        m_kept[id] = static_cast<std::uint8_t>(stored);
-    }
+    m_kept.Show(combo, stored);
 }
 
 int CDlg01::StoredIndex(const CComboBox& combo, int none) const {
-    const auto kept = m_kept.find(combo.GetDlgCtrlID());
-    if (kept != m_kept.end())
-        return kept->second;
-    const int index = combo.GetCurSel();
-    return index < 0 ? none : index;
+    return m_kept.Stored(combo, none);
 }
 
 void CDlg01::SaveData() {
@@ -87,8 +76,8 @@ void CDlg01::SaveData() {
     s.backlightTime = static_cast<std::uint8_t>(backlight);
     s.backlightFlag = backlight == 1 ? 1 : 0;
 
-    if (const auto kept = m_kept.find(m_cmbBrightness.GetDlgCtrlID()); kept != m_kept.end())
-        s.backlightBrightness = kept->second;
+    if (const auto kept = m_kept.Kept(m_cmbBrightness.GetDlgCtrlID()))
+        s.backlightBrightness = static_cast<std::uint8_t>(*kept);
     else
         s.backlightBrightness = static_cast<std::uint8_t>((StoredIndex(m_cmbBrightness) + 1) * 10);
 
@@ -142,8 +131,8 @@ void CDlg01::SaveData() {
     s.record = static_cast<std::uint8_t>(StoredIndex(m_cmbRecord));
     s.zero6d = 0;
 
-    if (const auto kept = m_kept.find(m_cmbTot.GetDlgCtrlID()); kept != m_kept.end()) {
-        s.tot = kept->second;
+    if (const auto kept = m_kept.Kept(m_cmbTot.GetDlgCtrlID())) {
+        s.tot = static_cast<std::uint8_t>(*kept);
     } else {
         // The last item is Unlimited; no selection counts as the first item.
         const int tot = m_cmbTot.GetCurSel();
@@ -188,8 +177,8 @@ void CDlg01::SaveData() {
     }
 
     const auto gain = [this](const CEdit& edit) {
-        const auto kept = m_kept.find(edit.GetDlgCtrlID());
-        return kept != m_kept.end() ? kept->second : GainRule(cp::Trim(edit.GetWindowText()));
+        const auto kept = m_kept.Kept(edit.GetDlgCtrlID());
+        return kept ? static_cast<std::uint8_t>(*kept) : GainRule(cp::Trim(edit.GetWindowText()));
     };
     x.digitalMicGain = gain(m_edtDigitalMicGain);
     x.analogMicGain = gain(m_edtAnalogMicGain);
@@ -209,7 +198,8 @@ void CDlg01::RefreshData() {
         m_cmbBrightness.SetCurSel(brightness / 10 - 1);
         ForgetStoredValue(m_cmbBrightness.GetDlgCtrlID());
     } else {
-        m_kept[m_cmbBrightness.GetDlgCtrlID()] = brightness;
+        m_cmbBrightness.SetCurSel(-1);
+        m_kept.Keep(m_cmbBrightness.GetDlgCtrlID(), brightness);
     }
 
     // A switch outside its list changes neither the switch nor the edit it governs.
@@ -255,7 +245,8 @@ void CDlg01::RefreshData() {
         m_cmbTot.SetCurSel(s.tot / 30 - 1);
         ForgetStoredValue(m_cmbTot.GetDlgCtrlID());
     } else {
-        m_kept[m_cmbTot.GetDlgCtrlID()] = s.tot;
+        m_cmbTot.SetCurSel(-1);
+        m_kept.Keep(m_cmbTot.GetDlgCtrlID(), s.tot);
     }
 
     ShowStoredIndex(m_cmbNoiseCancel, s.micNoiseReduction);
@@ -284,7 +275,7 @@ void CDlg01::RefreshData() {
     const auto showGain = [this](CEdit& edit, std::uint8_t value) {
         edit.SetWindowText(value <= 44 ? std::to_string(value) : std::string());
         if (value > 44)
-            m_kept[edit.GetDlgCtrlID()] = value;
+            m_kept.Keep(edit.GetDlgCtrlID(), value);
         else
             ForgetStoredValue(edit.GetDlgCtrlID());
     };

@@ -138,7 +138,8 @@ bool CDlg01::SetRadioLanguages(std::string strLanguages, bool bWarn) {
                                  : english                       ? std::string("English")
                                                                  : cp::A("英语");
         m_cmbRadioLanguage.AddString(only);
-        m_cmbRadioLanguage.SetCurSel(0);
+        if (!ShowKeptRadioLanguage())
+            m_cmbRadioLanguage.SetCurSel(0);
         return true;
     }
 
@@ -146,18 +147,26 @@ bool CDlg01::SetRadioLanguages(std::string strLanguages, bool bWarn) {
         if (Contains(m_strRadioLanguages, l.code))
             m_cmbRadioLanguage.AddString(ItemText(l, english));
     }
-    // A stored language that the earlier list could not show is the one chosen: once the radio's
-    // list reaches its position, it is shown (and checked) instead of the earlier selection, so the
-    // language that is checked is the one the next save writes.
+    if (!ShowKeptRadioLanguage())
+        m_cmbRadioLanguage.SetCurSel(m_cmbRadioLanguage.FindStringExact(-1, remembered));
+    return CheckRadioLanguage(bWarn ? 2 : 1);
+}
+
+bool CDlg01::ShowKeptRadioLanguage() {
+    // A stored language that the earlier list could not show is the one chosen: once the list
+    // reaches its position it is shown (and checked) instead of the earlier selection; until then
+    // the box shows no language at all rather than one the save would not write.
     const int id = m_cmbRadioLanguage.GetDlgCtrlID();
-    if (const auto kept = m_kept.find(id);
-        kept != m_kept.end() && kept->second < m_cmbRadioLanguage.GetCount()) {
-        m_cmbRadioLanguage.SetCurSel(kept->second);
+    const auto kept = m_kept.Kept(id);
+    if (!kept)
+        return false;
+    if (*kept >= 0 && *kept < m_cmbRadioLanguage.GetCount()) {
+        m_cmbRadioLanguage.SetCurSel(*kept);
         ForgetStoredValue(id);
     } else {
-        m_cmbRadioLanguage.SetCurSel(m_cmbRadioLanguage.FindStringExact(-1, remembered));
+        m_cmbRadioLanguage.SetCurSel(-1);
     }
-    return CheckRadioLanguage(bWarn ? 2 : 1);
+    return true;
 }
 
 bool CDlg01::CheckRadioLanguage(int nMode) {
@@ -173,7 +182,7 @@ bool CDlg01::CheckRadioLanguage(int nMode) {
         }
     }
     // A stored position still beyond the radio's list names no language the radio has.
-    const bool keptBeyondList = m_kept.count(m_cmbRadioLanguage.GetDlgCtrlID()) != 0;
+    const bool keptBeyondList = m_kept.Kept(m_cmbRadioLanguage.GetDlgCtrlID()).has_value();
     if (!keptBeyondList && Contains(m_strRadioLanguages, code))
         return true;
 

@@ -125,8 +125,8 @@ void CDlg09::RefreshData() {
     for (int k = 0; k < kKeyCount; ++k) {
         const ADEncryptKey& record = theApp.ADData.sysUserSet.keys[k];
         const int index = IndexOfCode((record.mode.get() >> 2) & 7);
-        if (index < m_cmbMode[k].GetCount())
-            m_cmbMode[k].SetCurSel(index);
+        // A code the list lacks shows no mode rather than another one; the save keeps it.
+        m_cmbMode[k].SetCurSel(index < m_cmbMode[k].GetCount() ? index : -1);
         std::string text;
         for (std::uint8_t b : record.key) {
             char hex[3];

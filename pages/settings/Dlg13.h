@@ -1,8 +1,8 @@
 // The button page (dialog 333): the function of the short and the long press of the five keys, and
 // how long a press must last to count as long (0.5 s to 5.0 s in steps of 0.5 s, with a wrapping spin).
 //
-// A function code the list has no item for is kept as stored until the user picks a function for
-// that key.
+// A function code the list has no item for shows no selection and is kept as stored until the user
+// picks a function for that key.
 #pragma once
 
 #include "pages/KeptValues.h"

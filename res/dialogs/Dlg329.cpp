@@ -3,6 +3,7 @@
 namespace res {
 
 using namespace plat;
+using namespace res::dlg329;
 
 // The password prompt after the radio refused the dealer password: digits only, echoed as '*'. No
 // Cancel button: the close box cancels.
@@ -13,7 +14,7 @@ const DialogTemplate& PasswordTemplate() {
         182,
         "密码",
         {
-            {IDC_BTN_PASSWORD_OK, ControlKind::Button, 134, 107, 60, 20,
+            {IDC_BTN_OK, ControlKind::Button, 134, 107, 60, 20,
              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "确定", nullptr},
             {IDC_STATIC_PASSWORD, ControlKind::Static, 80, 60, 72, 8, WS_CHILD | WS_VISIBLE | SS_RIGHT,
              "读写频密码", nullptr},

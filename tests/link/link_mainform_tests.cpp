@@ -2,10 +2,11 @@
 // the simulated radio behind COM7.
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
-#include "radio_bench.h"
+#include "link/DlgPassword.h"
 #include "main_fixture.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
+#include "radio_bench.h"
 #include "tests/radio/SimRadio.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace std::chrono_literals;
@@ -38,7 +40,8 @@ protected:
         radio.Stop();
     }
     bool PumpUntilIdle(std::chrono::milliseconds limit) {
-        return PumpEventsUntil([this] { return !m_view->IsLinkBusy() && m_view->RunningLinkTimer() == 0; }, limit);
+        return PumpEventsUntil([this] { return !m_view->IsLinkBusy() && m_view->RunningLinkTimer() == 0; },
+                               limit);
     }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> texts;
@@ -50,7 +53,6 @@ protected:
         QAction* action = CMainFrame::FindMenuCommand(m_frame->CurrentMenu(), 2, id);
         return action && action->isEnabled();
     }
-
 };
 
 TEST_F(LinkMainForm, ReadReplacesTheImageAndRefreshesThePages) {
@@ -96,6 +98,56 @@ TEST_F(LinkMainForm, WriteSendsWhatThePagesSaved) {
               0);
     EXPECT_EQ(cp::AnsiToUtf8(m_frame->GetMessageText()), "写入模拟与数字写码数据成功!");
     EXPECT_FALSE(m_view->IsComPortOpen());
+}
+
+// Closing the main window stops an exchange first: no timer left, the port released, and no message
+// box from the link once the window is gone.
+TEST_F(LinkMainForm, ClosingTheWindowDuringAReadStopsIt) {
+    m_view->OnReadFromRadio();
+    ASSERT_TRUE(PumpEventsUntil([&] { return m_view->ReadStep() >= 100; }, 60s));
+    m_frame->close();
+    EXPECT_FALSE(m_view->IsComPortOpen());
+    EXPECT_EQ(m_view->RunningLinkTimer(), 0);
+    EXPECT_FALSE(m_view->IsLinkBusy());
+    // Whatever the radio still sends, and however long it waits: nothing more happens.
+    PumpEventsUntil([] { return false; }, 300ms);
+    clock.Advance(10000);
+    PumpEventsUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_LT(m_view->ReadStep(), 821);
+    EXPECT_EQ(radio.GetCounters().readsCompleted, 0);
+    // The window's commands start nothing any more.
+    m_view->OnReadFromRadio();
+    EXPECT_EQ(m_view->RunningLinkTimer(), 0);
+    EXPECT_FALSE(m_view->IsComPortOpen());
+}
+
+TEST_F(LinkMainForm, ClosingTheWindowWhileThePasswordIsAskedForStopsTheRead) {
+    Configure([](simradio::Config& c) { c.password = "2468"; });
+    int asked = 0;
+    plat::SetModalResponder([&](plat::CDialog& dlg) {
+        auto* password = dynamic_cast<CDlgPassword*>(&dlg);
+        if (!password)
+            return static_cast<int>(plat::IDCANCEL);
+        ++asked;
+        password->m_editPassword.SetWindowText("2468");
+        password->OnBnClickedOk();
+        m_frame->close(); // the session ends before the dialog's loop has returned
+        return static_cast<int>(plat::IDOK);
+    });
+    m_view->OnReadFromRadio();
+    ASSERT_TRUE(PumpEventsUntil([&] { return asked > 0; }, 30s));
+    PumpEventsUntil([] { return false; }, 300ms);
+    EXPECT_EQ(m_view->RunningLinkTimer(), 0); // not waiting for a reply to a command never sent
+    clock.Advance(10000);
+    PumpEventsUntil([] { return false; }, 300ms);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    EXPECT_FALSE(m_view->IsComPortOpen());
+    EXPECT_EQ(m_view->RunningLinkTimer(), 0);
+    // The password typed is not sent: the read ended with the window.
+    const std::vector<std::string> lines = radio.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "cps d 1 2468"), 0);
 }
 
 } // namespace

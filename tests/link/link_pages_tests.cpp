@@ -2,53 +2,55 @@
 // and adapting the system settings page, and the write's checks and hand-over on that page.
 #include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
-#include "radio_bench.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "radio_bench.h"
 #include "res/dialogs/SettingsDialogs.h"
 #include "tests/radio/SimRadio.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <ostream>
+#include <thread>
 
 using namespace std::chrono_literals;
 
 namespace {
 
+// What the application holds before the form is made: the English UI, no port chosen yet.
+struct EnglishAppWithoutPort {
+    EnglishAppWithoutPort() {
+        theApp.m_strLanguageType = "1";
+        theApp.m_nComPort = -1;
+        theApp.m_nFreqRangeType = 2;
+    }
+};
+
 class LinkPages : public ::testing::Test, protected RadioBench {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(form.created);
         std::string error;
         ASSERT_TRUE(radio.Start(&error)) << error;
-        theApp.m_nComPort = -1;
-        theApp.m_strLanguageType = "1";
-        theApp.m_nFreqRangeType = 2;
-        std::memset(static_cast<void*>(&theApp.ADData), 0, sizeof(theApp.ADData));
-        form.m_nFreqBand = 2;
-        info.m_pMainDlg = &form;
-        settings.m_pMainDlg = &form;
-        ASSERT_TRUE(info.Create(res::MachineInfoTemplate(), &form.window));
-        ASSERT_TRUE(settings.Create(res::SystemSettingsTemplate(), &form.window));
-        settings.InitSystemPage();
-        settings.RefreshData();
-        form.m_pDlgMachineInfo = &info;
-        form.m_pDlg01 = &settings;
+        ASSERT_EQ(form.m_nFreqBand, 2);
     }
-    void TearDown() override {
-        plat::SetModalResponder({});
-        form.m_pDlgMachineInfo = nullptr;
-        form.m_pDlg01 = nullptr;
-    }
+    void TearDown() override { plat::SetModalResponder({}); }
     std::string Field(plat::CDialog& page, int id) { return cp::AnsiToUtf8(page.GetDlgItemText(id)); }
 
+    ScopedProgramFolder program;
+    EnglishAppWithoutPort app;
     MessageLog messages;
     LinkForm form;
-    CDlgMachineInfo info;
-    CDlg01 settings;
+    CDlgMachineInfo& info = *form.m_pDlgMachineInfo;
+    CDlg01& settings = *form.m_pDlg01;
 };
 
 TEST_F(LinkPages, PortDialogListsThePortsThatAreThereAndRunsTheInformationChain) {
@@ -75,6 +77,8 @@ TEST_F(LinkPages, PortDialogListsThePortsThatAreThereAndRunsTheInformationChain)
         ports->OnBnClickedOk();
         return static_cast<int>(plat::IDCANCEL);
     });
+    ASSERT_GT(theApp.ADData.digitalHead.count.get(), 0);
+    ASSERT_GT(theApp.ADData.analogHead.count.get(), 0);
     form.OnCommunicationPort();
     EXPECT_EQ(listed, (std::vector<std::string>{"COM3", "COM10"}));
     EXPECT_EQ(theApp.m_nComPort, 10);
@@ -92,6 +96,9 @@ TEST_F(LinkPages, PortDialogListsThePortsThatAreThereAndRunsTheInformationChain)
     EXPECT_EQ(form.m_nFreqBand, 0);
     EXPECT_FALSE(settings.GetDlgItem(1103)->IsWindowEnabled()); // no Bluetooth
     EXPECT_TRUE(settings.GetDlgItem(1144)->IsWindowEnabled());  // GPS
+    // Channels of the band left are gone from both channel tables (each emptied with its page).
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+    EXPECT_EQ(theApp.ADData.analogHead.count.get(), 0);
     EXPECT_EQ(form.m_bInfoOnly, 0);
     EXPECT_FALSE(form.IsComPortOpen());
     EXPECT_FALSE(form.AnyTimerRunning());
@@ -176,6 +183,233 @@ TEST_F(LinkPages, CompletedWriteWithCpsEncryptionHandsThePasswordOver) {
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"writing data succeeds!"});
     EXPECT_EQ(form.GetDealerPassword(), "1234");
+}
+
+// A page's message box is up, a real modal window the link did not open, while `whileUp` runs; the
+// box is closed when it returns. (The box is answered by the test's responder; the window stands in
+// for what the box puts on the screen.)
+void WithAPagesBoxUp(MessageLog& messages, plat::CDialog& page, const std::function<void()>& whileUp) {
+    messages.onBox = [&] {
+        if (messages.texts.back() != "A page asks")
+            return;
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &box);
+        whileUp();
+        box.close();
+    };
+    plat::MessageBox(page.GetSafeHwnd(), "A page asks");
+    messages.onBox = nullptr;
+}
+
+TEST_F(LinkPages, TheBandReplyWaitsWhileAPagesMessageBoxIsUp) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    Configure([](simradio::Config& c) { c.band = "0"; });
+    const int digital = theApp.ADData.digitalHead.count.get();
+    ASSERT_GT(digital, 0);
+    // The port dialog's chain: the band reply selects the radio's band and empties the channel tables.
+    form.m_bInfoOnly = 1;
+    form.m_bWriteMode = 0;
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.queries[1] == 1; }, 5s));
+    std::this_thread::sleep_for(100ms); // the answer reaches the port; no tick has run
+    WithAPagesBoxUp(messages, settings, [&] {
+        for (int tick = 0; tick < 3; ++tick)
+            form.FireTimer(CDlgMainLink::kTimerFreq);
+        EXPECT_EQ(settings.GetFreqRangeSel(), 2);
+        EXPECT_EQ(form.m_nFreqBand, 2);
+        EXPECT_EQ(theApp.ADData.digitalHead.count.get(), digital);
+        EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerFreq); // waiting
+        EXPECT_EQ(radio.GetCounters().queries[5], 0);
+    });
+    // The next tick after the box has closed goes on.
+    form.FireTimer(CDlgMainLink::kTimerFreq);
+    EXPECT_EQ(settings.GetFreqRangeSel(), 0);
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+    ASSERT_TRUE(form.PumpUntilIdle(20s));
+    EXPECT_EQ(radio.GetCounters().queries[6], 1);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"A page asks"});
+}
+
+TEST_F(LinkPages, TheLoadAtTheEndOfAReadWaitsWhileAPagesMessageBoxIsUp) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    form.OnReadFromRadio();
+    // The last block is acknowledged; the radio's EOT comes next, and no tick has run since.
+    ASSERT_TRUE(form.PumpUntil([&] { return form.ReadStep() >= 821; }, 60s));
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.eotsSent == 1; }, 5s));
+    std::this_thread::sleep_for(100ms);
+    WithAPagesBoxUp(messages, settings, [&] {
+        for (int tick = 0; tick < 3; ++tick)
+            form.FireTimer(CDlgMainLink::kTimerReadData);
+        EXPECT_EQ(form.loads, 0);
+        EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerReadData);
+        EXPECT_EQ(messages.texts, std::vector<std::string>{"A page asks"});
+    });
+    form.FireTimer(CDlgMainLink::kTimerReadData);
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"A page asks", "reading data succeeds!"}));
+    EXPECT_EQ(form.RunningLinkTimer(), 0);
+}
+
+// What the system settings page shows of the band, the radio's features and languages, and the image
+// as the pages hold it.
+struct SettingsState {
+    int bandSel, formBand, appBand;
+    bool bluetoothEnabled, recordEnabled, gpsEnabled;
+    int bluetoothSel, recordSel;
+    std::vector<std::string> languages;
+    int languageSel;
+    std::vector<std::uint8_t> image;
+    bool operator==(const SettingsState&) const = default;
+};
+
+void PrintTo(const SettingsState& s, std::ostream* os) {
+    *os << "band " << s.bandSel << "/" << s.formBand << "/" << s.appBand << ", BT " << s.bluetoothEnabled
+        << ":" << s.bluetoothSel << ", REC " << s.recordEnabled << ":" << s.recordSel << ", GPS "
+        << s.gpsEnabled << ", languages " << s.languages.size() << " sel " << s.languageSel << ", image of "
+        << s.image.size();
+}
+
+class LinkReadReplies : public LinkPages {
+protected:
+    void SetUp() override {
+        LinkPages::SetUp();
+        ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+        theApp.m_nComPort = 7;
+        // A radio of another band, without Bluetooth or recording, speaking Chinese only.
+        Configure([](simradio::Config& c) {
+            c.band = "0";
+            c.features = "GPS";
+            c.languages = "zh-CN";
+        });
+        // The configuration being edited uses Bluetooth and recording.
+        theApp.ADData.sysUserSet.bluetooth = 1;
+        theApp.ADData.sysUserSet.record = 1;
+        settings.RefreshData();
+        clock.SetLocalTimeFails(true); // the save stamp stands still
+    }
+    SettingsState State() {
+        SettingsState s{settings.GetFreqRangeSel(),
+                        form.m_nFreqBand,
+                        theApp.m_nFreqRangeType,
+                        settings.m_cmbBluetooth.IsWindowEnabled(),
+                        settings.m_cmbRecord.IsWindowEnabled(),
+                        settings.m_chkGps.IsWindowEnabled(),
+                        settings.m_cmbBluetooth.GetCurSel(),
+                        settings.m_cmbRecord.GetCurSel(),
+                        {},
+                        settings.m_cmbRadioLanguage.GetCurSel(),
+                        form.CommittedImage(work.path() / "committed.bin")};
+        for (int i = 0; i < settings.m_cmbRadioLanguage.GetCount(); ++i)
+            s.languages.push_back(settings.m_cmbRadioLanguage.GetLBText(i));
+        return s;
+    }
+};
+
+TEST_F(LinkReadReplies, AReadThatFailsLeavesBandFeaturesLanguagesAndChannelsAsTheyWere) {
+    enum class Start { ReadCommand, ReadButton };
+    struct Case {
+        const char* name;
+        Start start;
+        std::function<void(simradio::Faults&)> faults;
+        const char* password; // the radio's, when not the default
+        bool pullCable;       // the radio is gone halfway through the blocks
+        std::vector<std::string> messages;
+    };
+    const auto none = [](simradio::Faults&) {};
+    const Case cases[] = {
+        {"the radio stops sending",
+         Start::ReadCommand,
+         [](simradio::Faults& f) { f.readStopAfterBlocks = 50; },
+         nullptr,
+         false,
+         {"Com port reading timeout!"}},
+        {"the radio cancels",
+         Start::ReadCommand,
+         [](simradio::Faults& f) { f.readCanAtBlock = 4; },
+         nullptr,
+         false,
+         {"fail to identity back command!"}},
+        {"the radio ends early",
+         Start::ReadButton,
+         [](simradio::Faults& f) { f.readEotAfterBlocks = 100; },
+         nullptr,
+         false,
+         {"Error reading file content"}},
+        {"the password dialog is closed", Start::ReadButton, none, "999", false, {}},
+        // Last: the radio does not come back.
+        {"the cable is pulled", Start::ReadCommand, none, nullptr, true, {"Com port reading timeout!"}},
+    };
+    plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
+    const SettingsState before = State();
+    ASSERT_EQ(before.bandSel, 2);
+    ASSERT_TRUE(before.bluetoothEnabled);
+    ASSERT_EQ(before.bluetoothSel, 1);
+    const int digital = theApp.ADData.digitalHead.count.get();
+    const int analog = theApp.ADData.analogHead.count.get();
+    ASSERT_GT(digital, 0);
+    ASSERT_GT(analog, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        Faults(c.faults);
+        Configure([&](simradio::Config& config) {
+            config.band = "0";
+            config.features = "GPS";
+            config.languages = "zh-CN";
+            if (c.password)
+                config.password = c.password;
+        });
+        if (c.start == Start::ReadButton)
+            info.OnBnClickedRead();
+        else
+            form.OnReadFromRadio();
+        form.PumpUntil([&] { return !form.IsLinkBusy() || radio.GetCounters().blocksSent >= 50; });
+        if (c.pullCable)
+            radio.Stop();
+        // A radio that falls silent is given up after three seconds.
+        form.PumpUntil([] { return false; }, 50ms);
+        clock.Advance(3000);
+        ASSERT_TRUE(form.PumpUntilIdle(60s));
+        EXPECT_EQ(messages.texts, c.messages);
+        EXPECT_EQ(form.loads, 0);
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(theApp.ADData.digitalHead.count.get(), digital);
+        EXPECT_EQ(theApp.ADData.analogHead.count.get(), analog);
+        EXPECT_FALSE(form.IsComPortOpen());
+    }
+}
+
+TEST_F(LinkReadReplies, AReadThatLoadsTakesTheRadiosFeaturesAndLanguagesOnTheImageItRead) {
+    // The radio's image uses Bluetooth and recording; the radio itself has neither. Its image is of
+    // 400-470 MHz though its band answer says 136-174 MHz: the image read decides.
+    std::vector<std::uint8_t> image = form.CommittedImage(work.path() / "radio.bin");
+    ADData& radioImage = *reinterpret_cast<ADData*>(image.data());
+    std::memcpy(radioImage.sysUserSet.radioId, "2468", 4);
+    Configure([&](simradio::Config& c) {
+        c.band = "0";
+        c.features = "GPS";
+        c.languages = "zh-CN EN";
+        c.image = image;
+    });
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"reading data succeeds!"});
+    EXPECT_EQ(Field(settings, 1052), "2468");
+    const SettingsState after = State();
+    EXPECT_EQ(after.bandSel, 2);
+    EXPECT_EQ(after.formBand, 2);
+    EXPECT_FALSE(after.bluetoothEnabled);
+    EXPECT_FALSE(after.recordEnabled);
+    EXPECT_EQ(after.languages, (std::vector<std::string>{"Chinese", "English"}));
+    // The image is the one read, but for the features the radio lacks.
+    EXPECT_EQ(theApp.ADData.sysUserSet.bluetooth, 0);
+    EXPECT_EQ(theApp.ADData.sysUserSet.record, 0);
+    EXPECT_EQ(theApp.ADData.digitalHead.count.get(), radioImage.digitalHead.count.get());
+    EXPECT_EQ(theApp.ADData.analogHead.count.get(), radioImage.analogHead.count.get());
 }
 
 } // namespace

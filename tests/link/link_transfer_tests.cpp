@@ -2,14 +2,16 @@
 // layer and real timers: the information chain, the configuration read and write, the firmware
 // upgrade, and every way they fail (message, port closed, no timer left, image as it was).
 #include "link/DlgPassword.h"
-#include "radio_bench.h"
+#include "link/Xmodem.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
+#include "radio_bench.h"
 #include "tests/radio/SimRadio.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 
@@ -22,23 +24,24 @@ std::vector<std::uint8_t> ImageBytes() {
     return {p, p + sizeof(theApp.ADData)};
 }
 
-void FillImage(std::uint8_t seed) {
-    auto* p = reinterpret_cast<std::uint8_t*>(&theApp.ADData);
-    for (std::size_t i = 0; i < sizeof(theApp.ADData); ++i)
-        p[i] = static_cast<std::uint8_t>(i * 7 + seed);
-}
+// What the application holds before the form is made: the English UI, the radio at COM7.
+struct EnglishAppAtCom7 {
+    EnglishAppAtCom7() {
+        theApp.m_strLanguageType = "1";
+        theApp.m_nComPort = 7;
+        theApp.m_strPassword.clear();
+        theApp.m_nFreqRangeType = 2;
+    }
+};
 
 class LinkTransfer : public ::testing::Test, protected RadioBench {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(form.created);
         std::string error;
         ASSERT_TRUE(radio.Start(&error)) << error;
         ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
-        theApp.m_nComPort = 7;
-        theApp.m_strLanguageType = "1";
-        theApp.m_strPassword.clear();
-        std::memset(static_cast<void*>(&theApp.ADData), 0, sizeof(theApp.ADData));
-        form.m_nFreqBand = 2;
+        ASSERT_EQ(form.m_nFreqBand, 2); // the default image's band, as the radio's
     }
     void TearDown() override { plat::SetModalResponder({}); }
 
@@ -50,8 +53,16 @@ protected:
         EXPECT_TRUE(form.menu[CDlgMainLink::kCmdReadFromRadio]);
         EXPECT_TRUE(form.menu[CDlgMainLink::kCmdUpgradeApp]);
     }
+    // The image as the pages hold it: what every transfer commits first. The save stamp is held
+    // still, so committing again changes nothing.
+    std::vector<std::uint8_t> CommittedImage() {
+        clock.SetLocalTimeFails(true);
+        return form.CommittedImage(work.path() / "committed.bin");
+    }
     simradio::Counters Counters() const { return radio.GetCounters(); }
 
+    ScopedProgramFolder program;
+    EnglishAppAtCom7 app;
     MessageLog messages;
     LinkForm form;
 };
@@ -62,11 +73,11 @@ TEST_F(LinkTransfer, ReadBringsTheRadiosImageWhole) {
     form.OnReadFromRadio();
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
-    EXPECT_EQ(form.statusLine, "reading data succeeds!");
+    EXPECT_EQ(form.StatusLine(), "reading data succeeds!");
     EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
     EXPECT_EQ(form.loads, 1);
     EXPECT_EQ(form.progressRange, std::make_pair(0, 822));
-    EXPECT_EQ(form.progressPos, 822);
+    EXPECT_EQ(form.ProgressPos(), 822);
     EXPECT_EQ(form.ReadStep(), 821);
     const simradio::Counters c = Counters();
     for (int n = 1; n <= 6; ++n)
@@ -82,16 +93,14 @@ TEST_F(LinkTransfer, ReadBringsTheRadiosImageWhole) {
     ExpectIdle();
 }
 
-TEST_F(LinkTransfer, WriteSendsTheImageAsSaved) {
-    FillImage(3);
-    const std::vector<std::uint8_t> image = ImageBytes();
+TEST_F(LinkTransfer, WriteSendsTheImageAsThePagesSaveIt) {
+    const std::vector<std::uint8_t> image = CommittedImage();
     form.OnWriteToRadio();
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, Messages{"writing data succeeds!"});
     EXPECT_EQ(radio.ReceivedImage(), image);
-    EXPECT_EQ(form.progressPos, 822);
-    // The radio takes the EOT after the link has already reported success.
-    EXPECT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.writesCompleted == 1; }, 5s));
+    EXPECT_EQ(form.ProgressPos(), 822);
+    // Success is told once the radio has taken the end of the transfer.
     const simradio::Counters c = Counters();
     EXPECT_EQ(c.writesCompleted, 1);
     EXPECT_EQ(c.blocksReceived, 820);
@@ -183,8 +192,7 @@ TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FillImage(9);
-        const std::vector<std::uint8_t> before = ImageBytes();
+        const std::vector<std::uint8_t> before = CommittedImage();
         messages.texts.clear();
         form.loads = 0;
         Faults(c.faults);
@@ -225,6 +233,47 @@ TEST_F(LinkTransfer, WriteRefusals) {
     }
 }
 
+TEST_F(LinkTransfer, TheEndOfAWriteCountsOnlyWhenTheRadioTakesIt) {
+    struct Case {
+        const char* name;
+        int naks;  // NAKs the radio answers to EOT first
+        int reply; // then its answer: ACK, -1 nothing, or another byte
+        Messages messages;
+        int eots; // EOTs sent
+    };
+    const Case cases[] = {
+        {"ACK", 0, xmodem::ACK, {"writing data succeeds!"}, 1},
+        {"NAK three times, then ACK", 3, xmodem::ACK, {"writing data succeeds!"}, 4},
+        {"NAK ten times, then ACK", 10, xmodem::ACK, {"writing data succeeds!"}, 11},
+        {"NAK to every EOT", 11, xmodem::ACK, {"Receive error: 0x15!"}, 11},
+        {"CAN", 0, xmodem::CAN, {"Receive error: 0x18!"}, 1},
+        {"another byte", 2, 'C', {"Receive error: 0x43!"}, 3},
+        {"nothing", 0, -1, {"writing data succeeds!"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        Faults([&](simradio::Faults& f) {
+            f.recvEotNakTimes = c.naks;
+            f.recvEotReply = c.reply;
+        });
+        radio.ResetCounters();
+        form.OnWriteToRadio();
+        ASSERT_TRUE(form.PumpUntil([&] { return Counters().eotsReceived >= c.eots || !form.IsLinkBusy(); }, 60s));
+        if (c.reply < 0) {
+            // The radio says nothing: the write waits a second for it, then counts as done.
+            form.PumpUntil([] { return false; }, 100ms);
+            EXPECT_TRUE(messages.texts.empty());
+            EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerWriteData);
+            clock.Advance(1000);
+        }
+        ASSERT_TRUE(form.PumpUntilIdle(10s));
+        EXPECT_EQ(messages.texts, c.messages);
+        EXPECT_EQ(Counters().eotsReceived, c.eots);
+        ExpectIdle();
+    }
+}
+
 TEST_F(LinkTransfer, WriteStopsWhenItsTemporaryFileCannotBeWritten) {
     // A stale file of an earlier write must never be sent: the folder in its place makes the save fail.
     std::filesystem::create_directory(work.path() / "AdDataTmp_Write.bin");
@@ -261,16 +310,18 @@ TEST_F(LinkTransfer, PasswordErrorThenOkThenCloseBox) {
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
-    EXPECT_EQ(form.GetDealerPassword(), "246810");
     EXPECT_EQ(theApp.m_strPassword, "246810");
+    // The system settings page, refreshed from the image read, has set the dealer password again: the
+    // default one, as CPS encryption is off in that image.
+    ASSERT_NE(theApp.ADData.sysUserSet.programPasswordOn, 1);
+    EXPECT_EQ(form.GetDealerPassword(), kDefaultDealerPassword);
     const std::vector<std::string> lines = radio.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "cps d 1 246810"), lines.end());
     ExpectIdle();
 
     // A wrong password again, and the close box: the read ends with the port closed.
     Configure([](simradio::Config& c) { c.password = "999"; });
-    FillImage(1);
-    const std::vector<std::uint8_t> before = ImageBytes();
+    const std::vector<std::uint8_t> before = CommittedImage();
     messages.texts.clear();
     plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
     form.OnReadFromRadio();
@@ -298,8 +349,7 @@ TEST_F(LinkTransfer, PasswordErrorArrivingInPiecesStillAsksForThePassword) {
         password->OnBnClickedOk();
         return static_cast<int>(plat::IDCANCEL);
     });
-    FillImage(5);
-    const std::vector<std::uint8_t> image = ImageBytes();
+    const std::vector<std::uint8_t> image = CommittedImage();
     form.OnWriteToRadio();
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(asked, 1);
@@ -310,8 +360,7 @@ TEST_F(LinkTransfer, PasswordErrorArrivingInPiecesStillAsksForThePassword) {
 
 TEST_F(LinkTransfer, WritePasswordErrorResendsOnlyTheCommandWithTheTypedPassword) {
     Configure([](simradio::Config& c) { c.password = "13579"; });
-    FillImage(5);
-    const std::vector<std::uint8_t> image = ImageBytes();
+    const std::vector<std::uint8_t> image = CommittedImage();
     plat::SetModalResponder([](plat::CDialog& dlg) {
         auto* password = dynamic_cast<CDlgPassword*>(&dlg);
         if (!password)
@@ -381,13 +430,13 @@ TEST_F(LinkTransfer, TimeOutAfterThreeWholeSecondsOfSilence) {
     std::string statusLineDuringBox;
     messages.onBox = [&] {
         openDuringBox = form.IsComPortOpen();
-        statusLineDuringBox = form.statusLine;
+        statusLineDuringBox = form.StatusLine();
     };
     ASSERT_TRUE(form.PumpUntilIdle(5s));
     EXPECT_EQ(messages.texts, Messages{"通信端口读写超时!"});
     EXPECT_TRUE(openDuringBox);
     EXPECT_EQ(statusLineDuringBox, "通信端口读写超时!");
-    EXPECT_EQ(form.statusLine, "通信端口读写超时!");
+    EXPECT_EQ(form.StatusLine(), "通信端口读写超时!");
     EXPECT_EQ(form.statusTexts.back(), "端口已关闭!");
     ExpectIdle();
 }
@@ -420,6 +469,37 @@ TEST_F(LinkTransfer, EmptyDealerPasswordStopsEveryTransferBeforeItsCommand) {
     plat::SetFileDialogResponder({});
     const simradio::Counters c = Counters();
     EXPECT_EQ(c.readCommands + c.writeCommands + c.resets, 0);
+}
+
+TEST_F(LinkTransfer, TheSystemTimeSetBackDoesNotKeepASilentRadioWaiting) {
+    Faults([](simradio::Faults& f) { f.silent = true; });
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.queries[1] == 1; }, 5s));
+    clock.ShiftCalendar(-3600 * 1000);
+    form.PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerFreq);
+    clock.Advance(3000);
+    ASSERT_TRUE(form.PumpUntilIdle(5s));
+    EXPECT_EQ(messages.texts, Messages{"Com port reading timeout!"});
+    ExpectIdle();
+}
+
+TEST_F(LinkTransfer, TheSystemTimeSetForwardDoesNotEndAnExchange) {
+    // The radio takes its time over each answer; while the link waits for the first one the system
+    // time jumps a day ahead. The chain goes on to its end.
+    Faults([](simradio::Faults& f) {
+        f.garbage = " ";
+        f.garbageGapMs = 300;
+    });
+    form.m_bInfoOnly = 1;
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.queries[1] == 1; }, 5s));
+    clock.ShiftCalendar(24 * 3600 * 1000);
+    ASSERT_TRUE(form.PumpUntilIdle(10s));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(Counters().queries[6], 1);
+    EXPECT_EQ(form.m_bInfoOnly, 0); // cleared by the chain at its end
+    ExpectIdle();
 }
 
 TEST_F(LinkTransfer, ARadioThatNeverEndsItsReplyIsStoppedByTheStepDeadline) {
@@ -606,7 +686,7 @@ TEST_F(LinkUpgrade, ABootLoaderThatNeverPromptsTimesOut) {
     clock.Advance(3000);
     ASSERT_TRUE(form.PumpUntilIdle(5s));
     EXPECT_EQ(messages.texts, Messages{"Com port reading timeout!"});
-    EXPECT_EQ(form.statusLine, "Com port reading timeout!");
+    EXPECT_EQ(form.StatusLine(), "Com port reading timeout!");
     EXPECT_EQ(form.WriteStep(), 0);
     ExpectIdle();
 }
@@ -659,6 +739,71 @@ TEST_F(LinkTransfer, ReadLogShowsStepsAndAnswersWithThePasswordMasked) {
     EXPECT_NE(text.find(",HandleADReadData：1,C\r\n HEX: 43"), std::string::npos);
     EXPECT_NE(text.find(",HandleSoftwareVersionReadData："), std::string::npos);
     EXPECT_EQ(text.find("k7w3p9"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LinkTransfer, AReadStartedWhileTheBoxThatEndsAnotherChainIsUpRunsWhole) {
+    // The user starts a read from the toolbar while the box that ends the chain before is still up
+    // (its own event loop runs the read), and closes that box halfway through the read. What the
+    // chain before still does after its box must not touch the read: the read runs whole, from the
+    // start.
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        std::function<void(simradio::Faults&)> faults;
+        std::string box;
+    };
+    const auto none = [](simradio::Faults&) {};
+    const Case cases[] = {
+        {"the write's success", [&] { form.OnWriteToRadio(); }, none, "writing data succeeds!"},
+        {"a time-out", [&] { form.OnWriteToRadio(); }, [](simradio::Faults& f) { f.silentQueries = {5}; },
+         "Com port reading timeout!"},
+        {"an empty dealer password", [&] {
+             form.SetDealerPassword(" ");
+             form.OnWriteToRadio();
+         },
+         none, "the dealer password cannot be empty!"},
+        {"a refused write", [&] { form.OnWriteToRadio(); }, [](simradio::Faults& f) { f.recvCanAtBlock = 3; },
+         "Transfor has been canced!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(form.ReadConfigFileChecked(form.DefaultImagePath())); // the read before is not for writing
+        Faults(c.faults);
+        messages.texts.clear();
+        bool readStarted = false;
+        bool readHalfway = false;
+        messages.onBox = [&] {
+            if (messages.texts.back() != c.box || readStarted)
+                return;
+            readStarted = true;
+            Faults(none);
+            form.SetDealerPassword(kDefaultDealerPassword);
+            form.OnReadFromRadio();
+            // Nothing of the chain before is left: steps and counts start afresh.
+            EXPECT_EQ((std::array<int, 4>{form.ReadStep(), form.ReadStepCount(), form.WriteStep(),
+                                          form.WriteStepCount()}),
+                      (std::array<int, 4>{0, 0, 0, 0}));
+            readHalfway = form.PumpUntil([&] { return form.ReadStep() >= 400; }, 60s);
+        };
+        c.command();
+        if (c.box == "Com port reading timeout!") {
+            // The radio falls silent after query 1; the link gives up after three seconds.
+            ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& n) { return n.queries[5] > 0; }, 5s));
+            form.PumpUntil([] { return false; }, 100ms);
+            clock.Advance(3000);
+        }
+        ASSERT_TRUE(form.PumpUntilIdle(60s));
+        messages.onBox = nullptr;
+        EXPECT_TRUE(readHalfway);
+        EXPECT_EQ(messages.texts, (Messages{c.box, "reading data succeeds!"}));
+        EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+        EXPECT_EQ(form.ReadStep(), 821);
+        ExpectIdle();
+    }
 }
 
 } // namespace

@@ -35,8 +35,8 @@ TEST(XmodemBlock, NumberWrapsAfter255AndComplementFollows) {
         std::size_t index;
         std::uint8_t number, complement;
     };
-    for (const Case c : {Case{1, 0x01, 0xFE}, Case{2, 0x02, 0xFD}, Case{255, 0xFF, 0x00}, Case{256, 0x00, 0xFF},
-                         Case{257, 0x01, 0xFE}}) {
+    for (const Case c : {Case{1, 0x01, 0xFE}, Case{2, 0x02, 0xFD}, Case{255, 0xFF, 0x00},
+                         Case{256, 0x00, 0xFF}, Case{257, 0x01, 0xFE}}) {
         SCOPED_TRACE(c.index);
         const auto block = BuildXmodemBlock(content, c.index);
         ASSERT_TRUE(block);

@@ -51,7 +51,7 @@ TEST_F(ButtonTest, ACodeTheListLacksIsKeptUntilTheUserPicks) {
     Extra().keyFunctions[5] = 8;
     Extra().longPressTime = 4;
     page->RefreshData();
-    EXPECT_EQ(SelectedText(page->m_cmbKey[0]), "None"); // the combo stays as it was
+    EXPECT_EQ(page->m_cmbKey[0].GetCurSel(), -1); // shows no function rather than another one
     EXPECT_EQ(SelectedText(page->m_cmbKey[5]), "MIC Noise Reduction");
     page->SaveData();
     EXPECT_EQ(Extra().keyFunctions[0], 12);

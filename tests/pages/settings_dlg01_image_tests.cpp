@@ -218,6 +218,40 @@ TEST_F(Dlg01ImageTest, StoredValuesShownAndSavedBack) {
     }
 }
 
+// Every combo of the page: a stored value its list cannot show leaves no selection, not the one
+// shown before, and is saved back.
+TEST_F(Dlg01ImageTest, ACombosStoredValueItCannotShowLeavesNoSelection) {
+    struct Case {
+        const char* field;
+        plat::CComboBox& combo;
+        std::uint32_t shown; // a value the list shows
+        std::uint32_t stored;
+    };
+    const Case cases[] = {
+        {"ADSysUserSet.backlightTime", page->m_cmbBacklightTime, 1, 9},
+        {"ADSysUserSet.backlightBrightness", page->m_cmbBrightness, 30, 5},
+        {"ADSysUserSet.tot", page->m_cmbTot, 60, 20},
+        {"ADSysUserSet.sos", page->m_cmbSos, 1, 7},
+        {"ADSysUserSet.manDown", page->m_cmbMandown, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        ImageFixture fx;
+        fx.data() = theApp.ADData;
+        fx.Set(c.field, 0, c.shown);
+        theApp.ADData = fx.data();
+        page->RefreshData();
+        ASSERT_GE(c.combo.GetCurSel(), 0);
+        fx.Set(c.field, 0, c.stored);
+        theApp.ADData = fx.data();
+        page->RefreshData();
+        EXPECT_EQ(c.combo.GetCurSel(), -1);
+        page->SaveData();
+        fx.data() = theApp.ADData;
+        EXPECT_EQ(fx.Get(c.field), c.stored);
+    }
+}
+
 TEST_F(Dlg01ImageTest, RefreshShowsTheStoredSettings) {
     ImageFixture fx;
     fx.Set("ADSysUserSet.backlightBrightness", 0, 35);

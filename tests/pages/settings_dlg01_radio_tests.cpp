@@ -316,6 +316,27 @@ TEST_F(Dlg01RadioTest, LanguageToggleRefillsFromTheRadiosList) {
     EXPECT_EQ(SelectedText(page->m_cmbRadioLanguage), A("俄语"));
 }
 
+// An English image opened in the Chinese interface before any radio answered: the one-item list
+// ("中文") cannot show the stored English, so the box shows no language, and the save writes English.
+TEST_F(Dlg01RadioTest, StoredRadioLanguageTheListCannotShowShowsNoLanguage) {
+    theApp.m_strLanguageType = "0";
+    page->InitSystemPage();
+    Sys().radioLanguage = 1;
+    page->RefreshData();
+    EXPECT_EQ(Items(page->m_cmbRadioLanguage), std::vector<std::string>{A("中文")});
+    EXPECT_EQ(page->m_cmbRadioLanguage.GetCurSel(), -1);
+    page->SaveData();
+    EXPECT_EQ(Sys().radioLanguage, 1);
+    // Captioned again (a language toggle's first step): still no language shown.
+    page->InitSystemPage();
+    EXPECT_EQ(page->m_cmbRadioLanguage.GetCurSel(), -1);
+    // A radio that offers Chinese and English: the stored English is shown.
+    page->SetRadioLanguages("zh-CN EN", false);
+    EXPECT_EQ(SelectedText(page->m_cmbRadioLanguage), A("英语"));
+    page->SaveData();
+    EXPECT_EQ(Sys().radioLanguage, 1);
+}
+
 TEST_F(Dlg01RadioTest, StoredRadioLanguageTheListLacksIsKept) {
     Sys().radioLanguage = 3;
     page->RefreshData(); // one item only: index 3 cannot be shown
@@ -346,7 +367,7 @@ TEST_F(Dlg01RadioTest, StoredRadioLanguageMeetsTheRadiosList) {
     };
     const Case cases[] = {
         {"the list reaches it: shown", "zh-CN EN TR RU", true, "Russian", true, false, 3},
-        {"a write with a shorter list stops", "zh-CN EN", true, "English", false, true, 3},
+        {"a write with a shorter list stops", "zh-CN EN", true, nullptr, false, true, 3},
         {"a read with a shorter list falls back", "zh-CN EN", false, "English", true, false, 1},
         {"a read without English or Chinese", "TR RU", false, nullptr, true, false, 0},
     };
@@ -356,7 +377,7 @@ TEST_F(Dlg01RadioTest, StoredRadioLanguageMeetsTheRadiosList) {
         page->SetRadioLanguages("", false); // no radio yet: one item, "English"
         Sys().radioLanguage = 3;
         page->RefreshData();
-        ASSERT_EQ(SelectedText(page->m_cmbRadioLanguage), "English");
+        ASSERT_EQ(page->m_cmbRadioLanguage.GetCurSel(), -1); // not a language the save would not write
 
         EXPECT_EQ(page->SetRadioLanguages(c.list, c.warn), c.result);
         if (c.selected) {

@@ -313,6 +313,41 @@ TEST_F(Dlg01RulesTest, PasswordConsistency) {
     EXPECT_EQ(CWnd::GetFocus(), &page->m_edtCpsPassword);
 }
 
+// A message box takes the focus from the edit the user is in. With the second password edit
+// focused, that edit's leave check must not run again for the box (nor for the check moving the
+// focus to the first password edit afterwards): the user sees the message once.
+TEST_F(Dlg01RulesTest, OneMessagePerPasswordCheck) {
+    page->m_cmbCpsEncrypt.SetCurSel(1);
+    page->m_edtCpsPassword.EnableWindow(true);
+    page->m_edtCpsPasswordAgain.EnableWindow(true);
+    page->m_edtCpsPassword.SetWindowText("1234");
+    page->m_edtCpsPasswordAgain.SetWindowText("4321");
+
+    // The write's check while the user is still in the second edit.
+    {
+        page->m_edtCpsPasswordAgain.SetFocus();
+        FocusTakingMessageSink boxes;
+        EXPECT_FALSE(page->CheckPasswordConsistency());
+        EXPECT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(CWnd::GetFocus(), &page->m_edtCpsPassword);
+    }
+    // The leave check itself, when the user moves on from the second edit.
+    {
+        page->m_edtCpsPasswordAgain.SetFocus();
+        FocusTakingMessageSink boxes;
+        page->m_edtRadioId.SetFocus();
+        EXPECT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(CWnd::GetFocus(), &page->m_edtCpsPassword);
+    }
+    // The next time the user leaves the second edit the check runs again.
+    {
+        page->m_edtCpsPasswordAgain.SetFocus();
+        FocusTakingMessageSink boxes;
+        QTest::keyClick(page->m_edtCpsPasswordAgain.GetSafeHwnd(), Qt::Key_Tab);
+        EXPECT_EQ(boxes.calls.size(), 1u);
+    }
+}
+
 TEST_F(Dlg01RulesTest, GpsGovernsItsReportControls) {
     page->m_chkGps.SetCheck(BST_CHECKED);
     page->m_chkReportVoice.SetCheck(BST_CHECKED);

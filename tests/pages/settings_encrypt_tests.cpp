@@ -139,6 +139,7 @@ TEST_F(EncryptTest, UntouchedRecordsGoBackByteForByte) {
     }
     const ADSysUserSet before = Image().sysUserSet;
     page->RefreshData();
+    EXPECT_EQ(page->m_cmbMode[0].GetCurSel(), -1); // code 3: no mode shown
     page->SaveData();
     EXPECT_EQ(std::memcmp(&before, &Image().sysUserSet, sizeof before), 0);
 

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -71,6 +72,38 @@ public:
     ~MessageSink() { plat::SetMessageBoxResponder(m_previous); }
     MessageSink(const MessageSink&) = delete;
     MessageSink& operator=(const MessageSink&) = delete;
+
+    std::vector<plat::MessageBoxCall> calls;
+
+private:
+    plat::MessageBoxResponder m_previous;
+};
+
+// Records every message box and answers OK as a real box does to the window behind it: the box takes
+// the keyboard focus while it is open (the page's edit loses it) and gives it back when it closes.
+class FocusTakingMessageSink {
+public:
+    FocusTakingMessageSink() {
+        m_previous = plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
+            calls.push_back(call);
+            QWidget* behind = QApplication::activeWindow();
+            QMessageBox box;
+            box.setText(plat::AnsiToQString(call.text));
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            box.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            box.hide();
+            if (behind) {
+                behind->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(behind));
+            }
+            return plat::IDOK;
+        });
+    }
+    ~FocusTakingMessageSink() { plat::SetMessageBoxResponder(m_previous); }
+    FocusTakingMessageSink(const FocusTakingMessageSink&) = delete;
+    FocusTakingMessageSink& operator=(const FocusTakingMessageSink&) = delete;
 
     std::vector<plat::MessageBoxCall> calls;
 

@@ -126,6 +126,38 @@ TEST(Clock, ManualClockDrivesEveryReading) {
     EXPECT_FALSE(plat::GetLocalTime());
 }
 
+TEST(Clock, TheMonotonicTimeMovesWithTimePassingNotWithTheCalendar) {
+    plat::ManualClock clock(2024, 5, 17, 9, 41, 7, 250);
+    plat::ScopedClock installed(&clock);
+    EXPECT_EQ(plat::MonotonicMilliseconds(), 0);
+
+    plat::Sleep(1500);
+    clock.Advance(999);
+    EXPECT_EQ(plat::MonotonicMilliseconds(), 2499);
+    EXPECT_EQ(plat::MonotonicSeconds(), 2);
+
+    // The system time set back an hour, then forward a day, then to another date: an interval
+    // measured across those changes is still the time that passed.
+    const std::int64_t calendar = plat::Time();
+    clock.ShiftCalendar(-3600 * 1000);
+    EXPECT_EQ(plat::Time(), calendar - 3600);
+    clock.ShiftCalendar(24 * 3600 * 1000);
+    clock.Set(2030, 1, 1, 0, 0, 0);
+    clock.SetTimestamp(plat::Timestamp{0, 0});
+    EXPECT_EQ(plat::MonotonicMilliseconds(), 2499);
+
+    // Going back is for the calendar alone.
+    clock.Advance(-5000);
+    EXPECT_EQ(plat::Time(), -5);
+    EXPECT_EQ(plat::MonotonicMilliseconds(), 2499);
+}
+
+TEST(Clock, TheSystemsMonotonicTimeMovesWithASleep) {
+    const std::int64_t before = plat::MonotonicMilliseconds();
+    plat::Sleep(20);
+    EXPECT_GE(plat::MonotonicMilliseconds() - before, 20);
+}
+
 TEST(Clock, SundayIsWeekdayOne) {
     plat::ManualClock clock(2024, 5, 19, 0, 0, 0);
     plat::ScopedClock installed(&clock);

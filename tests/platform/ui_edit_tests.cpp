@@ -66,6 +66,56 @@ TEST_F(EditTest, LimitNeverCutsTextSetFromCodeButStillLetsItShrink) {
     EXPECT_EQ(Text(kName), cp::A("一二三四五")); // ReplaceSel is code, not typing
 }
 
+// A typing rule on the whole text works like the limit: typing that breaks it is refused, a paste is cut to
+// the whole characters that keep it, text set from code is never cut and may still shrink. Here the
+// rule is a name's room in a field of 9 UTF-8 bytes: three Chinese characters (6 GBK bytes) fill it.
+TEST_F(EditTest, ATypingRuleStopsTypingAndCutsPastesLikeTheLimit) {
+    auto fitsNine = [](const std::string& ansi) { return cp::AnsiToUtf8(ansi).size() <= 9; };
+    page.Edit(kName).SetTypingRule(fitsNine);
+    struct Case {
+        const char* start; // UTF-8, set from code
+        const char* typed; // UTF-8
+        const char* result;
+    } cases[] = {
+        {"", "你好吗呢", "你好吗"},
+        {"ab", "你好吗", "ab你好"},
+        {"", "abcdefghij", "abcdefghi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        page.Edit(kName).SetWindowText(cp::Utf8ToAnsi(c.start));
+        page.Edit(kName).SetFocus();
+        Line(kName)->end(false);
+        TypeText(W(kName), QString::fromUtf8(c.typed));
+        EXPECT_EQ(Text(kName), cp::Utf8ToAnsi(c.result));
+    }
+
+    page.Edit(kName).SetWindowText("a");
+    Line(kName)->end(false);
+    Paste(kName, QString::fromUtf8("一二三四"));
+    EXPECT_EQ(Text(kName), cp::A("a一二"));
+
+    // Code is not cut; the user may shorten such a text but not lengthen it.
+    page.Edit(kName).SetWindowText(cp::A("一二三四"));
+    EXPECT_EQ(Text(kName), cp::A("一二三四"));
+    page.Edit(kName).SetFocus();
+    Line(kName)->end(false);
+    QTest::keyClick(W(kName), Qt::Key_A);
+    EXPECT_EQ(Text(kName), cp::A("一二三四"));
+    QTest::keyClick(W(kName), Qt::Key_Backspace);
+    EXPECT_EQ(Text(kName), cp::A("一二三"));
+
+    // Together with a byte limit, the stricter of the two wins.
+    page.Edit(kName).LimitText(4);
+    page.Edit(kName).SetWindowText("");
+    TypeText(W(kName), QString::fromUtf8("你好吗"));
+    EXPECT_EQ(Text(kName), cp::A("你好"));
+    page.Edit(kName).LimitText(0);
+    page.Edit(kName).SetTypingRule(nullptr);
+    TypeText(W(kName), QString::fromUtf8("吗呢"));
+    EXPECT_EQ(Text(kName), cp::A("你好吗呢"));
+}
+
 TEST_F(EditTest, RefusedKeystrokesRaiseNoChange) {
     page.Edit(kName).LimitText(2);
     page.Edit(kName).SetWindowText("ab");

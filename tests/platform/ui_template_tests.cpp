@@ -227,6 +227,30 @@ TEST(TemplateCustom, AWidgetHostedInAPlaceholderSpeaksWithThePlaceholdersId) {
     EXPECT_EQ(page.Commands(0)[0].id, kGrid);
 }
 
+// A wrapper that keeps its state itself (the grid) learns from PreSubclassWindow that it now stands
+// for its control, whether bound by DDX_Control or by SubclassDlgItem.
+TEST(TemplateCustom, BindingAWrapperRunsItsPreSubclassWindowOnceItStandsForTheControl) {
+    struct Hooked : CWnd {
+        std::vector<QWidget*> seen;
+        void PreSubclassWindow() override { seen.push_back(widget()); }
+    };
+    QWidget host;
+    RecordingDialog page;
+    ASSERT_TRUE(page.Create(PageTemplate(), &host));
+    Hooked bound;
+    CDataExchange dx{&page, false};
+    DDX_Control(&dx, kGrid, bound);
+    ASSERT_EQ(bound.seen.size(), 1u);
+    EXPECT_EQ(bound.seen[0], page.GetDlgItem(kGrid)->widget());
+    EXPECT_EQ(page.GetDlgItem(kGrid), &bound);
+
+    Hooked missing;
+    ExpectLayerWarnings wrongId;
+    EXPECT_FALSE(missing.SubclassDlgItem(4242, &page));
+    EXPECT_TRUE(missing.seen.empty());
+    EXPECT_EQ(wrongId.Count(), 1);
+}
+
 // The average width of the 52 Latin letters and the line height: the two measures dialog units come from.
 QSizeF DialogUnitMeasure(const QFont& font) {
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");

@@ -129,6 +129,7 @@ struct SimRadio::Engine {
     int block = 0;           // read: block last sent; receive: next block expected
     int badCrcLeft = 0;
     bool duplicateDone = false, nakDone = false;
+    int eotNaks = 0;         // EOTs of this transfer answered with NAK
     bool receivingFirmware = false;
     std::vector<std::uint8_t> rx;
     Clock::time_point lastInput = Clock::now();
@@ -502,6 +503,7 @@ struct SimRadio::Engine {
         (firmware ? firmwareData : writeData).clear();
         block = 1;
         nakDone = false;
+        eotNaks = 0;
         rx.clear();
         Answer({'C'});
         state = State::Receive;
@@ -513,8 +515,19 @@ struct SimRadio::Engine {
                 rx.push_back(b);
             } else if (b == EOT) {
                 ++counters.eotsReceived;
-                Send(ACK);
-                ++(receivingFirmware ? counters.upgradesCompleted : counters.writesCompleted);
+                if (eotNaks < faults.recvEotNakTimes) {
+                    ++eotNaks;
+                    Nak();
+                    return;
+                }
+                if (faults.recvEotReply == ACK || faults.recvEotReply < 0) {
+                    if (faults.recvEotReply == ACK)
+                        Send(ACK);
+                    ++(receivingFirmware ? counters.upgradesCompleted : counters.writesCompleted);
+                } else {
+                    Send(static_cast<std::uint8_t>(faults.recvEotReply));
+                    ++counters.transfersAborted;
+                }
                 ToShell();
             } else if (b == CAN) {
                 CancelledByProgram();

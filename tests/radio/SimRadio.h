@@ -25,7 +25,7 @@
 //   "cps u 1 <pw>"     configuration write: the password rule, then 'C'; it checks each block
 //                      received (SOH, number, complement, CRC), keeps the sound ones, answers ACK (a
 //                      repeat of the previous block is acknowledged and not kept), NAK to a bad one,
-//                      and ACK to EOT.
+//                      and ACK to EOT (or what Faults tells it to).
 //   "reset 1"          restarts into the boot menu: a banner with "Press Any Key to continue"; any
 //                      byte then shows the menu with "3. update APP"; the line "3" answers 'C' and
 //                      the firmware follows as blocks, as in a write, ended by EOT.
@@ -94,6 +94,9 @@ struct Faults {
     int recvCanAtBlock = 0;             // answers CAN to this block and gives up
     int recvZeroAtBlock = 0;            // answers a zero byte to this block and gives up
     int recvStopAfterBlocks = 0;        // keeps this many blocks, then answers nothing more
+    int recvEotNakTimes = 0;            // answers NAK to this many EOTs before it takes one
+    int recvEotReply = 0x06;            // answer to the EOT it takes: ACK (the transfer completes),
+                                        // -1 nothing (completes too), another byte (it gives up)
 };
 
 // What the radio saw and did. All counts start at 0 with Start() and with ResetCounters().

@@ -420,6 +420,54 @@ TEST_F(SimRadioTest, ReceiveFaults) {
     EXPECT_EQ(radio.GetCounters().duplicatesReceived, 1);
 }
 
+TEST_F(SimRadioTest, TheEndOfAWriteIsAnsweredAsTold) {
+    struct Case {
+        const char* what;
+        int naks;
+        int reply;
+        std::vector<std::uint8_t> answers; // to each EOT sent, until one is not NAK
+        bool complete;
+    };
+    const std::uint8_t N = xmodem::NAK;
+    const Case cases[] = {
+        {"ACK", 0, xmodem::ACK, {xmodem::ACK}, true},
+        {"NAK twice, then ACK", 2, xmodem::ACK, {N, N, xmodem::ACK}, true},
+        {"nothing", 0, -1, {}, true},
+        {"CAN", 1, xmodem::CAN, {N, xmodem::CAN}, false},
+    };
+    const Bytes image = Pattern(300, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        simradio::Faults faults;
+        faults.recvEotNakTimes = c.naks;
+        faults.recvEotReply = c.reply;
+        Use({}, faults);
+        radio.ResetCounters();
+        Client client(3);
+        ASSERT_TRUE(client.opened);
+        client.Send("cps u 1 k7w3p9\n");
+        ASSERT_EQ(S(client.ReadN(1)), "C");
+        for (std::size_t k = 1; k <= 3; ++k) {
+            const auto block = *BuildXmodemBlock(image, k);
+            client.Send(Bytes(block.bytes.begin(), block.bytes.end()));
+            ASSERT_EQ(client.ReadN(1), Bytes{xmodem::ACK}) << k;
+        }
+        std::vector<std::uint8_t> answers;
+        for (;;) {
+            client.Send(xmodem::EOT);
+            const Bytes answer = client.ReadN(1, 300ms);
+            if (answer.empty())
+                break;
+            answers.push_back(answer[0]);
+            if (answer[0] != N)
+                break;
+        }
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(radio.GetCounters().writesCompleted, c.complete ? 1 : 0);
+        EXPECT_EQ(radio.GetCounters().eotsReceived, c.naks + 1);
+    }
+}
+
 TEST_F(SimRadioTest, ReplyFaults) {
     const std::string reply1 = "SN 4e0b19cf 1\r\n4\r\n> ";
     {

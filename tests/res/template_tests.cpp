@@ -6,8 +6,11 @@
 #include "core/App.h"
 #include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
+#include "pages/settings/DlgSetRcvGroup.h"
+#include "pages/channels/DlgSetZoneCh.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "res/Templates.h"
 
 #include <QAbstractButton>
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -193,11 +197,22 @@ TEST_F(TemplateTest, MainFormAndPageCaptionsFitInBothLanguages) {
     QWidget host;
     CDlgMain main;
     ASSERT_TRUE(main.CreateView(&host));
+    main.ShowWindow(plat::SW_SHOW);
+    host.resize(1400, 900);
+    host.show(); // the tree lays out its viewport when shown
+    // The tree's pictures, from the build's program folder.
+    plat::SetExeDirectoryForTest(QV_TEST_BIN_DIR "/");
+    main.BuildTreeImages();
+    plat::SetExeDirectoryForTest("");
     for (const char* language : {"0", "1"}) {
         SCOPED_TRACE(language);
         theApp.m_strLanguageType = language;
         main.InitMainPage();
         ExpectCaptionsFit(main, language);
+        // The navigation tree's texts, with their pictures and indents, fit the tree.
+        auto* tree = qobject_cast<QTreeView*>(main.m_treeCtrl.widget());
+        ASSERT_NE(tree, nullptr);
+        EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0), tree->viewport()->width());
         for (int index = 1; index <= 15; ++index) {
             if (CDialog* page = main.PageAt(index))
                 ExpectCaptionsFit(*page, language);
@@ -230,6 +245,8 @@ TEST_F(TemplateTest, ModalDialogCaptionsFitInBothLanguages) {
         {"About", [] { return std::make_unique<CAboutDlg>(); }},
         {"port", [] { return std::make_unique<CDlgSetComPort>(nullptr); }},
         {"password", [] { return std::make_unique<CDlgPassword>(nullptr); }},
+        {"Rx group members", [] { return std::make_unique<CDlgSetRcvGroup>(); }},
+        {"channel picker", [] { return std::make_unique<CDlgSetZoneCh>(); }},
     };
     for (const Modal& m : modals) {
         for (const char* language : {"0", "1"}) {

@@ -1,0 +1,48 @@
+#include "pages/channels/ListNames.h"
+
+#include "image/Codecs.h"
+#include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
+
+
+namespace list_names {
+
+namespace {
+
+// The bytes a name takes in its field.
+std::string StoredForm(const std::string& ansi) {
+    std::string utf8 = ansi;
+    ConvertAnsiToUtf8(utf8);
+    return std::string(CutUtf8(utf8, 32));
+}
+
+} // namespace
+
+std::string DefaultName(const char* prefix, int list) {
+    return std::string(prefix) + " " + std::to_string(list + 1);
+}
+
+std::string ShownName(const std::uint8_t (&field)[32], const char* prefix, int list) {
+    const std::string name = cp::Trim(ReadName(field));
+    return name.empty() ? DefaultName(prefix, list) : name;
+}
+
+bool HasDuplicate(const std::array<std::string, kLists>& texts) {
+    std::array<std::string, kLists> stored;
+    for (int i = 0; i < kLists; ++i)
+        stored[static_cast<size_t>(i)] = StoredForm(cp::Trim(texts[static_cast<size_t>(i)]));
+    for (int i = 0; i < kLists; ++i) {
+        if (stored[static_cast<size_t>(i)].empty())
+            continue;
+        for (int j = i + 1; j < kLists; ++j)
+            if (stored[static_cast<size_t>(i)] == stored[static_cast<size_t>(j)])
+                return true;
+    }
+    return false;
+}
+
+void StoreListName(std::uint8_t (&field)[32], const std::string& shown) {
+    StoreNameKept(field, shown, cp::Trim(shown));
+}
+
+} // namespace list_names

@@ -1,0 +1,263 @@
+// The keyboard table: where each key moves the focus over hidden rows and columns, which notifications
+// the owner gets and in what order, Shift extending the selection, and the keys that ask for an edit.
+#include "grid_fixture.h"
+
+#include <QKeyEvent>
+
+using namespace gridtest;
+using namespace grid;
+
+namespace {
+
+// 8 rows x 6 columns, one fixed row and column, all of it in view (no scroll bars).
+struct KeyCase {
+    const char* name;
+    CCellID start;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    CCellID want;
+    std::vector<Note> notes;
+    std::vector<int> hiddenRows = {3};
+    std::vector<int> hiddenCols = {3};
+};
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr auto kNone = Qt::NoModifier;
+constexpr auto kShift = Qt::ShiftModifier;
+constexpr auto kCtrl = Qt::ControlModifier;
+
+std::vector<Note> Moved(int row, int col) {
+    return {N(kGridSelChanging, row, col), N(kGridSelChanged, row, col)};
+}
+std::vector<Note> Scrolled(std::vector<Note> inner) {
+    inner.insert(inner.begin(), N(kGridScrolled, -1, -1));
+    inner.push_back(N(kGridScrolled, -1, -1));
+    return inner;
+}
+std::vector<Note> PageMoved(int row, int col) {
+    std::vector<Note> n = Moved(row, col);
+    n.insert(n.begin(), N(kGridScrolled, -1, -1));
+    return n;
+}
+
+class GridKeys : public GridTest, public ::testing::WithParamInterface<KeyCase> {};
+
+} // namespace
+
+TEST_P(GridKeys, MoveTheFocusAndTellTheOwner) {
+    const KeyCase& c = GetParam();
+    Fill(8, 6, 1, 1, 20, 50);
+    for (int r : c.hiddenRows)
+        grid().SetRowHeight(r, 0);
+    for (int col : c.hiddenCols)
+        grid().SetColumnWidth(col, 0);
+    ASSERT_EQ(grid().GetScrollBarState(), 0u);
+    grid().SetFocusCell(c.start);
+    Clear();
+    Key(c.key, c.mods);
+    EXPECT_EQ(grid().GetFocusCell(), c.want);
+    EXPECT_EQ(page.notes, c.notes);
+    if (c.want != c.start && c.mods == kNone) {
+        EXPECT_EQ(grid().GetSelectedCells(), std::set<CCellID>{c.want});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridKeys,
+    ::testing::Values(
+        KeyCase{"Down", {1, 1}, Qt::Key_Down, kNone, {2, 1}, Moved(2, 1)},
+        KeyCase{"DownSkipsAHiddenRow", {2, 1}, Qt::Key_Down, kNone, {4, 1}, Moved(4, 1)},
+        KeyCase{"DownOnTheLastRowStays", {7, 1}, Qt::Key_Down, kNone, {7, 1}, {}},
+        KeyCase{"UpOnTheFirstRowStays", {1, 2}, Qt::Key_Up, kNone, {1, 2}, {}},
+        KeyCase{"UpSkipsAHiddenRow", {4, 2}, Qt::Key_Up, kNone, {2, 2}, Moved(2, 2)},
+        KeyCase{"RightSkipsAHiddenColumn", {1, 2}, Qt::Key_Right, kNone, {1, 4}, Moved(1, 4)},
+        KeyCase{"RightOnTheLastColumnStays", {1, 5}, Qt::Key_Right, kNone, {1, 5}, {}},
+        KeyCase{"RightBeforeOnlyHiddenColumnsStays", {1, 4}, Qt::Key_Right, kNone, {1, 4}, {}, {3}, {3, 5}},
+        KeyCase{"LeftSkipsAHiddenColumn", {1, 4}, Qt::Key_Left, kNone, {1, 2}, Moved(1, 2)},
+        KeyCase{"LeftOnTheFirstColumnStays", {1, 1}, Qt::Key_Left, kNone, {1, 1}, {}},
+        KeyCase{"TabMovesRight", {2, 2}, Qt::Key_Tab, kNone, {2, 4}, Moved(2, 4)},
+        KeyCase{"TabWrapsToTheNextRow", {1, 5}, Qt::Key_Tab, kNone, {2, 1}, Moved(2, 1)},
+        KeyCase{"TabWrapsOverAHiddenRow", {2, 5}, Qt::Key_Tab, kNone, {4, 1}, Moved(4, 1)},
+        KeyCase{"TabOnTheLastCellStays", {7, 5}, Qt::Key_Tab, kNone, {7, 5}, {}},
+        KeyCase{"ShiftTabMovesLeft", {2, 4}, Qt::Key_Backtab, kShift, {2, 2}, Moved(2, 2)},
+        KeyCase{"ShiftTabWrapsToTheRowAbove", {2, 1}, Qt::Key_Backtab, kShift, {1, 5}, Moved(1, 5)},
+        KeyCase{"ShiftTabWrapsOverAHiddenRow", {4, 1}, Qt::Key_Backtab, kShift, {2, 5}, Moved(2, 5)},
+        KeyCase{"ShiftTabOnTheFirstCellStays", {1, 1}, Qt::Key_Backtab, kShift, {1, 1}, {}},
+        KeyCase{"Home", {2, 4}, Qt::Key_Home, kNone, {2, 1}, Moved(2, 1)},
+        KeyCase{"HomeSkipsHiddenColumns", {2, 4}, Qt::Key_Home, kNone, {2, 2}, Moved(2, 2), {3}, {1}},
+        KeyCase{"End", {2, 1}, Qt::Key_End, kNone, {2, 5}, Moved(2, 5)},
+        KeyCase{"EndSkipsHiddenColumns", {2, 1}, Qt::Key_End, kNone, {2, 4}, Moved(2, 4), {3}, {5}},
+        KeyCase{"CtrlHome", {5, 4}, Qt::Key_Home, kCtrl, {1, 1}, Scrolled(Moved(1, 1))},
+        KeyCase{"CtrlEnd", {2, 1}, Qt::Key_End, kCtrl, {7, 5}, Scrolled(Moved(7, 5))},
+        KeyCase{
+            "CtrlEndSkipsAHiddenLastRow", {2, 1}, Qt::Key_End, kCtrl, {6, 5}, Scrolled(Moved(6, 5)), {7}, {}},
+        KeyCase{"PageDownThatCannotScrollGoesToTheLastRow",
+                {2, 2},
+                Qt::Key_PageDown,
+                kNone,
+                {7, 2},
+                PageMoved(7, 2)},
+        KeyCase{"PageUpThatCannotScrollGoesToTheFirstRow",
+                {5, 2},
+                Qt::Key_PageUp,
+                kNone,
+                {1, 2},
+                PageMoved(1, 2)},
+        KeyCase{"PageDownOnTheLastRowOnlyScrolls",
+                {7, 2},
+                Qt::Key_PageDown,
+                kNone,
+                {7, 2},
+                {N(kGridScrolled, -1, -1)}},
+        KeyCase{"NoFocusCellNoMove", {-1, -1}, Qt::Key_Down, kNone, {-1, -1}, {}}));
+
+TEST_F(GridTest, ShiftExtendsFromTheSelectionStartAndTabAlwaysRestartsIt) {
+    Fill(8, 6, 1, 1, 20, 50);
+    grid().SetRowHeight(3, 0);
+    grid().SetFocusCell(1, 1);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(grid().GetSelectionStartCell(), CCellID(2, 1));
+    Key(Qt::Key_Down, kShift);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(4, 1));
+    EXPECT_EQ(grid().GetSelectedCellRange(), CCellRange(2, 1, 4, 1));
+    EXPECT_EQ(grid().GetSelectedCount(), 3);
+    Key(Qt::Key_Right, kShift);
+    EXPECT_EQ(grid().GetSelectedCellRange(), CCellRange(2, 1, 4, 2));
+    EXPECT_EQ(grid().GetSelectionStartCell(), CCellID(2, 1));
+    Key(Qt::Key_Backtab, kShift);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(4, 1));
+    EXPECT_EQ(grid().GetSelectionStartCell(), CCellID(4, 1));
+    EXPECT_EQ(grid().GetSelectedCells(), (std::set<CCellID>{{4, 1}}));
+
+    grid().EnableSelection(false);
+    grid().SetFocusCell(2, 2);
+    Clear();
+    Key(Qt::Key_Down, kShift);
+    Key(Qt::Key_Right, kShift);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(4, 3));
+    EXPECT_EQ(grid().GetSelectedCount(), 0);
+    EXPECT_EQ(page.notes, (std::vector<Note>{N(-100, 4, 2), N(-101, 4, 2), N(-100, 4, 3), N(-101, 4, 3)}));
+}
+
+// Keys the grid does not use go on to its parent, as unhandled keys do; keys it uses stop there.
+TEST_F(GridTest, KeysTheGridDoesNotUseReachItsParent) {
+    Fill(4, 4, 1, 1);
+    struct Spy : QObject {
+        int presses = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress)
+                ++presses;
+            return false;
+        }
+    } spy;
+    page.widget()->installEventFilter(&spy);
+    Key(Qt::Key_Down); // no focus cell: nothing to move
+    EXPECT_EQ(spy.presses, 1);
+    grid().SetFocusCell(1, 1);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(spy.presses, 1);
+    Key(Qt::Key_F5);
+    EXPECT_EQ(spy.presses, 2);
+    page.widget()->removeEventFilter(&spy);
+}
+
+struct EditKeyCase {
+    const char* name;
+    std::function<void(QWidget*)> press;
+    std::vector<RecordingGrid::EditRequest> edits;
+    bool readOnly = false;
+};
+void PrintTo(const EditKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class GridEditKeys : public GridTest, public ::testing::WithParamInterface<EditKeyCase> {};
+
+TEST_P(GridEditKeys, AskForAnEditOfTheFocusCell) {
+    const EditKeyCase& c = GetParam();
+    Fill(4, 4, 1, 1);
+    page.SetKeyFilter(false); // let Esc reach the grid
+    grid().SetFocusCell(2, 2);
+    if (c.readOnly)
+        grid().SetItemState(2, 2, grid().GetItemState(2, 2) | kCellReadOnly);
+    Clear();
+    c.press(widget());
+    EXPECT_EQ(grid().edits, c.edits);
+    // An editable cell is offered to the owner first; a read-only one is not.
+    EXPECT_EQ(page.Codes(kGridBeginLabelEdit).size(), c.readOnly ? 0u : c.edits.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridEditKeys,
+    ::testing::Values(
+        EditKeyCase{"F2", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F2); }, {{2, 2, 1}}},
+        EditKeyCase{"ALetter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }, {{2, 2, 'a'}}},
+        EditKeyCase{"ACapital", [](QWidget* w) { QTest::keyClick(w, 'A', kShift); }, {{2, 2, 'A'}}},
+        EditKeyCase{"Backspace", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backspace); }, {{2, 2, 8}}},
+        EditKeyCase{"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }, {{2, 2, ' '}}},
+        EditKeyCase{"AChineseCharacterAsItsGbkBytes",
+                    [](QWidget* w) {
+                        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString::fromUtf8("中"), kNone);
+                    },
+                    {{2, 2, 0xD6D0}}},
+        EditKeyCase{"EscapeDoesNot", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, {}},
+        EditKeyCase{"CtrlLetterDoesNot", [](QWidget* w) { QTest::keyClick(w, Qt::Key_B, kCtrl); }, {}},
+        EditKeyCase{"AltLetterDoesNot", [](QWidget* w) { QTest::keyClick(w, 'x', Qt::AltModifier); }, {}},
+        EditKeyCase{
+            "TabDoesNotWhileTheGridHandlesTab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }, {}},
+        EditKeyCase{"DeleteDoesNot", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Delete); }, {}},
+        EditKeyCase{"AReadOnlyCellIsAskedButNotOffered",
+                    [](QWidget* w) { QTest::keyClick(w, Qt::Key_F2); },
+                    {{2, 2, 1}},
+                    true}));
+
+TEST_F(GridTest, DeleteEmptiesTheSelectedCellsAndCtrlASelectsAll) {
+    Fill(4, 4, 1, 1);
+    grid().SetFocusCell(1, 1);
+    Key(Qt::Key_A, kCtrl);
+    EXPECT_EQ(grid().GetSelectedCount(), 9);
+    EXPECT_EQ(page.notes, (std::vector<Note>{N(-100, -1, -1), N(-101, 1, 1)}));
+    grid().SetSelectedRange(2, 2, 3, 2);
+    Clear();
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(grid().GetItemText(2, 2), "");
+    EXPECT_EQ(grid().GetItemText(3, 2), "");
+    EXPECT_EQ(grid().GetItemText(1, 1), "1,1");
+    EXPECT_EQ(page.notes, (std::vector<Note>{N(-105, 2, 2), N(-106, 2, 2), N(-105, 3, 2), N(-106, 3, 2)}));
+}
+
+TEST_F(GridTest, TabLeavesTheGridWhenAskedTo) {
+    Fill(4, 4, 1, 1);
+    grid().SetTabLeavesGrid(true);
+    grid().SetFocusCell(1, 1);
+    widget()->setFocus();
+    ASSERT_TRUE(widget()->hasFocus());
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(kAfterId)->widget());
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(1, 1));
+    EXPECT_TRUE(page.notes.empty());
+}
+
+TEST_F(GridTest, AnEditEndedByANavigationKeyMovesOnAndEditsTheNextCell) {
+    Fill(6, 4, 1, 1);
+    grid().SetRowHeight(3, 0);
+    grid().SetFocusCell(2, 2);
+    grid().OnEndInPlaceEdit(2, 2, "typed", VK_DOWN);
+    EXPECT_EQ(grid().GetItemText(2, 2), "typed");
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(4, 2));
+    EXPECT_EQ(grid().edits, (std::vector<RecordingGrid::EditRequest>{{4, 2, VK_DOWN}}));
+    EXPECT_EQ(page.notes, (std::vector<Note>{N(-106, 2, 2), N(-100, 4, 2), N(-101, 4, 2), N(-105, 4, 2)}));
+
+    // An unchanged text changes nothing; Enter moves nowhere; a refused text is put back.
+    Clear();
+    grid().OnEndInPlaceEdit(4, 2, "4,2", VK_RETURN);
+    EXPECT_TRUE(page.notes.empty());
+    EXPECT_TRUE(grid().edits.empty());
+    page.answer = [](const Note& n) -> LRESULT { return n.code == kGridEndLabelEdit ? -1 : 0; };
+    grid().OnEndInPlaceEdit(4, 2, "refused", 0);
+    EXPECT_EQ(grid().GetItemText(4, 2), "4,2");
+    // A cell that went while it was edited is left alone.
+    grid().OnEndInPlaceEdit(40, 2, "gone", VK_DOWN);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(4, 2));
+}
