@@ -4,8 +4,10 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 
 namespace plat {
@@ -16,6 +18,26 @@ namespace detail {
 namespace {
 constexpr int kStateRole = Qt::UserRole + 1;
 constexpr int kDataRole = Qt::UserRole;
+
+// Every row is as high as a row of Chinese text needs. The rows share one height (the list asks the
+// first row only), and a Latin first row alone would clip the Chinese glyphs of the rows below,
+// which the fallback font draws taller.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem probe(option);
+        initStyleOption(&probe, index);
+        probe.text = QStringLiteral("中Ag");
+        probe.features |= QStyleOptionViewItem::HasDisplay;
+        const QWidget* w = option.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        size.setHeight(std::max(
+            size.height(), style->sizeFromContents(QStyle::CT_ItemViewItem, &probe, QSize(), w).height()));
+        return size;
+    }
+};
 } // namespace
 
 ListWidget::ListWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
@@ -23,6 +45,7 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
+    setItemDelegate(new RowHeightDelegate(this));
     setAllColumnsShowFocus(true);
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);

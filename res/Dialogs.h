@@ -8,8 +8,6 @@
 namespace res {
 
 enum : int {
-    IDD_DLG02 = 314,
-    IDD_DLG03 = 316,
     IDD_DLG04 = 318,
     IDD_DLG05 = 319,
     IDD_DLG06 = 320,

@@ -2,6 +2,7 @@
 
 #include "res/Dialogs.h"
 #include "res/dialogs/ChannelListDialogs.h"
+#include "res/dialogs/ContactDialogs.h"
 #include "res/dialogs/LinkDialogs.h"
 #include "res/dialogs/LogKeyDialogs.h"
 #include "res/dialogs/MainDialogs.h"
@@ -17,6 +18,7 @@ const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
             &CallLogTemplate(),      &EncryptKeyTemplate(),   &RemoteControlTemplate(),
             &ButtonTemplate(),       &ZonePageTemplate(),     &ChannelPickerTemplate(),
             &ScanListPageTemplate(), &RoamListPageTemplate(),
+            &ContactsTemplate(),     &RxGroupTemplate(),      &SetRcvGroupTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())

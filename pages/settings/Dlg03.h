@@ -1,27 +1,61 @@
-// The Rx group page (dialog 316).
+// The Rx group page (dialog 316): the eight receive groups of the image.
 //
-// The page is not built yet: it is created, placed and shown by the main form like every page, and
-// its operations of the page contract do nothing until it is.
+// Each group is a name the page edits and up to 15 members, indexes into the group-contact table,
+// which the member picker (`CDlgSetRcvGroup`) chooses and the page only shows. The save stores the
+// names up to and including the first empty one and counts the groups in use before it; the
+// digital channel page offers that many groups as a channel's Rx group.
+//
+// Member indexes are shown as they stand: index 0 as the all-call contact, any other index with the
+// name the group-contact record at that place holds now (nothing for an index past the table). Texts
+// are ANSI (GBK).
 #pragma once
 
 #include "platform/Dialog.h"
+
+#include <string>
 
 class CDlgMainBase;
 
 class CDlg03 : public plat::CDialog {
 public:
     enum { IDD = 316 };
+    static constexpr int kGroups = 8;
+    // Members shown per group.
+    static constexpr int kShownMembers = 15;
 
     CDlg03();
     ~CDlg03() override;
 
-    // Captions and list columns of the eight member lists.
+    // ---- the page contract ------------------------------------------------------------------------
+    // Captions and the columns of the eight member lists, which stay empty until the next refresh.
     void InitRxGroupPage();
-    // Writes the eight names and the head.
+    // Names 1 to 8 into the image up to the first empty one, and the number of groups before it.
     void SaveData();
-    // Refills names and member lists from the image.
+    // Names and members from the image, group by group up to the first empty stored name; with a
+    // stored group count of 0 every group shows empty.
     void RefreshRxGroups();
 
-    // The main form; null until it has created the page.
+    // ---- handlers (group 0..7) ----------------------------------------------------------------------
+    // Refuses an empty name; otherwise saves the page, hands the group to the member picker and
+    // refreshes the page when the picker ends with OK.
+    void OnBnClickedConfigContacts(int nGroup);
+    // Keeps a name within 16 columns (the main form's width rule).
+    void OnEnChangeRxGroupName(int nGroup);
+    void OnEnSetfocusRxGroupName(int nGroup);
+    // A name left with an empty name before it is emptied, and the focus goes to that empty name.
+    void OnEnKillfocusRxGroupName(int nGroup);
+
+    // ---- framework --------------------------------------------------------------------------------
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnCommand(int id, int code) override;
+
+    // The main form; null until it has created the page. The width rule and the hints need it.
     CDlgMainBase* m_pMainDlg = nullptr;
+    plat::CEdit m_editName[kGroups];
+    plat::CListCtrl m_listMembers[kGroups];
+
+private:
+    bool IsEnglish() const;
+    std::string TrimmedName(int nGroup) const;
 };

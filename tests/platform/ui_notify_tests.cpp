@@ -310,6 +310,18 @@ TEST_F(ListTest, MouseNotificationsCarryTheRowUnderTheCursor) {
               2);
 }
 
+// The rows share one height, taken from the first row; a Latin first row must not leave the Chinese
+// rows below it clipped (the fallback font draws them taller).
+TEST_F(ListTest, RowsAreAsHighAsChineseTextNeedsWhateverTheFirstRowHolds) {
+    list().SetItemText(2, 0, cp::A("王小明"));
+    view()->doItemsLayout();
+    const int latinFirst = view()->visualItemRect(view()->topLevelItem(2)).height();
+    list().SetItemText(0, 0, cp::A("调度中心"));
+    view()->doItemsLayout();
+    const int chineseFirst = view()->visualItemRect(view()->topLevelItem(2)).height();
+    EXPECT_GE(latinFirst, chineseFirst);
+}
+
 TEST_F(ListTest, ColumnsInsertDeleteAndWidths) {
     EXPECT_EQ(list().GetColumnCount(), 2);
     EXPECT_EQ(list().InsertColumn(1, "Mid", LVCFMT_RIGHT, 30), 1);

@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
+#include "pages/settings/DlgSetRcvGroup.h"
 #include "pages/channels/DlgSetZoneCh.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
@@ -244,6 +245,7 @@ TEST_F(TemplateTest, ModalDialogCaptionsFitInBothLanguages) {
         {"About", [] { return std::make_unique<CAboutDlg>(); }},
         {"port", [] { return std::make_unique<CDlgSetComPort>(nullptr); }},
         {"password", [] { return std::make_unique<CDlgPassword>(nullptr); }},
+        {"Rx group members", [] { return std::make_unique<CDlgSetRcvGroup>(); }},
         {"channel picker", [] { return std::make_unique<CDlgSetZoneCh>(); }},
     };
     for (const Modal& m : modals) {

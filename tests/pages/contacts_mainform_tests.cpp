@@ -1,0 +1,102 @@
+// The contacts and Rx group pages inside the real main form: the default images, a contact that the
+// Rx group picker then offers, the file that holds both, the main form's width rule and the language
+// toggle.
+#include "../app/main_fixture.h"
+
+#include "app/DlgMain.h"
+#include "app/MainFrame.h"
+#include "pages/settings/Dlg02.h"
+#include "pages/settings/Dlg03.h"
+#include "pages/settings/DlgSetRcvGroup.h"
+#include "platform/Dialog.h"
+#include "res/Menus.h"
+#include "res/dialogs/ContactDialogs.h"
+
+#include <cstring>
+
+using namespace maintest;
+using namespace plat;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings Row(const CListCtrl& list, int row) {
+    Strings out;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        out.push_back(list.GetItemText(row, c));
+    return out;
+}
+
+using ContactsMainFormTest = MainWindowTest;
+
+} // namespace
+
+TEST_F(ContactsMainFormTest, TheDefaultImagesShowTheAllCallContactAndTheGroupHoldingIt) {
+    StartMainWindow();
+    CDlg02& contacts = *m_view->m_pDlg02;
+    CDlg03& rx = *m_view->m_pDlg03;
+    ASSERT_EQ(contacts.m_listGroup.GetItemCount(), 1);
+    EXPECT_EQ(Row(contacts.m_listGroup, 0), (Strings{"1", A("全呼"), "16777215"}));
+    EXPECT_EQ(contacts.m_listPrivate.GetItemCount(), 0);
+    EXPECT_FALSE(contacts.m_editPrivateName.IsWindowEnabled());
+    EXPECT_EQ(rx.m_editName[0].GetWindowText(), A("接收组1"));
+    ASSERT_EQ(rx.m_listMembers[0].GetItemCount(), 1);
+    EXPECT_EQ(Row(rx.m_listMembers[0], 0), (Strings{"1", A("组呼"), A("全呼")}));
+
+    m_frame->OnCommand(res::ID_LANGUAGE_SWITCH);
+    EXPECT_EQ(Row(contacts.m_listGroup, 0), (Strings{"1", "All call", "16777215"}));
+    EXPECT_EQ(contacts.GetDlgItemText(res::dlg314::IDC_ADD_GROUP), "add");
+    EXPECT_EQ(rx.m_editName[0].GetWindowText(), "RX Group 1");
+    EXPECT_EQ(Row(rx.m_listMembers[0], 0), (Strings{"1", "Group call", "All call"}));
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ContactsMainFormTest, AContactAddedIsOfferedByThePickerAndSavedWithTheGroup) {
+    StartMainWindow();
+    CDlg02& contacts = *m_view->m_pDlg02;
+    CDlg03& rx = *m_view->m_pDlg03;
+    m_view->ShowPage(2);
+    contacts.OnCommand(res::dlg314::IDC_ADD_GROUP, BN_CLICKED);
+    contacts.m_editGroupName.SetWindowText(A("调度"));
+    m_view->ShowPage(3); // leaving the contacts page saves it
+
+    Strings offered;
+    SetModalResponder([&](CDialog& dlg) {
+        auto& picker = dynamic_cast<CDlgSetRcvGroup&>(dlg);
+        for (int r = 0; r < picker.m_listAvailable.GetItemCount(); ++r)
+            offered.push_back(picker.m_listAvailable.GetItemText(r, 1));
+        picker.OnCommand(res::dlg317::IDC_ADD_ALL, BN_CLICKED);
+        picker.OnCommand(res::dlg317::IDC_OK, BN_CLICKED);
+        return IDCANCEL;
+    });
+    rx.OnCommand(res::dlg316::IDC_RX_CONFIG1, BN_CLICKED);
+    EXPECT_EQ(offered, Strings{A("调度")});
+    EXPECT_EQ(rx.m_listMembers[0].GetItemCount(), 2);
+    EXPECT_EQ(rx.m_listMembers[0].GetItemText(1, 2), A("调度"));
+
+    m_fileAnswers.push_back(FileDialogResult{true, m_dir + "out.bin"});
+    m_frame->OnCommand(res::ID_FILE_SAVE);
+    const std::vector<unsigned char> file = ReadFile(m_dir + "out.bin");
+    ASSERT_EQ(file.size(), sizeof(ADData));
+    ADData saved{};
+    std::memcpy(&saved, file.data(), sizeof saved);
+    EXPECT_EQ(saved.contactsHead.groupCount.get(), 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.contacts[1].name)), "调度");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.contacts[1].id), 4), "1001");
+    EXPECT_EQ(saved.rcvGroupHead.groupsInUse, 1);
+    EXPECT_EQ(saved.rcvGroups[0].memberCount.get(), 2);
+    EXPECT_EQ(saved.rcvGroups[0].members[0].get(), 0);
+    EXPECT_EQ(saved.rcvGroups[0].members[1].get(), 1);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ContactsMainFormTest, TheMainFormKeepsRxGroupNamesWithinSixteenColumns) {
+    StartMainWindow();
+    CDlg03& rx = *m_view->m_pDlg03;
+    m_view->ShowPage(3);
+    rx.m_editName[1].SetWindowText("abcdefghijklmnopqrstu");
+    EXPECT_EQ(rx.m_editName[1].GetWindowText(), "abcdefghijklmnop");
+    rx.m_editName[2].SetWindowText(A("一二三四五六七八九十"));
+    EXPECT_EQ(rx.m_editName[2].GetWindowText(), A("一二三四五六七八"));
+}
