@@ -40,6 +40,8 @@ void FillFullImage(ADData& d) {
         std::snprintf(text, sizeof text, "Digital %03d", i + 1);
         StoreName(d.digitalChannels[i].name, text);
     }
+    for (ADDigitalChannel& c : d.digitalChannels)
+        c.ipSiteConnect = 1; // a roam list lists only channels with IP Site Connect
     d.analogHead.count = kAnalogChannelMax;
     for (int i = 1; i < kAnalogChannelMax; ++i) {
         d.analogChannels[i] = d.analogChannels[i % 4];
