@@ -1,6 +1,6 @@
 // The main form with every page holding a full image (512 digital and 512 analog channels, 512 group
-// and 512 private contacts, five zones of 100 channels, eight receive groups, every scan and roam
-// list full):
+// and 512 private contacts, five zones of 100 channels, eight receive groups of 15, every scan and
+// roam list full):
 //
 // - switching pages: the tree item of a page double-clicked (the page left saved, the page refreshed
 //   and shown, then painted), against filling plain Qt lists (QTableWidget) with the texts that page's
@@ -66,8 +66,10 @@ void FillFullImage(ADData& d) {
     for (int g = 0; g < kRcvGroupMax; ++g) {
         std::snprintf(text, sizeof text, "RX Group %d", g + 1);
         StoreName(d.rcvGroups[g].name, text);
-        d.rcvGroups[g].memberCount = kRcvGroupMemberSlots;
-        for (int m = 0; m < kRcvGroupMemberSlots; ++m)
+        // As many members as the group page lets the user choose.
+        constexpr int kMembers = 15;
+        d.rcvGroups[g].memberCount = kMembers;
+        for (int m = 0; m < kMembers; ++m)
             d.rcvGroups[g].members[m] = static_cast<std::uint16_t>(g * 10 + m);
     }
     d.zoneHead.zoneCount = kZonesUsed;
