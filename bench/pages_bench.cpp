@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -105,8 +106,11 @@ void FillFullImage(ADData& d) {
     }
 }
 
-// The texts of every list a page shows, as assistive technology reads them: one table per list.
-using Table = std::vector<std::vector<QString>>;
+// A list a page shows: its size on the page and its texts, as assistive technology reads them.
+struct Table {
+    QSize size;
+    std::vector<std::vector<QString>> cells;
+};
 std::vector<Table> ListTexts(QWidget* page) {
     std::vector<Table> tables;
     if (!page)
@@ -119,11 +123,12 @@ std::vector<Table> ListTexts(QWidget* page) {
         QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
         if (!table || table->rowCount() == 0)
             continue;
-        Table t(table->rowCount(), std::vector<QString>(table->columnCount()));
+        Table t{w->size(), std::vector<std::vector<QString>>(table->rowCount(),
+                                                             std::vector<QString>(table->columnCount()))};
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c)
                 if (QAccessibleInterface* cell = table->cellAt(r, c))
-                    t[r][c] = cell->text(QAccessible::Name);
+                    t.cells[r][c] = cell->text(QAccessible::Name);
         tables.push_back(std::move(t));
     }
     return tables;
@@ -171,6 +176,14 @@ Bench& TheBench() {
     return *g_bench;
 }
 
+// Medians: the machine may be busy, and a median shrugs off the runs it interrupted.
+double MedianMs(std::vector<double> seconds) {
+    if (seconds.empty())
+        return 0;
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2] * 1000;
+}
+
 struct PageFigures {
     double showMs = 0, leaveMs = 0, plainMs = 0;
     std::size_t cells = 0;
@@ -186,7 +199,7 @@ void BM_SwitchToPage(benchmark::State& state) {
         state.SkipWithError("the page shows no lists yet");
         return;
     }
-    double show = 0, leave = 0;
+    std::vector<double> show, leave;
     for (auto _ : state) {
         b.DoubleClick(kNeutralPage);
         auto begin = Clock::now();
@@ -197,14 +210,14 @@ void BM_SwitchToPage(benchmark::State& state) {
         const double l = std::chrono::duration<double>(Clock::now() - begin).count();
         b.DoubleClick(index);
         state.SetIterationTime(s);
-        show += s;
-        leave += l;
+        show.push_back(s);
+        leave.push_back(l);
     }
     PageFigures& f = g_pages[index];
-    f.showMs = show * 1000 / static_cast<double>(state.iterations());
-    f.leaveMs = leave * 1000 / static_cast<double>(state.iterations());
+    f.showMs = MedianMs(show);
+    f.leaveMs = MedianMs(leave);
     for (const Table& t : texts)
-        f.cells += t.empty() ? 0 : t.size() * t[0].size();
+        f.cells += t.cells.size() * t.cells[0].size();
     state.counters["leave_ms"] = f.leaveMs;
     state.counters["cells"] = static_cast<double>(f.cells);
 }
@@ -218,23 +231,24 @@ void BM_PlainQtFill(benchmark::State& state) {
         state.SkipWithError("the page shows no lists yet");
         return;
     }
+    // The form out of the way: nothing of it is painted or ticks while the plain lists are timed.
+    b.DoubleClick(kNeutralPage);
+    b.form->window.hide();
     QWidget window;
     window.resize(1500, 1000);
+    // Each plain list as large as the page's, so both show as many rows and columns.
     std::vector<QTableWidget*> lists;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    int y = 0;
+    for (const Table& t : texts) {
         lists.push_back(new QTableWidget(&window));
-        lists.back()->setGeometry(0, static_cast<int>(i) * 200, 1500, 200);
+        lists.back()->setGeometry(0, y, t.size.width(), t.size.height());
+        y += t.size.height();
     }
     window.show();
     QCoreApplication::processEvents();
-    double total = 0;
-    for (auto _ : state) {
-        for (QTableWidget* list : lists)
-            list->setRowCount(0);
-        QCoreApplication::processEvents();
-        const auto begin = Clock::now();
+    auto fill = [&] {
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            const Table& t = texts[i];
+            const auto& t = texts[i].cells;
             QTableWidget* list = lists[i];
             list->setColumnCount(static_cast<int>(t[0].size()));
             list->setRowCount(static_cast<int>(t.size()));
@@ -243,11 +257,26 @@ void BM_PlainQtFill(benchmark::State& state) {
                     list->setItem(r, c, new QTableWidgetItem(t[r][c]));
         }
         QCoreApplication::processEvents(); // painted
+    };
+    auto empty = [&] {
+        for (QTableWidget* list : lists)
+            list->setRowCount(0);
+        QCoreApplication::processEvents();
+    };
+    fill(); // once untimed, as the page was shown once before its timing
+    std::vector<double> times;
+    for (auto _ : state) {
+        empty();
+        const auto begin = Clock::now();
+        fill();
         const double s = std::chrono::duration<double>(Clock::now() - begin).count();
         state.SetIterationTime(s);
-        total += s;
+        times.push_back(s);
     }
-    g_pages[index].plainMs = total * 1000 / static_cast<double>(state.iterations());
+    g_pages[index].plainMs = MedianMs(times);
+    window.hide();
+    b.form->window.show();
+    QCoreApplication::processEvents();
 }
 
 // Tree indexes: digital channels, contacts, analog channels, receive groups, zones, scan lists,
@@ -256,8 +285,8 @@ void Pages(benchmark::internal::Benchmark* b) {
     for (int index : {4, 2, 5, 3, 6, 10, 11, 7})
         b->Arg(index);
 }
-BENCHMARK(BM_SwitchToPage)->Apply(Pages)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainQtFill)->Apply(Pages)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToPage)->Apply(Pages)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainQtFill)->Apply(Pages)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double g_saveMs = 0, g_openMs = 0;
 
@@ -266,7 +295,7 @@ void BM_FileSave(benchmark::State& state) {
     const std::string path = (b.work.path() / "saved.bin").string();
     const auto previous = plat::SetFileDialogResponder(
         [&](const plat::FileDialogRequest&) { return plat::FileDialogResult{true, path}; });
-    double total = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         b.messages.texts.clear();
         const auto begin = Clock::now();
@@ -277,10 +306,10 @@ void BM_FileSave(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(s);
-        total += s;
+        times.push_back(s);
     }
     plat::SetFileDialogResponder(previous);
-    g_saveMs = total * 1000 / static_cast<double>(state.iterations());
+    g_saveMs = MedianMs(times);
 }
 
 void BM_FileOpen(benchmark::State& state) {
@@ -288,7 +317,7 @@ void BM_FileOpen(benchmark::State& state) {
     const std::string path = (b.work.path() / "full.bin").string();
     const auto previous = plat::SetFileDialogResponder(
         [&](const plat::FileDialogRequest&) { return plat::FileDialogResult{true, path}; });
-    double total = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         b.messages.texts.clear();
         const auto begin = Clock::now();
@@ -299,13 +328,13 @@ void BM_FileOpen(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(s);
-        total += s;
+        times.push_back(s);
     }
     plat::SetFileDialogResponder(previous);
-    g_openMs = total * 1000 / static_cast<double>(state.iterations());
+    g_openMs = MedianMs(times);
 }
-BENCHMARK(BM_FileSave)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileOpen)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileSave)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileOpen)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -322,12 +351,12 @@ int main(int argc, char** argv) {
     for (const auto& [index, f] : g_pages) {
         if (f.plainMs <= 0 || f.showMs <= 0)
             continue;
-        std::printf("page %d (%zu cells): show %.2f ms + leave %.2f ms, plain Qt fill %.2f ms, ratio %.2f "
+        std::printf("page %d (%zu cells), medians: show %.2f ms + leave %.2f ms, plain Qt fill %.2f ms, ratio %.2f "
                     "(target 2)\n",
                     index, f.cells, f.showMs, f.leaveMs, f.plainMs, (f.showMs + f.leaveMs) / f.plainMs);
     }
     if (g_saveMs > 0 || g_openMs > 0)
-        std::printf("File Save %.2f ms, File Open %.2f ms with every page full (target 50 ms each)\n",
+        std::printf("File Save %.2f ms, File Open %.2f ms (medians) with every page full (target 50 ms each)\n",
                     g_saveMs, g_openMs);
     return 0;
 }
