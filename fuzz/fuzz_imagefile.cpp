@@ -68,7 +68,8 @@ void CheckOnlyListsChanged(const ADData& before, const ADData& after) {
     Check(std::memcmp(a + kOffsetExtraSetting, b + kOffsetExtraSetting, kImageSize - kOffsetExtraSetting) == 0);
     for (int z = 0; z < kZonesUsed; ++z) {
         Check(std::memcmp(before.zones[z].name, after.zones[z].name, sizeof before.zones[z].name) == 0);
-        Check(after.zones[z].memberCount.get() + 1 >= before.zones[z].memberCount.get());
+        // Every entry naming the channel goes, so the count may fall by more than one, never rise.
+        Check(after.zones[z].memberCount.get() <= before.zones[z].memberCount.get());
     }
 }
 

@@ -151,8 +151,23 @@ public:
     void Reconcile();
     // Puts Qt's selection back to the reported states (after a row removal moved it).
     void ApplyStatesToQt();
+    // The same after a row was inserted or removed at `row`, but only when Qt's selection or current
+    // row near it differs from the reported states: Qt moves its selection to a neighbour of a
+    // removed current row and never elsewhere, so a fill of many rows costs no pass over all rows.
+    void ApplyStatesNear(int row);
     UINT StoredState(int row) const;
     void SetStoredState(int row, UINT state);
+
+    // Rows appended while the list's redraw is off (CWnd::SetRedraw) wait here, outside Qt's model,
+    // so a refill of many rows costs no per-row and per-cell signals; Flush gives them to Qt in one
+    // insertion. Every operation on the list that needs Qt's rows flushes first.
+    bool batching = false;
+    std::vector<QTreeWidgetItem*> pending;
+    void Flush();
+    int RowCount() const { return topLevelItemCount() + static_cast<int>(pending.size()); }
+    // Row `row` whether given to Qt or waiting; null when there is no such row.
+    QTreeWidgetItem* ItemAt(int row) const;
+    ~ListWidget() override;
 
     QPersistentModelIndex focusRow;
     int inCode = 0;

@@ -68,13 +68,36 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
     });
 }
 
+ListWidget::~ListWidget() {
+    qDeleteAll(pending);
+}
+
+QTreeWidgetItem* ListWidget::ItemAt(int row) const {
+    const int given = topLevelItemCount();
+    if (row < 0 || row >= RowCount())
+        return nullptr;
+    return row < given ? topLevelItem(row) : pending[static_cast<std::size_t>(row - given)];
+}
+
+void ListWidget::Flush() {
+    if (pending.empty())
+        return;
+    ++inCode;
+    const int first = topLevelItemCount();
+    const QList<QTreeWidgetItem*> items(pending.begin(), pending.end());
+    pending.clear();
+    addTopLevelItems(items);
+    ApplyStatesNear(first);
+    --inCode;
+}
+
 UINT ListWidget::StoredState(int row) const {
-    QTreeWidgetItem* it = topLevelItem(row);
+    QTreeWidgetItem* it = ItemAt(row);
     return it ? it->data(0, kStateRole).toUInt() : 0;
 }
 
 void ListWidget::SetStoredState(int row, UINT state) {
-    if (QTreeWidgetItem* it = topLevelItem(row))
+    if (QTreeWidgetItem* it = ItemAt(row))
         it->setData(0, kStateRole, state);
 }
 
@@ -132,7 +155,20 @@ void ListWidget::ApplyStatesToQt() {
     --inCode;
 }
 
+void ListWidget::ApplyStatesNear(int row) {
+    QItemSelectionModel* sm = selectionModel();
+    bool differs = focusRow.isValid() ? sm->currentIndex().row() != focusRow.row() : false;
+    for (int r = row - 1; r <= row + 1 && !differs; ++r) {
+        if (r < 0 || r >= topLevelItemCount())
+            continue;
+        differs = sm->isRowSelected(r, QModelIndex()) != bool(StoredState(r) & LVIS_SELECTED);
+    }
+    if (differs)
+        ApplyStatesToQt();
+}
+
 void ListWidget::UserOp(const std::function<void()>& op) {
+    Flush();
     QPointer<ListWidget> alive(this);
     ++m_userOp;
     m_currentMoved = false;
@@ -290,7 +326,7 @@ void ShiftColumns(ListWidget* l, int from, int to) {
     for (int r = 0; r < l->topLevelItemCount(); ++r) {
         QTreeWidgetItem* it = l->topLevelItem(r);
         it->setText(to, it->text(from));
-        it->setTextAlignment(to, Qt::Alignment(it->textAlignment(from)));
+        it->setData(to, Qt::TextAlignmentRole, it->data(from, Qt::TextAlignmentRole));
     }
 }
 } // namespace
@@ -299,6 +335,7 @@ int CListCtrl::InsertColumn(int col, const std::string& heading, int format, int
     auto* l = As<ListWidget>(this);
     if (!l || col < 0)
         return -1;
+    l->Flush();
     ++l->inCode;
     const int n = l->columnCount();
     col = std::min(col, n);
@@ -333,6 +370,7 @@ bool CListCtrl::DeleteColumn(int col) {
     auto* l = As<ListWidget>(this);
     if (!l || col < 0 || col >= l->columnCount())
         return false;
+    l->Flush();
     ++l->inCode;
     const int n = l->columnCount();
     std::vector<int> widths;
@@ -384,16 +422,23 @@ int CListCtrl::InsertItem(int row, const std::string& text) {
     auto* l = As<ListWidget>(this);
     if (!l || row < 0)
         return -1;
-    ++l->inCode;
-    row = std::min(row, l->topLevelItemCount());
     auto* it = new QTreeWidgetItem;
     it->setData(0, kStateRole, 0u);
     it->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
+    // Left is what a cell without an alignment of its own shows.
     for (int c = 0; c < l->columnCount(); ++c)
-        it->setTextAlignment(c, AlignOf(l->columns[static_cast<size_t>(c)].format));
+        if (const int format = l->columns[static_cast<size_t>(c)].format; format != LVCFMT_LEFT)
+            it->setTextAlignment(c, AlignOf(format));
     it->setText(0, AnsiToQString(text));
+    if (l->batching && row >= l->RowCount()) {
+        l->pending.push_back(it);
+        return l->RowCount() - 1;
+    }
+    l->Flush();
+    ++l->inCode;
+    row = std::min(row, l->topLevelItemCount());
     l->insertTopLevelItem(row, it);
-    l->ApplyStatesToQt(); // Qt may have moved its selection for the new row
+    l->ApplyStatesNear(row); // the rows after it keep their states as they move down
     --l->inCode;
     return row;
 }
@@ -402,7 +447,7 @@ bool CListCtrl::SetItemText(int row, int subItem, const std::string& text) {
     auto* l = As<ListWidget>(this);
     if (!l || subItem < 0 || subItem >= std::max(1, l->columnCount()))
         return false;
-    QTreeWidgetItem* it = l->topLevelItem(row);
+    QTreeWidgetItem* it = l->ItemAt(row);
     if (!it)
         return false;
     it->setText(subItem, AnsiToQString(text));
@@ -413,20 +458,27 @@ std::string CListCtrl::GetItemText(int row, int subItem) const {
     auto* l = As<ListWidget>(this);
     if (!l || row < 0 || subItem < 0 || subItem >= std::max(1, l->columnCount()))
         return {};
-    QTreeWidgetItem* it = l->topLevelItem(row);
+    QTreeWidgetItem* it = l->ItemAt(row);
     return it ? QStringToAnsi(it->text(subItem)) : std::string();
 }
 
 bool CListCtrl::DeleteItem(int row) {
     auto* l = As<ListWidget>(this);
-    if (!l || row < 0 || row >= l->topLevelItemCount())
+    if (!l || row < 0 || row >= l->RowCount())
         return false;
+    l->Flush();
     ++l->inCode;
     if (l->focusRow.isValid() && l->focusRow.row() == row)
         l->focusRow = QPersistentModelIndex();
+    // Qt selects the next row when the current one goes; the framework selects nothing. Without a
+    // current row Qt has nothing to move, and what it might still have moved is put back.
+    QItemSelectionModel* sm = l->selectionModel();
+    if (sm->currentIndex().isValid() && sm->currentIndex().row() == row)
+        sm->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     delete l->takeTopLevelItem(row);
-    // Qt selects the next row when the current one goes; the framework selects nothing.
-    l->ApplyStatesToQt();
+    if (l->focusRow.isValid())
+        sm->setCurrentIndex(l->focusRow, QItemSelectionModel::NoUpdate);
+    l->ApplyStatesNear(row);
     --l->inCode;
     return true;
 }
@@ -436,6 +488,8 @@ bool CListCtrl::DeleteAllItems() {
     if (!l)
         return false;
     ++l->inCode;
+    qDeleteAll(l->pending);
+    l->pending.clear();
     l->focusRow = QPersistentModelIndex();
     l->clear();
     --l->inCode;
@@ -444,12 +498,12 @@ bool CListCtrl::DeleteAllItems() {
 
 int CListCtrl::GetItemCount() const {
     auto* l = As<ListWidget>(this);
-    return l ? l->topLevelItemCount() : 0;
+    return l ? l->RowCount() : 0;
 }
 
 bool CListCtrl::SetItemData(int row, DWORD_PTR data) {
     auto* l = As<ListWidget>(this);
-    QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
+    QTreeWidgetItem* it = l ? l->ItemAt(row) : nullptr;
     if (!it)
         return false;
     ++l->inCode;
@@ -460,7 +514,7 @@ bool CListCtrl::SetItemData(int row, DWORD_PTR data) {
 
 DWORD_PTR CListCtrl::GetItemData(int row) const {
     auto* l = As<ListWidget>(this);
-    QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
+    QTreeWidgetItem* it = l ? l->ItemAt(row) : nullptr;
     return it ? static_cast<DWORD_PTR>(it->data(0, kDataRole).toULongLong()) : 0;
 }
 
@@ -468,6 +522,7 @@ bool CListCtrl::SetItemState(int row, UINT state, UINT mask) {
     auto* l = As<ListWidget>(this);
     if (!l)
         return false;
+    l->Flush();
     const int n = l->topLevelItemCount();
     if (row >= n || row < -1)
         return false;
@@ -513,7 +568,7 @@ int CListCtrl::GetNextItem(int start, UINT flags) const {
     if (!l)
         return -1;
     const UINT want = flags & (LVNI_SELECTED | LVNI_FOCUSED);
-    for (int r = std::max(0, start + 1); r < l->topLevelItemCount(); ++r) {
+    for (int r = std::max(0, start + 1); r < l->RowCount(); ++r) {
         const UINT s = l->StoredState(r);
         if (((want & LVNI_SELECTED) && !(s & LVIS_SELECTED)) ||
             ((want & LVNI_FOCUSED) && !(s & LVIS_FOCUSED)))
@@ -526,7 +581,7 @@ int CListCtrl::GetNextItem(int start, UINT flags) const {
 UINT CListCtrl::GetSelectedCount() const {
     auto* l = As<ListWidget>(this);
     UINT n = 0;
-    for (int r = 0; l && r < l->topLevelItemCount(); ++r)
+    for (int r = 0; l && r < l->RowCount(); ++r)
         if (l->StoredState(r) & LVIS_SELECTED)
             ++n;
     return n;
@@ -534,6 +589,8 @@ UINT CListCtrl::GetSelectedCount() const {
 
 bool CListCtrl::EnsureVisible(int row, bool) {
     auto* l = As<ListWidget>(this);
+    if (l)
+        l->Flush();
     QTreeWidgetItem* it = l ? l->topLevelItem(row) : nullptr;
     if (!it)
         return false;
@@ -545,6 +602,7 @@ int CListCtrl::HitTest(CPoint clientPoint) const {
     auto* l = As<ListWidget>(this);
     if (!l)
         return -1;
+    l->Flush();
     const QPoint vp = l->viewport()->mapFrom(l, QPoint(clientPoint.x, clientPoint.y));
     const QModelIndex idx = l->indexAt(vp);
     return idx.isValid() ? idx.row() : -1;
@@ -554,6 +612,7 @@ int CListCtrl::GetTopIndex() const {
     auto* l = As<ListWidget>(this);
     if (!l)
         return 0;
+    l->Flush();
     const QModelIndex idx = l->indexAt(QPoint(1, 1));
     return idx.isValid() ? idx.row() : 0;
 }

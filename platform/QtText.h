@@ -14,12 +14,28 @@
 
 namespace plat {
 
+// Plain ASCII (most texts: numbers, frequencies, English) is the same in every form and is copied
+// as it is; anything else goes through the code-page conversion.
 inline QString AnsiToQString(std::string_view ansi) {
+    bool ascii = true;
+    for (char c : ansi)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return QString::fromLatin1(ansi.data(), static_cast<qsizetype>(ansi.size()));
     const std::u16string u = cp::AnsiToUtf16(ansi);
-    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
+    return QString(reinterpret_cast<const QChar*>(u.data()), static_cast<qsizetype>(u.size()));
 }
 
 inline std::string QStringToAnsi(const QString& text) {
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        std::string out(static_cast<std::size_t>(text.size()), '\0');
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[static_cast<std::size_t>(i)] = static_cast<char>(text[i].unicode());
+        return out;
+    }
     return cp::Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                                static_cast<std::size_t>(text.size())));
 }

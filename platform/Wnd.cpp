@@ -588,6 +588,20 @@ void CWnd::UpdateWindow() {
     Invalidate();
 }
 
+void CWnd::SetRedraw(bool redraw) {
+    QWidget* w = m_widget.data();
+    if (!w)
+        return;
+    if (auto* list = dynamic_cast<detail::ListWidget*>(w)) {
+        list->batching = !redraw;
+        if (redraw)
+            list->Flush();
+    }
+    w->setUpdatesEnabled(redraw);
+    if (redraw)
+        w->update();
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT ms) {
     if (id == 0)
         return 0;

@@ -102,6 +102,10 @@ public:
 
     void Invalidate(bool erase = true); // update()
     void UpdateWindow();                // update()
+    // WM_SETREDRAW: with false the window is not painted until SetRedraw(true), which repaints it.
+    // A list fills faster meanwhile: rows appended while its redraw is off reach Qt in one insertion
+    // when redraw comes back (or before any other operation on the list needs them there).
+    void SetRedraw(bool redraw = true);
     void RedrawWindow() { Invalidate(); }
 
     // ---- timers -----------------------------------------------------------------------------------

@@ -12,7 +12,6 @@ struct PageSize {
 
 // Sizes of the page templates, in dialog units.
 constexpr PageSize kPageSizes[] = {
-    {IDD_DLG04, 600, 330}, {IDD_DLG05, 600, 330},
     {IDD_DLG07, 809, 465},
 };
 

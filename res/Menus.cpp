@@ -64,6 +64,26 @@ const std::vector<MenuPopupDef> kMenuChinese = {
 
 const std::vector<MenuPopupDef> kNoMenu;
 
+const plat::MenuTemplate& AnalogChannelMenu() {
+    static const plat::MenuTemplate m{
+        IDR_MENU_ANALOG_CHANNEL,
+        {{0,
+          "Channel",
+          plat::MF_POPUP,
+          {{ID_ANALOG_COPY_CHANNEL, "Copy", 0, {}}, {ID_ANALOG_PASTE_CHANNEL, "Paste", 0, {}}}}}};
+    return m;
+}
+
+const plat::MenuTemplate& DigitalChannelMenu() {
+    static const plat::MenuTemplate m{
+        IDR_MENU_DIGITAL_CHANNEL,
+        {{0,
+          "Channel",
+          plat::MF_POPUP,
+          {{ID_DIGITAL_COPY_CHANNEL, "Copy", 0, {}}, {ID_DIGITAL_PASTE_CHANNEL, "Paste", 0, {}}}}}};
+    return m;
+}
+
 const char* const kCaptionsEnglish[15] = {"Open",  "", "Save",  "", "Port", "", "Read", "",
                                           "Write", "", "About", "", "",     "", ""};
 const char* const kCaptionsChinese[15] = {"打开", "", "保存", "", "端口", "", "读频", "",
@@ -99,6 +119,15 @@ const std::vector<AcceleratorDef> kAccelerators = {
 };
 
 } // namespace
+
+bool RegisterMenuResources() {
+    static const bool done = [] {
+        plat::RegisterMenuResource(AnalogChannelMenu());
+        plat::RegisterMenuResource(DigitalChannelMenu());
+        return true;
+    }();
+    return done;
+}
 
 const std::vector<MenuPopupDef>& LoadMenuResource(int id) {
     if (id == IDR_MAINFRAME)

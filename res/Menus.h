@@ -2,7 +2,12 @@
 //
 // Texts are UTF-8; '&' marks the mnemonic and "\t" separates the accelerator text, as in the
 // resource script. Both menus have the same structure and command ids (keep them in step).
+//
+// Also the pop-up menus the pages load with CMenu::LoadMenu (331 analog and 332 digital channel
+// list): any file that includes this header has them registered with the layer before main() runs.
 #pragma once
+
+#include "platform/Menu.h"
 
 #include <vector>
 
@@ -36,6 +41,21 @@ enum : unsigned {
 
 inline constexpr int IDR_MAINFRAME = 128; // English menu, toolbar, accelerators
 inline constexpr int IDR_MAINFRAME_CHINESE = 130;
+
+// Pop-up menus of the channel lists: one submenu holding Copy and Paste. The pages give the two items
+// their texts in the UI language before they show the menu.
+inline constexpr int IDR_MENU_ANALOG_CHANNEL = 331;
+inline constexpr int IDR_MENU_DIGITAL_CHANNEL = 332;
+enum : unsigned {
+    ID_ANALOG_COPY_CHANNEL = 32779,
+    ID_ANALOG_PASTE_CHANNEL = 32781,
+    ID_DIGITAL_COPY_CHANNEL = 32783,
+    ID_DIGITAL_PASTE_CHANNEL = 32784,
+};
+
+// Registers the pop-up menu resources with the layer (once; later calls do nothing).
+bool RegisterMenuResources();
+inline const bool kMenuResourcesRegistered = RegisterMenuResources();
 
 struct MenuItemDef {
     unsigned id;      // 0: separator

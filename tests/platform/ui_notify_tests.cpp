@@ -281,6 +281,75 @@ TEST_F(ListTest, NoItemChangedForTextDataCurrentRowOrDeletion) {
     EXPECT_EQ(list().GetItemCount(), 0);
 }
 
+// WM_SETREDRAW: while a list's redraw is off it is not painted, and the rows a page appends meanwhile
+// reach the view together when redraw is back on. The list answers for them all along, and the states
+// and notifications are those of rows inserted one by one.
+TEST_F(ListTest, RowsAppendedWhileRedrawIsOffReachTheViewWhenItIsBackOn) {
+    list().SetItemState(1, kSel | kFoc, kSel | kFoc);
+    page.events.clear();
+    list().SetRedraw(false);
+    EXPECT_FALSE(view()->updatesEnabled());
+    for (int i = 4; i < 10; ++i) {
+        EXPECT_EQ(list().InsertItem(i, std::to_string(i + 1)), i);
+        EXPECT_TRUE(list().SetItemText(i, 1, "row" + std::to_string(i)));
+    }
+    EXPECT_EQ(list().GetItemCount(), 10);
+    EXPECT_EQ(list().GetItemText(7, 1), "row7");
+    EXPECT_EQ(list().GetItemState(7, kSel | kFoc), 0u);
+    EXPECT_TRUE(list().SetItemData(8, 88));
+    EXPECT_EQ(list().GetItemData(8), 88u);
+    EXPECT_EQ(view()->topLevelItemCount(), 4); // not given to the view yet
+
+    list().SetRedraw(true);
+    EXPECT_TRUE(view()->updatesEnabled());
+    ASSERT_EQ(view()->topLevelItemCount(), 10);
+    EXPECT_EQ(view()->topLevelItem(7)->text(1), "row7");
+    EXPECT_EQ(list().GetItemData(8), 88u);
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_TRUE(view()->selectionModel()->isRowSelected(1, QModelIndex()));
+    EXPECT_TRUE(Changes().empty());
+
+    // What needs the rows in the view (a state, an insertion before the end, a deletion, the mouse)
+    // gives them to it first, redraw or not.
+    list().SetRedraw(false);
+    list().InsertItem(10, "11");
+    list().SetItemState(10, kSel, kSel);
+    EXPECT_EQ(view()->topLevelItemCount(), 11);
+    EXPECT_TRUE(view()->selectionModel()->isRowSelected(10, QModelIndex()));
+    list().InsertItem(11, "12");
+    list().InsertItem(0, "first");
+    EXPECT_EQ(view()->topLevelItemCount(), 13);
+    EXPECT_EQ(list().GetItemText(12, 0), "12");
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 11); // the selection moved down with its row
+    list().InsertItem(13, "14");
+    list().DeleteAllItems();
+    EXPECT_EQ(list().GetItemCount(), 0);
+    list().SetRedraw(true);
+    EXPECT_EQ(view()->topLevelItemCount(), 0);
+}
+
+// Rows inserted around a selected row leave the selection on that row (the framework moves it with
+// the row); filling a list from empty selects nothing and reports nothing.
+TEST_F(ListTest, InsertedRowsKeepTheSelectionOnItsRow) {
+    list().SetItemState(1, kSel | kFoc, kSel | kFoc);
+    page.events.clear();
+    list().InsertItem(0, "new first");
+    list().InsertItem(5, "new last");
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 2);
+    EXPECT_EQ(list().GetItemState(2, kSel | kFoc), kSel | kFoc);
+    ASSERT_EQ(view()->selectedItems().size(), 1);
+    EXPECT_EQ(view()->indexOfTopLevelItem(view()->selectedItems()[0]), 2);
+
+    list().DeleteAllItems();
+    for (int i = 0; i < 50; ++i)
+        list().InsertItem(i, std::to_string(i + 1));
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_EQ(list().GetSelectedCount(), 0u);
+    EXPECT_TRUE(view()->selectedItems().isEmpty());
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_FOCUSED), -1);
+}
+
 TEST_F(ListTest, AHandlerThatSelectsFromCodeInsideTheNotificationIsSafe) {
     // A handler may change states while it is told about a change (the add steps do).
     page.onNotify = [&](int, int code, void* p) -> LRESULT {

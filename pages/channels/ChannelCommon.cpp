@@ -1,0 +1,271 @@
+#include "pages/channels/ChannelCommon.h"
+
+#include "core/App.h"
+#include "core/DlgMainBase.h"
+#include "image/Codecs.h"
+#include "pages/settings/SettingsText.h"
+#include "platform/CString.h"
+#include "platform/CodePage.h"
+#include "platform/Menu.h"
+
+#include <cstdio>
+
+namespace channel {
+
+using settings_text::Pick;
+using settings_text::Trimmed;
+
+// ---- frequency texts ------------------------------------------------------------------------------
+
+std::string FreqFieldText(std::uint32_t word) {
+    return word == 0 ? std::string() : FreqWordToText(word);
+}
+
+std::uint32_t FreqFieldWord(std::string_view text) {
+    return TextToFreqWord(text);
+}
+
+std::string NormalisedFreqText(std::string_view text, double low, double high) {
+    const std::string trimmed = Trimmed(text);
+    double v = trimmed.empty() ? low : plat::AtoF(trimmed);
+    if (v < low)
+        v = low;
+    if (v > high)
+        v = high;
+    // Clamped to the band first, so the product stays far inside the range of int.
+    v = static_cast<int>(v * 100000.0 + 0.5) / 100000.0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6f", v);
+    return buf;
+}
+
+std::string NormalisedFreqText(std::string_view text) {
+    return NormalisedFreqText(text, theApp.m_dBandLow, theApp.m_dBandHigh);
+}
+
+bool IsCanonicalFreqText(std::string_view text) {
+    return NormalisedFreqText(text) == text;
+}
+
+std::uint32_t BandDefaultFreqWord(int freqRangeType) {
+    switch (freqRangeType) {
+    case 0:
+        return 0x13652500;
+    case 1:
+        return 0x35052500;
+    default:
+        return 0x40052500;
+    }
+}
+
+void FreqField::Put(const std::string& text, std::uint32_t word) {
+    m_shownText = text;
+    m_shownWord = word;
+    m_edit.SetWindowText(text);
+}
+
+void FreqField::Show(std::uint32_t word) {
+    Put(FreqFieldText(word), word);
+}
+
+void FreqField::CopyFrom(const FreqField& other) {
+    Put(other.m_edit.GetWindowText(), other.Word());
+}
+
+void FreqField::Normalise(double low, double high) {
+    const std::string text = NormalisedFreqText(m_edit.GetWindowText(), low, high);
+    Put(text, FreqFieldWord(text));
+}
+
+std::string FreqField::Text() const {
+    return Trimmed(m_edit.GetWindowText());
+}
+
+bool FreqField::Edited() const {
+    return m_edit.GetWindowText() != m_shownText;
+}
+
+std::uint32_t FreqField::Word() const {
+    return Edited() ? FreqFieldWord(m_edit.GetWindowText()) : m_shownWord;
+}
+
+// ---- the channel list -------------------------------------------------------------------------
+
+void ResetListColumns(plat::CListCtrl& list, std::span<const ListColumn> columns, bool english) {
+    list.DeleteAllItems();
+    while (list.DeleteColumn(0)) {
+    }
+    int col = 0;
+    for (const ListColumn& c : columns) {
+        list.InsertColumn(col, Pick(english, c.en, c.zh), plat::LVCFMT_LEFT, c.width);
+        if (c.width == 0)
+            list.SetColumnFixedWidth(col);
+        ++col;
+    }
+}
+
+std::string RowNumberText(int row) {
+    return std::to_string(row + 1);
+}
+
+int FirstSelectedRow(const plat::CListCtrl& list) {
+    return list.GetNextItem(-1, plat::LVNI_SELECTED);
+}
+
+NameCheck CheckNameAgainstList(const plat::CListCtrl& list, int curRow, std::string_view name) {
+    NameCheck out;
+    const int rows = list.GetItemCount();
+    for (int i = 0; i < rows; ++i) {
+        const std::string text = list.GetItemText(i, 1);
+        if (i == curRow) {
+            out.currentIsRow = true;
+            out.oldName = text;
+        } else if (text == name) {
+            out.duplicate = true;
+        }
+    }
+    return out;
+}
+
+std::string NumberedName(std::string_view prefix, int number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    return std::string(prefix) + digits;
+}
+
+// ---- records ------------------------------------------------------------------------------------
+
+void CopyChannelSettings(const ADAnalogChannel& from, ADAnalogChannel& to) {
+    to.rxFrequency = from.rxFrequency;
+    to.txFrequency = from.txFrequency;
+    to.rxTone = from.rxTone;
+    to.txTone = from.txTone;
+    to.flags = from.flags;
+    to.tailRevert = from.tailRevert;
+    to.scanList = from.scanList;
+}
+
+void CopyChannelSettings(const ADDigitalChannel& from, ADDigitalChannel& to) {
+    to.txFrequency = from.txFrequency;
+    to.rxFrequency = from.rxFrequency;
+    to.colourCode = from.colourCode;
+    to.txAdmit = from.txAdmit;
+    to.timeSlot = from.timeSlot;
+    to.callType = from.callType;
+    to.txContact = from.txContact;
+    to.rxGroup = from.rxGroup;
+    to.encryptKey = from.encryptKey;
+    to.scanList = from.scanList;
+    to.roamList = from.roamList;
+    to.ipSiteConnect = from.ipSiteConnect;
+    to.dualCapacityDirectMode = from.dualCapacityDirectMode;
+    to.txPower = from.txPower;
+}
+
+// ---- the name edit --------------------------------------------------------------------------------
+
+std::string CNameEdit::WithSelectionReplaced(const std::string& ansi) const {
+    // Positions count characters; a GBK character is one UTF-16 unit, so they index the UTF-16 form.
+    std::u16string text = cp::AnsiToUtf16(GetWindowText());
+    int start = 0, end = 0;
+    GetSel(start, end);
+    const auto len = static_cast<int>(text.size());
+    start = std::clamp(start, 0, len);
+    end = std::clamp(end, start, len);
+    text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start),
+                 cp::AnsiToUtf16(ansi));
+    return cp::Utf16ToAnsi(text);
+}
+
+bool CNameEdit::OnChar(plat::UINT nChar, plat::UINT, plat::UINT) {
+    if (nChar < 0x20)
+        return true; // Backspace and the clipboard keys
+    std::string ch;
+    if (nChar > 0xFF)
+        ch = {static_cast<char>(nChar >> 8), static_cast<char>(nChar & 0xFF)};
+    else
+        ch = std::string(1, static_cast<char>(nChar));
+    return NameFits(WithSelectionReplaced(ch), m_fieldBytes);
+}
+
+bool CNameEdit::OnPaste(std::string& ansi) {
+    // The longest front of the pasted text, in whole characters, that still fits.
+    std::string fit;
+    for (std::size_t i = 0; i < ansi.size();) {
+        const std::size_t width =
+            (cp::IsLeadByte(static_cast<unsigned char>(ansi[i])) && i + 1 < ansi.size()) ? 2 : 1;
+        const std::string next = fit + ansi.substr(i, width);
+        if (!NameFits(WithSelectionReplaced(next), m_fieldBytes))
+            break;
+        fit = next;
+        i += width;
+    }
+    ansi = fit;
+    return !fit.empty();
+}
+
+// ---- option lists -------------------------------------------------------------------------------
+
+void FillScanListOffer(plat::CComboBox& combo, const DBScan& scan, std::uint16_t excludedType,
+                       const std::string& noneText) {
+    combo.ResetContent();
+    combo.SetItemData(combo.AddString(noneText), 0);
+    for (int k = 1; k <= kScanListMax; ++k) {
+        const ADScanList& list = scan.lists[k - 1];
+        if (list.memberCount == 0)
+            continue;
+        bool offered = true;
+        for (const ADScanMember& m : list.members)
+            if (m.type == excludedType)
+                offered = false;
+        if (!offered)
+            continue;
+        std::string name = Trimmed(ReadName(list.name));
+        if (name.empty())
+            name = "Scan list " + std::to_string(k);
+        combo.SetItemData(combo.AddString(name), static_cast<plat::DWORD_PTR>(k));
+    }
+}
+
+int FindItemData(const plat::CComboBox& combo, plat::DWORD_PTR data) {
+    const int n = combo.GetCount();
+    for (int i = 0; i < n; ++i)
+        if (combo.GetItemData(i) == data)
+            return i;
+    return -1;
+}
+
+// ---- the list's right-click menu ----------------------------------------------------------------
+
+void TrackCopyPasteMenu(plat::CWnd& page, int menuId, plat::UINT copyId, plat::UINT pasteId, bool canPaste,
+                        bool english) {
+    plat::CMenu menu;
+    if (!menu.LoadMenu(static_cast<plat::UINT>(menuId)))
+        return;
+    plat::CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    popup->ModifyMenu(copyId, plat::MF_BYCOMMAND | plat::MF_STRING, copyId, Pick(english, "Copy", "复制"));
+    popup->ModifyMenu(pasteId, plat::MF_BYCOMMAND | plat::MF_STRING, pasteId, Pick(english, "Paste", "粘贴"));
+    popup->EnableMenuItem(pasteId, plat::MF_BYCOMMAND |
+                                       (canPaste ? plat::MF_ENABLED : plat::MF_GRAYED | plat::MF_DISABLED));
+    plat::CPoint at;
+    plat::GetCursorPos(&at);
+    popup->TrackPopupMenu(plat::TPM_LEFTALIGN | plat::TPM_RIGHTBUTTON, at.x, at.y, &page);
+    menu.DestroyMenu();
+}
+
+// ---- help texts ---------------------------------------------------------------------------------
+
+void ShowFreqHelp(CDlgMainBase* mainDlg, bool tx, bool english) {
+    if (!mainDlg)
+        return;
+    if (tx)
+        mainDlg->ShowHelpText(Pick(english, "TX frequency", "发射频率"),
+                              Pick(english, "Please input the TX frequency", "请输入发射频率"), "", "", "");
+    else
+        mainDlg->ShowHelpText(Pick(english, "RX frequency", "接收频率"),
+                              Pick(english, "Please input the RX frequency", "请输入接收频率"), "", "", "");
+}
+
+} // namespace channel
