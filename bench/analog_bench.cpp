@@ -152,6 +152,7 @@ void BM_SwitchToAnalogPage(benchmark::State& state) {
         main.widget()->resize(1500, 950);
         main.OnInitialUpdate(); // the default image of the language, every page refreshed
         FillImage(theApp.ADData);
+        main.ShowWindow(plat::SW_SHOW);
         host.show();
         main.ShowPage(5);
         Plain plain(main.m_pDlg05->m_listChannels);
@@ -172,8 +173,9 @@ void BM_SwitchToAnalogPage(benchmark::State& state) {
             state.SetIterationTime(t);
             pageTime += t;
         }
-        if (main.m_pDlg05->m_listChannels.GetItemCount() != kAnalogChannelMax)
-            state.SkipWithError("the list was not filled");
+        if (main.m_pDlg05->m_listChannels.GetItemCount() != kAnalogChannelMax ||
+            !main.m_pDlg05->m_listChannels.IsWindowVisible())
+            state.SkipWithError("the list was not filled and shown");
         Report(state, "switch to the analog page with 512 channels", pageTime, plainTime);
     }
     plat::SetMessageBoxResponder(old);

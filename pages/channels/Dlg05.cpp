@@ -195,12 +195,14 @@ void CDlg05::InitChannelPage() {
 
 void CDlg05::RefreshChannelList() {
     const int count = ClippedAnalogChannelCount(theApp.ADData);
+    // No painting while the rows go in: the list takes them in one go when redraw is back on.
+    m_listChannels.SetRedraw(false);
     m_listChannels.DeleteAllItems();
     for (int i = 0; i < count; ++i) {
         m_listChannels.InsertItem(i, channel::RowNumberText(i));
         FillChannelRow(i);
     }
-    m_listChannels.Invalidate();
+    m_listChannels.SetRedraw(true);
     EnableChannelControls(count != 0);
 
     const ADSysUserSet& sys = theApp.ADData.sysUserSet;

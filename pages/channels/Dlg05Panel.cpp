@@ -219,7 +219,6 @@ void CDlg05::ShowChannel(int nRow) {
     m_cmbCompander.SetCurSel(bit(kAnalogFlagCompander));
     m_cmbSpecCode.SetCurSel(bit(kAnalogFlagSpecCode));
     // A position past the list shows no selection and is kept.
-    m_cmbTailRevert.SetCurSel(-1);
     m_kept.Show(m_cmbTailRevert, rec.tailRevert);
     m_nCurRow = nRow;
     m_nShownRow = nRow;
