@@ -1,6 +1,7 @@
 #include "controls/GridCell.h"
 
 #include "controls/GridCtrl.h"
+#include "controls/InPlaceEdit.h"
 #include "platform/QtText.h"
 
 #include <QApplication>
@@ -361,6 +362,34 @@ void CGridCell::Reset() {
     m_bEditing = false;
     m_pGrid = nullptr;
     m_pEditWnd = nullptr;
+}
+
+QWidget* CGridCell::GetEditWnd() const {
+    return m_pEditWnd;
+}
+
+bool CGridCell::Edit(int nRow, int nCol, CRect rect, CPoint, UINT nID, UINT nChar) {
+    if (m_bEditing && m_pEditWnd) {
+        m_pEditWnd->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (!m_pGrid || !m_pGrid->GridWidget() || IsFixed() || IsReadOnly())
+        return false;
+    m_bEditing = true;
+    // The grid's rectangle is inclusive; the editor's is not.
+    const CRect area(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+    m_pEditWnd = new CInPlaceEdit(m_pGrid, area, nID, nRow, nCol, m_strText, nChar);
+    return true;
+}
+
+void CGridCell::EndEdit() {
+    if (m_pEditWnd)
+        m_pEditWnd->EndEdit();
+}
+
+void CGridCell::CancelEdit() {
+    if (m_pEditWnd)
+        m_pEditWnd->CancelEdit();
 }
 
 void CGridCell::OnEndEdit() {

@@ -15,6 +15,7 @@
 #include "controls/GridDefs.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 class QPainter;
 class QWidget;
 class CGridCtrl;
+class CInPlaceEdit;
 
 class CGridCellBase {
 public:
@@ -104,6 +106,8 @@ public:
     virtual bool Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar);
     virtual bool ValidateEdit(const char* text);
     virtual void EndEdit() {}
+    // Ends an open editor without taking its text.
+    virtual void CancelEdit() {}
     virtual void OnEndEdit() {}
     virtual void OnMouseEnter() {}
     virtual void OnMouseOver() {}
@@ -153,12 +157,17 @@ public:
     const QFont* GetFont() const override;
     const QFont* GetFontObject() const override;
     CGridCtrl* GetGrid() const override { return m_pGrid; }
-    QWidget* GetEditWnd() const override { return m_pEditWnd; }
+    QWidget* GetEditWnd() const override;
     UINT GetMargin() const override;
     bool IsDefaultFont() const override { return !m_plfFont; }
     bool IsEditing() const override { return m_bEditing; }
 
     void Reset() override;
+    // Opens a CInPlaceEdit over `rect` holding the cell's text (not for a fixed or read-only cell).
+    bool Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar) override;
+    // Ends the open editor, handing its text to the grid; CancelEdit hands back the text it began with.
+    void EndEdit() override;
+    void CancelEdit() override;
     void OnEndEdit() override;
 
 protected:
@@ -174,7 +183,7 @@ protected:
     UINT m_nMargin = grid::kUseDefault;
     bool m_bEditing = false;
     CGridCtrl* m_pGrid = nullptr;
-    QWidget* m_pEditWnd = nullptr;
+    QPointer<CInPlaceEdit> m_pEditWnd;
 
 private:
     mutable QString m_display;

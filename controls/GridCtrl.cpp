@@ -1,6 +1,8 @@
 // The grid as a whole: construction and destruction, its window, the default cells, cell lookup, the
 // notifications to the owner and the system colours.
 #include "controls/GridCtrl.h"
+#include "controls/GridDropTarget.h"
+#include "controls/TitleTip.h"
 
 #include "controls/GridAccessible.h"
 #include "controls/GridWidget.h"
@@ -164,6 +166,9 @@ void CGridCtrl::AttachWidget(grid::GridWidget* w) {
 
 void CGridCtrl::WidgetDestroyed() {
     m_widget = nullptr;
+    m_TitleTip.reset();
+    // The drop target watched the widget's client area; a new window registers a new one.
+    m_dropTarget.reset();
 }
 
 grid::GridWidget* CGridCtrl::GridWidget() const {

@@ -32,10 +32,14 @@
 #include <QColor>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+class CGridDropTarget;
+class CTitleTip;
+class QMimeData;
 class QPainter;
 class QRect;
 
@@ -84,6 +88,10 @@ public:
     enum : UINT { GVS_HEADER = 0x1, GVS_DATA = 0x2, GVS_BOTH = 0x3 };
     // The timer that scrolls while a mouse selection is dragged out of the cells.
     static constexpr plat::UINT_PTR kSelectionTimerId = 0x201;
+    // Mouse flag bits (the framework's MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL) and the
+    // left-button "key" that starts an edit by the mouse.
+    enum : UINT { kMouseLeft = 0x1, kMouseRight = 0x2, kMouseShift = 0x4, kMouseCtrl = 0x8 };
+    static constexpr UINT kLButtonKey = 1;
     // The in-place editor's control id.
     static constexpr UINT kInPlaceEditId = 8;
 
@@ -310,6 +318,10 @@ public:
     void SetSelectFixedColumns(bool bSelect = true) { m_bSelectFixedColumns = bSelect; }
     bool GetSelectFixedColumns() const { return m_bSelectFixedColumns; }
     void EnableTitleTips(bool bEnable = true) { m_bTitleTips = bEnable; }
+    // The title tip window (created at the first tip), null before.
+    CTitleTip* GetTitleTip() const { return m_TitleTip.get(); }
+    // Hides the title tip, when there is one.
+    void HideTitleTip();
     bool GetTitleTips() const { return m_bTitleTips; }
     void SetColumnResize(bool bResize = true) { m_bAllowColumnResize = bResize; }
     bool GetColumnResize() const { return m_bAllowColumnResize; }
@@ -360,6 +372,43 @@ public:
     bool OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     // The hover part of the mouse handling: over a header border the mode and the cursor say so.
     void OnMouseMove(UINT nFlags, CPoint point);
+    // The button handlers of the mouse machine (GridMouse.cpp). nFlags: the framework's MK_* bits of
+    // the buttons and keys held (kMouseShift, kMouseCtrl); point: client pixels of the event.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    // A click on a fixed-row (fixed-column) cell: sorting or selecting its column (row).
+    virtual void OnFixedRowClick(CCellID& cell);
+    virtual void OnFixedColumnClick(CCellID& cell);
+    // ---- drag and drop (GridDrop.cpp) ------------------------------------------------------------------
+    // Drop effects, as the framework's: none, copy, move.
+    enum : UINT { kDropNone = 0, kDropCopy = 1, kDropMove = 2 };
+    // Starts dragging the selection's text: -109 for its top-left cell, then the drag; a move empties
+    // the selection afterwards (CutSelectedText).
+    virtual void OnBeginDrag();
+    // A drag over the grid (`point` in client pixels, `ctrl` held or not). The answers are the drop
+    // effect: copy with Ctrl, else move; none where the grid cannot take the data. The cell under
+    // the drag carries the drop highlight.
+    virtual UINT OnDragEnter(const QMimeData* data, bool ctrl, CPoint point);
+    virtual UINT OnDragOver(const QMimeData* data, bool ctrl, CPoint point);
+    virtual void OnDragLeave();
+    // A drop: text is pasted at the highlighted cell (row drag mode off). A grid has no row order of
+    // its own, so a drop of rows (row drag mode on) is refused and changes nothing.
+    virtual bool OnDrop(const QMimeData* data, UINT dropEffect, CPoint point);
+    // Row drag mode (on by default): a drop moves the dragged row instead of pasting text.
+    void SetDragRowMode(bool b = true) { m_bDragRowMode = b; }
+    bool GetDragRowMode() const { return m_bDragRowMode; }
+    CCellID GetLastDragOverCell() const { return m_LastDragOverCell; }
+    // Runs the drag itself and answers the effect that the drop target chose. The default runs
+    // Qt's drag; tests put a function of their own.
+    using DragRunner = std::function<UINT(CGridCtrl& grid, QMimeData* data)>;
+    static void SetDragRunner(DragRunner runner);
+    // The client x (column sizing) or y (row sizing) of the sizing line, -1 when none is shown.
+    int GetSizingLine() const { return m_nSizingLine; }
+    bool IsLButtonDown() const { return m_bLMouseButtonDown; }
+    // The mouse is no longer the grid's (capture or focus lost): a sizing ends without a change.
+    void CancelMouseMode();
     // Sets the cursor for the mode or for the cell under `point` (client pixels).
     bool OnSetCursor(CPoint point);
     // The cursor the grid shows now (what OnSetCursor set last).
@@ -376,12 +425,39 @@ public:
     virtual bool ValidateEdit(int nRow, int nCol, const char* str);
     // Asks the focus cell to end its edit.
     virtual void EndEditing();
+    // Ends an open in-place edit without taking its text: the cell keeps what it held.
+    void CancelEditing();
+    // The most ANSI bytes the grid's own editor, paste and drop put into a cell of column `nCol`
+    // (whole characters; 0, the default, is no limit). Text set from code is never cut.
+    void SetColumnTextLimit(int nCol, int nBytes);
+    int GetColumnTextLimit(int nCol) const;
+    // `text` cut to the limit of column `nCol`, in whole characters.
+    std::string FitColumnText(int nCol, const std::string& text) const;
     // Stores "" in every selected cell through ValidateAndModifyCellContents (editable grid only).
     virtual void CutSelectedText();
-    // The clipboard commands. Copy, cut and paste need the clipboard support; here they do nothing.
+    // The clipboard text of the selection (GridClipboard.cpp): row by row, a tab between the columns
+    // of the selected range, CR LF between rows; an unselected cell in the range gives an empty field,
+    // a column of width 0 neither text nor tab. Null when nothing valid is selected.
+    virtual QMimeData* CopyTextFromGrid() const;
+    // The same text as ANSI; false when nothing valid is selected.
+    bool SelectionText(std::string* text) const;
+    // Pastes the text of `data` from (nRow, nCol): lines split at LF, cells at tabs, each piece
+    // trimmed, cut to its column's limit and stored through ValidateAndModifyCellContents; rows and
+    // columns of size 0 are skipped and pieces outside the grid dropped. With bSelectPasted the
+    // cells written become the selection, else the selection is reset. False when nothing could go
+    // in (target outside the grid or read-only, grid not editable, no text).
+    virtual bool PasteTextToGrid(int nRow, int nCol, const QMimeData* data, bool bSelectPasted = true);
+    // The edit commands: the selection to the clipboard; to the clipboard and emptied; the clipboard
+    // from the top-left selected cell (or the focus cell, or the first cell in view), into the cell's
+    // open editor when it has one.
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
+    // Whether each command can run now (the framework's command enabling).
+    bool OnUpdateEditCopy() const;
+    bool OnUpdateEditCut() const;
+    bool OnUpdateEditPaste() const;
+    bool OnUpdateEditSelectAll() const { return m_bEnableSelection; }
     // -100 for the click-down cell, select all non-fixed cells, -101 for the focus cell.
     virtual void OnEditSelectAll();
 
@@ -476,6 +552,14 @@ private:
     bool m_bAllowRowResize = true, m_bAllowColumnResize = true;
     UINT m_nRowsPerWheelNotch = 3;
     Qt::CursorShape m_cursor = Qt::ArrowCursor;
+    int m_nSizingLine = -1;   // the line drawn while a row or column is sized
+    int m_nSizedIndex = -1;   // the row or column being sized
+    int m_CurCol = -1;        // the column being dragged; -1 none
+    int m_nDragRow = -1;      // the row of the last left button down
+    CCellID m_LastDragOverCell{-1, -1};
+    bool m_bDragRowMode = true;
+    std::unique_ptr<CGridDropTarget> m_dropTarget;
+    std::unique_ptr<CTitleTip> m_TitleTip;
 
     // Selection: the selected cells, and the selection a Ctrl+mouse selection started from.
     std::set<CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;
@@ -485,6 +569,9 @@ private:
     int m_nSortColumn = -1;
     CompareFunc m_pfnCompare = nullptr;
     LPARAM m_sortParam = 0;
+
+    // Column text limits (SetColumnTextLimit).
+    std::map<int, int> m_columnTextLimits;
 
     bool m_bTabLeavesGrid = false;
     bool m_bSelectFixedColumns = false;

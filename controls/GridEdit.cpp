@@ -3,11 +3,13 @@
 #include "controls/GridCtrl.h"
 
 #include "controls/GridWidget.h"
+#include "platform/CodePage.h"
 
 using namespace plat;
 using namespace grid;
 
 void CGridCtrl::OnEditCell(int nRow, int nCol, CPoint point, UINT nChar) {
+    HideTitleTip();
     if (!IsCellEditable(nRow, nCol))
         return;
     EnsureVisible(nRow, nCol);
@@ -23,6 +25,39 @@ void CGridCtrl::OnEditCell(int nRow, int nCol, CPoint point, UINT nChar) {
 void CGridCtrl::EndEditing() {
     if (CGridCellBase* cell = GetCell(m_idCurrentCell.row, m_idCurrentCell.col))
         cell->EndEdit();
+}
+
+void CGridCtrl::CancelEditing() {
+    if (CGridCellBase* cell = GetCell(m_idCurrentCell.row, m_idCurrentCell.col))
+        cell->CancelEdit();
+}
+
+void CGridCtrl::SetColumnTextLimit(int nCol, int nBytes) {
+    if (nCol < 0)
+        return;
+    if (nBytes > 0)
+        m_columnTextLimits[nCol] = nBytes;
+    else
+        m_columnTextLimits.erase(nCol);
+}
+
+int CGridCtrl::GetColumnTextLimit(int nCol) const {
+    const auto it = m_columnTextLimits.find(nCol);
+    return it == m_columnTextLimits.end() ? 0 : it->second;
+}
+
+std::string CGridCtrl::FitColumnText(int nCol, const std::string& text) const {
+    const int limit = GetColumnTextLimit(nCol);
+    if (limit <= 0 || text.size() <= static_cast<std::size_t>(limit))
+        return text;
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t len = cp::IsLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size() ? 2 : 1;
+        if (end + len > static_cast<std::size_t>(limit))
+            break;
+        end += len;
+    }
+    return text.substr(0, end);
 }
 
 bool CGridCtrl::ValidateEdit(int nRow, int nCol, const char* str) {
@@ -62,6 +97,3 @@ void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const std::string& text, UI
     }
 }
 
-void CGridCtrl::OnEditCut() {}
-void CGridCtrl::OnEditCopy() {}
-void CGridCtrl::OnEditPaste() {}

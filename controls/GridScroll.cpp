@@ -1,6 +1,8 @@
 // Geometry on the grid's window, the two scroll bars, scrolling a cell into view, the mouse wheel,
 // the size and capture handlers, and the cursor over the grid.
 #include "controls/GridCtrl.h"
+#include "controls/GridDropTarget.h"
+#include "controls/TitleTip.h"
 
 #include "controls/GridGeometry.h"
 #include "controls/GridWidget.h"
@@ -162,8 +164,14 @@ void CGridCtrl::ResetScrollBars() {
     ResetTopLeft();
 }
 
+void CGridCtrl::HideTitleTip() {
+    if (m_TitleTip)
+        m_TitleTip->Hide();
+}
+
 void CGridCtrl::OnHScroll(UINT nSBCode, UINT, CWnd*) {
     EndEditing();
+    HideTitleTip();
     const int scrollPos = GetScrollPos32(SB_HORZ);
     const CCellID idTopLeft = GetTopleftNonFixedCell();
     CRect rect;
@@ -233,6 +241,7 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT, CWnd*) {
 
 void CGridCtrl::OnVScroll(UINT nSBCode, UINT, CWnd*) {
     EndEditing();
+    HideTitleTip();
     const int scrollPos = GetScrollPos32(SB_VERT);
     const CCellID idTopLeft = GetTopleftNonFixedCell();
     CRect rect;
@@ -366,6 +375,11 @@ void CGridCtrl::OnSize(int, int) {
     if (alreadyInside || !m_widget)
         return;
     alreadyInside = true;
+    // The first size registers the drop target.
+    if (!m_dropTarget) {
+        m_dropTarget = std::make_unique<CGridDropTarget>();
+        m_dropTarget->Register(this);
+    }
     EndEditing();
     ResetScrollBars();
     alreadyInside = false;
@@ -387,6 +401,8 @@ void CGridCtrl::OnCaptureChanged(QWidget* pWnd) {
     }
     if (m_MouseMode == MouseDragging)
         m_MouseMode = MouseNothing;
+    // A sizing ends without a change: the line goes, the mode returns to none.
+    CancelMouseMode();
 }
 
 void CGridCtrl::OnTimer(plat::UINT_PTR nIDEvent) {
@@ -445,11 +461,70 @@ void CGridCtrl::OnMouseMove(UINT, CPoint point) {
             SetGridCursor(Qt::ArrowCursor);
             m_MouseMode = MouseNothing;
         }
+        if (m_TitleTip && m_TitleTip->isVisible() && m_widget &&
+            !m_TitleTip->HoverRect().contains(m_widget->viewport()->mapToGlobal(QPoint(point.x, point.y))))
+            m_TitleTip->Hide();
         if (m_MouseMode == MouseNothing) {
             const CCellID idCell = GetCellFromPt(point);
-            if (CGridCellBase* cell = GetCell(idCell.row, idCell.col))
+            if (CGridCellBase* cell = GetCell(idCell.row, idCell.col)) {
                 cell->OnMouseOver();
+                CRect cellRect, textRect;
+                if (m_bTitleTips && m_widget && *cell->GetTipText() && !cell->IsEditing() &&
+                    GetCellRect(idCell, &cellRect)) {
+                    textRect = cellRect;
+                    if (cell->GetTipTextRect(&textRect)) {
+                        if (!m_TitleTip) {
+                            m_TitleTip = std::make_unique<CTitleTip>();
+                            m_TitleTip->Create(m_widget->viewport());
+                        }
+                        m_TitleTip->Show(textRect, cell->GetTipText(), &cellRect, cell->GetFontObject(),
+                                         m_crTTipTextClr, m_crTTipBackClr);
+                    }
+                }
+            }
         }
+        m_LastMousePoint = point;
+        return;
+    }
+    if (!IsValid(m_LeftClickDownCell)) {
+        m_LastMousePoint = point;
+        return;
+    }
+    switch (m_MouseMode) {
+    case MouseSelectAll:
+        break;
+    case MouseSelectCol:
+    case MouseSelectRow:
+    case MouseSelectCells: {
+        const CCellID idCurrentCell = GetCellFromPt(point);
+        if (!IsValid(idCurrentCell))
+            return;
+        if (idCurrentCell != m_idCurrentCell) {
+            OnSelecting(idCurrentCell);
+            if ((idCurrentCell.row >= GetFixedRowCount() && idCurrentCell.col >= GetFixedColumnCount()) ||
+                m_MouseMode == MouseSelectCol || m_MouseMode == MouseSelectRow)
+                SetFocusCell(idCurrentCell);
+        }
+        break;
+    }
+    case MouseSizingRow:
+        m_nSizingLine = point.y;
+        Invalidate();
+        break;
+    case MouseSizingCol:
+        m_nSizingLine = point.x;
+        Invalidate();
+        break;
+    case MousePrepareEdit:
+    case MousePrepareDrag:
+        // A move with the button down on the focus cell or the selection starts a drag.
+        if (point != m_LeftClickDownPoint) {
+            m_MouseMode = MousePrepareDrag;
+            OnBeginDrag();
+        }
+        break;
+    default:
+        break;
     }
     m_LastMousePoint = point;
 }

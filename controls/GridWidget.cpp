@@ -1,11 +1,13 @@
 #include "controls/GridWidget.h"
 
 #include "controls/GridCtrl.h"
+#include "controls/TitleTip.h"
 #include "platform/QtText.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -183,6 +185,15 @@ void GridWidget::paintEvent(QPaintEvent* e) {
         return;
     }
     m_grid->OnDraw(&painter, e->rect());
+    // The sizing line, two pixels, inverted over what lies beneath.
+    const int line = m_grid->GetSizingLine();
+    if (line >= 0) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        if (m_grid->GetMouseMode() == CGridCtrl::MouseSizingCol)
+            painter.fillRect(QRect(line, 0, 2, viewport()->height()), Qt::white);
+        else
+            painter.fillRect(QRect(0, line, viewport()->width(), 2), Qt::white);
+    }
 }
 
 void GridWidget::resizeEvent(QResizeEvent*) {
@@ -246,6 +257,69 @@ void GridWidget::mouseMoveEvent(QMouseEvent* e) {
     m_grid->OnMouseMove(e->buttons() & Qt::LeftButton ? 1u : 0u, CPoint(p.x(), p.y()));
     if (m_grid)
         m_grid->OnSetCursor(CPoint(p.x(), p.y()));
+}
+
+namespace {
+
+CGridCtrl::UINT MouseFlags(const QMouseEvent* e) {
+    CGridCtrl::UINT f = 0;
+    if (e->buttons() & Qt::LeftButton)
+        f |= CGridCtrl::kMouseLeft;
+    if (e->buttons() & Qt::RightButton)
+        f |= CGridCtrl::kMouseRight;
+    if (e->modifiers() & Qt::ShiftModifier)
+        f |= CGridCtrl::kMouseShift;
+    if (e->modifiers() & Qt::ControlModifier)
+        f |= CGridCtrl::kMouseCtrl;
+    return f;
+}
+
+} // namespace
+
+// The button handlers work from the event's own position, never from where the pointer is now.
+void GridWidget::mousePressEvent(QMouseEvent* e) {
+    if (!m_grid)
+        return;
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton)
+        m_grid->OnLButtonDown(MouseFlags(e), CPoint(p.x(), p.y()));
+    e->accept();
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (!m_grid)
+        return;
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton)
+        m_grid->OnLButtonUp(MouseFlags(e), CPoint(p.x(), p.y()));
+    else if (e->button() == Qt::RightButton)
+        m_grid->OnRButtonUp(MouseFlags(e), CPoint(p.x(), p.y()));
+    e->accept();
+}
+
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!m_grid)
+        return;
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton)
+        m_grid->OnLButtonDblClk(MouseFlags(e), CPoint(p.x(), p.y()));
+    e->accept();
+}
+
+void GridWidget::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    // Losing the focus in the middle of sizing ends it cleanly; the in-place editor taking the focus
+    // is no loss.
+    if (m_grid && e->reason() != Qt::PopupFocusReason && m_grid->IsLButtonDown() &&
+        (m_grid->GetMouseMode() == CGridCtrl::MouseSizingCol || m_grid->GetMouseMode() == CGridCtrl::MouseSizingRow))
+        m_grid->CancelMouseMode();
+}
+
+void GridWidget::leaveEvent(QEvent* e) {
+    QAbstractScrollArea::leaveEvent(e);
+    // Leaving the grid hides the tip, unless the mouse went onto the tip itself.
+    if (m_grid && m_grid->GetTitleTip() && !m_grid->GetTitleTip()->underMouse())
+        m_grid->HideTitleTip();
 }
 
 void GridWidget::focusInEvent(QFocusEvent* e) {

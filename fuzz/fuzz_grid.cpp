@@ -1,16 +1,19 @@
 // The grid control's public operations in any order with any arguments: counts (negative, past the
 // table, shrinking under the focus and the selection), texts, states, sizes, focus, selection, keys,
 // scrolling, the wheel, sorting, sizing, painting. Its owner answers notifications from the input
-// too, sometimes refusing, sometimes changing the grid while it is being told of a change.
+// too, sometimes refusing, sometimes changing the grid while it is being told of a change. The mouse
+// buttons, the in-place editor, paste of any bytes, the clipboard commands and drops come in between.
 //
 // After every operation the grid's invariants are checked: the focus cell is none or a non-fixed cell
 // of the grid, every selected cell exists and carries the selected bit, the fixed counts stay within
 // the counts, and the cell under any point is a cell of the grid.
 #include "controls/GridCtrl.h"
 #include "controls/GridWidget.h"
+#include "controls/InPlaceEdit.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMimeData>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -125,7 +128,7 @@ void Run(Input& in) {
     QImage canvas(500, 400, QImage::Format_ARGB32_Premultiplied);
     for (int steps = 0; in.More() && steps < 400; ++steps) {
         const int rows = g.GetRowCount(), cols = g.GetColumnCount();
-        switch (in.Small(30)) {
+        switch (in.Small(40)) {
         case 0:
             g.SetRowCount(in.Small(70) - 3);
             break;
@@ -273,6 +276,105 @@ void Run(Input& in) {
         case 28:
             g.CutSelectedText();
             break;
+        case 29: {
+            // A mouse sequence at points in and around the cells, with Shift and Ctrl from the input.
+            const CPoint p(in.Small(255) * 2 - 10, in.Small(255) * 2 - 10);
+            const plat::UINT flags = in.Byte() & (CGridCtrl::kMouseShift | CGridCtrl::kMouseCtrl);
+            switch (in.Small(5)) {
+            case 0:
+                g.OnLButtonDown(flags | CGridCtrl::kMouseLeft, p);
+                break;
+            case 1:
+                g.OnMouseMove(CGridCtrl::kMouseLeft, p);
+                break;
+            case 2:
+                g.OnLButtonUp(flags, p);
+                break;
+            case 3:
+                g.OnLButtonDblClk(flags | CGridCtrl::kMouseLeft, p);
+                break;
+            default:
+                g.OnRButtonUp(flags, p);
+                break;
+            }
+            break;
+        }
+        case 30:
+            g.OnEditCell(in.Index(rows), in.Index(cols), CPoint(-1, -1), in.Byte() | (in.Flag() ? in.Byte() << 8 : 0));
+            break;
+        case 31: {
+            // Typing into an open editor, then ending or cancelling it.
+            CGridCellBase* cell = g.GetCell(g.GetFocusCell().row, g.GetFocusCell().col);
+            if (auto* e = cell ? qobject_cast<CInPlaceEdit*>(cell->GetEditWnd()) : nullptr)
+                e->insert(QString::fromLatin1(in.Text().c_str()));
+            if (in.Flag())
+                g.EndEditing();
+            else
+                g.CancelEditing();
+            break;
+        }
+        case 32: {
+            // Paste of any bytes: no tabs, many lines, lone CRs, NULs, invalid UTF-8.
+            QMimeData data;
+            std::string bytes;
+            const int n = in.Small(64);
+            for (int i = 0; i < n; ++i) {
+                const std::uint8_t b = in.Byte();
+                bytes.push_back(b % 5 == 0 ? '\t' : b % 7 == 0 ? '\n' : b % 11 == 0 ? '\r' : static_cast<char>(b));
+            }
+            data.setData(QStringLiteral("text/plain"), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            g.PasteTextToGrid(in.Index(rows), in.Index(cols), &data, in.Flag());
+            break;
+        }
+        case 33:
+            switch (in.Small(4)) {
+            case 0:
+                g.OnEditCopy();
+                break;
+            case 1:
+                g.OnEditCut();
+                break;
+            case 2:
+                g.OnEditPaste();
+                break;
+            default:
+                g.OnEditSelectAll();
+                break;
+            }
+            break;
+        case 34: {
+            // A drag over the grid and its drop, of text or of something else.
+            QMimeData data;
+            if (in.Flag())
+                data.setText(QString::fromLatin1(in.Text().c_str()));
+            else
+                data.setData(QStringLiteral("application/octet-stream"), QByteArray("x"));
+            const CPoint p(in.Small(255) * 2 - 10, in.Small(255) * 2 - 10);
+            const bool ctrl = in.Flag();
+            switch (in.Small(4)) {
+            case 0:
+                g.OnDragEnter(&data, ctrl, p);
+                break;
+            case 1:
+                g.OnDragOver(&data, ctrl, p);
+                break;
+            case 2:
+                g.OnDragLeave();
+                break;
+            default:
+                g.OnDrop(&data, ctrl ? CGridCtrl::kDropCopy : CGridCtrl::kDropMove, p);
+                break;
+            }
+            break;
+        }
+        case 35:
+            g.EnableDragAndDrop(in.Flag());
+            g.SetDragRowMode(in.Flag());
+            g.SetColumnTextLimit(in.Index(cols), in.Small(30) - 2);
+            break;
+        case 36:
+            g.OnBeginDrag();
+            break;
         default:
             if (grid::GridWidget* w = g.GridWidget())
                 w->resize(50 + in.Small(250) * 2, 20 + in.Small(200) * 2);
@@ -294,6 +396,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     g_host = new QWidget;
     g_host->resize(800, 600);
     g_host->show();
+    // Drags end at once, as if dropped elsewhere by a move.
+    CGridCtrl::SetDragRunner([](CGridCtrl&, QMimeData*) { return static_cast<plat::UINT>(CGridCtrl::kDropMove); });
     return 0;
 }
 

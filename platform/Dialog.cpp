@@ -98,6 +98,8 @@ protected:
 
 // ---- Enter / Esc filter -------------------------------------------------------------------------
 
+constexpr const char* kWantsAllKeys = "_qv_wants_all_keys";
+
 class KeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -108,6 +110,8 @@ protected:
             return false;
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape)
+            return false;
+        if (o->property(kWantsAllKeys).toBool())
             return false;
         // The nearest dialog inside the same window decides; message boxes, file dialogs and popup
         // lists are windows of their own and keep their keys.
@@ -120,6 +124,15 @@ protected:
         return false;
     }
 };
+
+} // namespace
+
+void CDialog::SetWantsAllKeys(QWidget* control, bool wants) {
+    if (control)
+        control->setProperty(kWantsAllKeys, wants);
+}
+
+namespace {
 
 void EnsureKeyFilter() {
     static QPointer<KeyFilter> filter;

@@ -13,7 +13,8 @@
 //
 // Key filter: Enter and Esc key presses are swallowed in the dialog and every control in it (no
 // QLineEdit returnPressed, no default button, no Esc reject), unless SetKeyFilter(false) (the About
-// box). The filter does not reach into other windows (message boxes, file dialogs, combo lists).
+// box). The filter does not reach into other windows (message boxes, file dialogs, combo lists), nor
+// into a control that wants every key (SetWantsAllKeys, the framework's DLGC_WANTALLKEYS).
 //
 // Tests install a modal responder so no test opens a nested event loop (SetModalResponder).
 #pragma once
@@ -65,6 +66,10 @@ public:
     bool IsModal() const { return m_modal; }
     int GetModalResult() const { return m_result; }
     const DialogTemplate* GetTemplate() const { return m_template; }
+
+    // A control that wants every key (the framework's DLGC_WANTALLKEYS, such as the grid's in-place
+    // editor) gets Enter and Esc itself; the dialog's filter leaves them to it.
+    static void SetWantsAllKeys(QWidget* control, bool wants = true);
 
     // Enter/Esc filter (on by default). Set before or after creation.
     void SetKeyFilter(bool swallowEnterAndEsc);

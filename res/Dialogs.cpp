@@ -6,22 +6,10 @@ using namespace plat;
 
 namespace {
 
-struct PageSize {
-    int id, cx, cy;
-};
-
-// Sizes of the page templates, in dialog units.
-constexpr PageSize kPageSizes[] = {
-    {IDD_DLG07, 809, 465},
-};
-
+// Pages not built yet would stand here with empty templates of their size; every page has its own
+// template now, so the list is empty.
 const std::vector<DialogTemplate>& Placeholders() {
-    static const std::vector<DialogTemplate> templates = [] {
-        std::vector<DialogTemplate> v;
-        for (const PageSize& s : kPageSizes)
-            v.push_back(DialogTemplate{s.id, s.cx, s.cy, nullptr, {}, WS_CHILD | DS_CONTROL});
-        return v;
-    }();
+    static const std::vector<DialogTemplate> templates;
     return templates;
 }
 

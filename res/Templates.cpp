@@ -8,6 +8,7 @@
 #include "res/dialogs/LinkDialogs.h"
 #include "res/dialogs/LogKeyDialogs.h"
 #include "res/dialogs/MainDialogs.h"
+#include "res/dialogs/MessageDialogs.h"
 #include "res/dialogs/SettingsDialogs.h"
 
 namespace res {
@@ -21,7 +22,7 @@ const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
             &EncryptKeyTemplate(),     &RemoteControlTemplate(), &ButtonTemplate(),
             &ZonePageTemplate(),       &ChannelPickerTemplate(), &ScanListPageTemplate(),
             &RoamListPageTemplate(),   &ContactsTemplate(),      &RxGroupTemplate(),
-            &SetRcvGroupTemplate(),
+            &SetRcvGroupTemplate(),   &ShortMessageTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())

@@ -1,10 +1,16 @@
-// The short message page (dialog 322).
+// The short message page (dialog 322): the radio's 25 drafts in a grid, edited through an edit box
+// laid over the clicked cell, and the inbox and outbox, read-only, in two lists.
 //
-// The page is not built yet: it is created, placed and shown by the main form like every page, and
-// its operations of the page contract do nothing until it is.
+// The drafts live in the grid's cells between a refresh and a save; only SaveData writes the image,
+// and it writes nothing but the draft records and the draft count.
 #pragma once
 
+#include "controls/GridCtrl.h"
+#include "image/ADData.h"
+#include "platform/Controls.h"
 #include "platform/Dialog.h"
+
+#include <string>
 
 class CDlgMainBase;
 
@@ -15,13 +21,51 @@ public:
     CDlg07();
     ~CDlg07() override;
 
-    // Captions, lists, combo boxes and the draft grid.
+    // Captions in the current language, the draft grid built afresh and empty, both lists emptied
+    // and given their six columns. Hides the overlay and drops any open grid edit uncommitted.
     void InitMessagePage();
-    // Writes the drafts and the draft count.
-    void SaveData();
-    // Refills the inbox and outbox lists from the image.
+    // Options, counts, headings and widths of the draft grid; every draft cell empty.
+    void SetupDraftGrid();
+    // Empties the 25 draft cells.
+    void ClearDraftCells();
+    // Fills the drafts and both lists from the image.
     void RefreshMessages();
+    // Commits what the overlay and the grid's own editor hold, then writes the 25 draft records and
+    // the count of leading non-empty drafts.
+    void SaveData();
+
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnCommand(int id, int code) override;
+    plat::LRESULT OnNotify(int id, int code, void* payload) override;
+
+    // Handlers.
+    void OnNMClickDraftGrid(int nRow, int nCol);
+    void OnEnKillfocusDraftEdit();
+    plat::LRESULT OnGridEndLabelEdit(int nRow, int nCol);
+    void OnGridNotify();
 
     // The main form; null until it has created the page.
     CDlgMainBase* m_pMainDlg = nullptr;
+
+    CGridCtrl m_Grid;           // 1330
+    plat::CEdit m_editDraft;    // 1129, the overlay
+    plat::CListCtrl m_listInbox;  // 1249
+    plat::CListCtrl m_listOutbox; // 1252
+    plat::CStatic m_groupDrafts;  // 1240
+    plat::CStatic m_groupInbox;   // 1248
+    plat::CStatic m_groupOutbox;  // 1250
+
+    // The cell the overlay was last placed over.
+    int m_nEditRow = 1;
+    int m_nEditCol = 1;
+
+private:
+    // The text each draft cell showed after the last refresh; a draft whose cell still holds it is
+    // saved with the bytes it was loaded with, so a text the page cannot show survives a save.
+    std::string m_shownDraft[kShortMsgBoxMax];
+    bool m_loadedDraft[kShortMsgBoxMax] = {};
+    void SetDraftCell(int nRow, const std::string& text);
+    // The overlay's commit rule, run when it loses the focus and before a save.
+    void CommitOverlay();
 };

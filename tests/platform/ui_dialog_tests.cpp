@@ -48,6 +48,13 @@ TEST(KeyFilter, EnterAndEscAreSwallowedInAPage) {
     // Other keys still reach the edit.
     QTest::keyClick(edit, Qt::Key_A);
     EXPECT_EQ(page.Edit(kName).GetWindowText(), "a");
+    // A control that wants every key gets Enter and Esc itself.
+    CDialog::SetWantsAllKeys(edit);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(returns.count(), 1);
+    CDialog::SetWantsAllKeys(edit, false);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(returns.count(), 1);
     page.DestroyWindow();
 }
 

@@ -1,0 +1,183 @@
+// The grid's clipboard: the text of a selection, pasting text of any shape, cut through validation,
+// the keys that reach the grid before the window's shortcuts, and the commands' enabling.
+#include "grid_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+#include <memory>
+
+using namespace gridtest;
+using namespace grid;
+
+namespace {
+
+class GridClipboardTest : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        Fill(5, 4, 1, 1);
+        widget()->setFocus();
+    }
+    static std::unique_ptr<QMimeData> TextData(const QByteArray& bytes) {
+        auto data = std::make_unique<QMimeData>();
+        data->setData(QStringLiteral("text/plain"), bytes);
+        return data;
+    }
+    std::vector<std::string> Row(int r) {
+        std::vector<std::string> out;
+        for (int c = 0; c < grid().GetColumnCount(); ++c)
+            out.push_back(grid().GetItemText(r, c));
+        return out;
+    }
+};
+
+TEST_F(GridClipboardTest, CopyWritesTabsAndLinesAndSkipsHiddenColumns) {
+    grid().SetSelectedRange(1, 1, 2, 3);
+    grid().SetSelectedRange(2, 1, 2, 1, false, false); // an unselected cell inside the range
+    grid().SetColumnWidth(2, 0);                        // a hidden column
+    std::string text;
+    ASSERT_TRUE(grid().SelectionText(&text));
+    EXPECT_EQ(text, "1,1\t1,3\r\n\t2,3");
+    QApplication::clipboard()->clear();
+    grid().SetFocusCell(1, 1); // the grid's keys act with a focus cell
+    QTest::keyClick(widget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\t1,3\r\n\t2,3"));
+    // Nothing selected: nothing to copy, the clipboard keeps what it had.
+    grid().ResetSelectedRange();
+    EXPECT_EQ(grid().CopyTextFromGrid(), nullptr);
+    QTest::keyClick(widget(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\t1,3\r\n\t2,3"));
+}
+
+TEST_F(GridClipboardTest, PasteFillsCellsFromTheTarget) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        CCellID target;
+        std::vector<std::vector<std::string>> rows; // rows 1 to 4 after the paste
+    };
+    using R = std::vector<std::string>;
+    const std::vector<Case> cases = {
+        {"tabs and CR LF", "1\t2\r\n3\t4", CCellID(1, 1),
+         {R{"1,0", "1", "2", "1,3"}, R{"2,0", "3", "4", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "4,1", "4,2", "4,3"}}},
+        {"a comma is text", "Hi, Bob\tx", CCellID(1, 1),
+         {R{"1,0", "Hi, Bob", "x", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "4,1", "4,2", "4,3"}}},
+        {"pieces past the last row and column are dropped", "a\tb\tc\nd\te\tf\ng", CCellID(3, 2),
+         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "a", "b"}, R{"4,0", "4,1", "d", "e"}}},
+        {"blanks trimmed, a lone CR stays inside its cell", "  p  \tq\rr", CCellID(4, 1),
+         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "p", "q\rr", "4,3"}}},
+        {"a NUL ends its piece", QByteArray("ab\0cd\tz", 7), CCellID(1, 3),
+         {R{"1,0", "1,1", "1,2", "ab"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "4,1", "4,2", "4,3"}}},
+        {"thousands of lines", QByteArray("x\n").repeated(5000), CCellID(2, 1),
+         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "x", "2,2", "2,3"}, R{"3,0", "x", "3,2", "3,3"}, R{"4,0", "x", "4,2", "4,3"}}},
+    };
+    for (const Case& c : cases) {
+        Fill(5, 4, 1, 1);
+        const auto data = TextData(c.text);
+        EXPECT_TRUE(grid().PasteTextToGrid(c.target.row, c.target.col, data.get(), true)) << c.name;
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(Row(r), c.rows[r - 1]) << c.name << ", row " << r;
+        EXPECT_EQ(grid().GetRowCount(), 5) << c.name;
+        EXPECT_EQ(grid().GetColumnCount(), 4) << c.name;
+    }
+}
+
+TEST_F(GridClipboardTest, PasteSkipsHiddenRowsGoesThroughValidationAndRefusesWhatItCannotTake) {
+    grid().SetRowHeight(2, 0);
+    page.answer = [](const Note& n) -> LRESULT { return n.code == kGridEndLabelEdit && n.col == 2 ? -1 : 0; };
+    const auto data = TextData("a\tb\nc\td");
+    EXPECT_TRUE(grid().PasteTextToGrid(1, 1, data.get(), true));
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"1,0", "a", "1,2", "1,3"})); // column 2 refused by the owner
+    EXPECT_EQ(Row(2), (std::vector<std::string>{"2,0", "2,1", "2,2", "2,3"})); // hidden: skipped
+    EXPECT_EQ(Row(3), (std::vector<std::string>{"3,0", "c", "3,2", "3,3"}));
+    EXPECT_EQ(page.Codes(kGridBeginLabelEdit).size(), 4u);
+    // The pasted range is the selection.
+    EXPECT_EQ(grid().GetSelectedCellRange(), CCellRange(1, 1, 3, 2));
+
+    // A column with a limit takes what fits, in whole characters.
+    page.answer = nullptr;
+    grid().SetColumnTextLimit(3, 5);
+    const auto longer = TextData(QStringLiteral("abcd字字").toUtf8());
+    grid().PasteTextToGrid(1, 3, longer.get(), false);
+    EXPECT_EQ(grid().GetItemText(1, 3), "abcd");
+    EXPECT_EQ(grid().GetSelectedCount(), 0);
+
+    // Refused: a read-only target, a fixed or outside target, no text, a grid that is not editable.
+    Fill(5, 4, 1, 1);
+    grid().SetItemState(1, 1, grid().GetItemState(1, 1) | kCellReadOnly);
+    const auto x = TextData("x");
+    QMimeData image;
+    image.setImageData(QImage(2, 2, QImage::Format_RGB32));
+    EXPECT_FALSE(grid().PasteTextToGrid(1, 1, x.get()));
+    EXPECT_FALSE(grid().PasteTextToGrid(9, 1, x.get()));
+    EXPECT_FALSE(grid().PasteTextToGrid(2, 2, &image));
+    EXPECT_FALSE(grid().PasteTextToGrid(2, 2, nullptr));
+    grid().SetEditable(false);
+    EXPECT_FALSE(grid().PasteTextToGrid(2, 2, x.get()));
+    EXPECT_EQ(grid().GetItemText(2, 2), "2,2");
+}
+
+TEST_F(GridClipboardTest, CutCopiesThenEmptiesThroughValidation) {
+    grid().SetSelectedRange(1, 1, 1, 2);
+    grid().SetFocusCell(1, 1);
+    page.answer = [](const Note& n) -> LRESULT { return n.code == kGridEndLabelEdit && n.col == 2 ? -1 : 0; };
+    QTest::keyClick(widget(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\t1,2"));
+    EXPECT_EQ(grid().GetItemText(1, 1), "");
+    EXPECT_EQ(grid().GetItemText(1, 2), "1,2"); // refused
+}
+
+TEST_F(GridClipboardTest, PasteKeysReachTheGridBeforeTheWindowsShortcuts) {
+    int fired = 0;
+    QAction frameCopy(host.get()), framePaste(host.get());
+    frameCopy.setShortcut(QKeySequence::Copy);
+    framePaste.setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    host->addAction(&frameCopy);
+    host->addAction(&framePaste);
+    QObject::connect(&frameCopy, &QAction::triggered, [&] { ++fired; });
+    QObject::connect(&framePaste, &QAction::triggered, [&] { ++fired; });
+
+    grid().SetFocusCell(2, 2);
+    QApplication::clipboard()->setText(QStringLiteral("P"));
+    QTest::keyClick(widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid().GetItemText(2, 2), "P");
+    QApplication::clipboard()->setText(QStringLiteral("Q"));
+    grid().SetSelectedRange(3, 3, 3, 3);
+    QTest::keyClick(widget(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(grid().GetItemText(3, 3), "Q");
+    QTest::keyClick(widget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(fired, 0);
+
+    // Paste into an open editor goes to the editor.
+    grid().ResetSelectedRange();
+    grid().SetFocusCell(1, 1);
+    grid().OnEditCell(1, 1, CPoint(-1, -1), 1);
+    QApplication::clipboard()->setText(QStringLiteral("E\tF"));
+    grid().OnEditPaste();
+    EXPECT_EQ(grid().GetItemText(1, 2), "1,2");
+    widget()->setFocus();
+    EXPECT_EQ(grid().GetItemText(1, 1), "1,1E\tF");
+}
+
+TEST_F(GridClipboardTest, CommandEnabling) {
+    QApplication::clipboard()->setText(QStringLiteral("t"));
+    EXPECT_FALSE(grid().OnUpdateEditCopy());
+    EXPECT_FALSE(grid().OnUpdateEditCut());
+    EXPECT_FALSE(grid().OnUpdateEditPaste()); // no focus cell
+    grid().SetFocusCell(1, 1);
+    grid().SetSelectedRange(1, 1, 1, 1);
+    EXPECT_TRUE(grid().OnUpdateEditCopy());
+    EXPECT_TRUE(grid().OnUpdateEditCut());
+    EXPECT_TRUE(grid().OnUpdateEditPaste());
+    QApplication::clipboard()->clear();
+    EXPECT_FALSE(grid().OnUpdateEditPaste());
+    grid().SetEditable(false);
+    EXPECT_TRUE(grid().OnUpdateEditCopy());
+    EXPECT_FALSE(grid().OnUpdateEditCut());
+    EXPECT_TRUE(grid().OnUpdateEditSelectAll());
+    grid().EnableSelection(false);
+    EXPECT_FALSE(grid().OnUpdateEditSelectAll());
+}
+
+} // namespace
