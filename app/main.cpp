@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/StartupReport.h"
 #include "core/App.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     std::setlocale(LC_TIME, "C");
     // The command line holds no options of the program's own: it is not read.
+    startup_report::InstallIfAsked(); // only with QV510_STARTUP_REPORT set (benchmarks)
     InstallMainWindow(theApp);
     int code = 0;
     if (theApp.InitInstance())

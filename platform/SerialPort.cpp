@@ -16,12 +16,42 @@
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/serial.h>
+#endif
 
 namespace plat {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// USB-serial adapters hold back the tail of a short block for their latency timer (16 ms on common
+// ones) before passing it on; the serial driver's low-latency flag makes them pass it on at once, which
+// matters for a transfer of hundreds of short blocks, each one waiting for its answer. Only drivers
+// with serial settings offer the flag (a pseudo-terminal or a plain device refuses the request), and
+// then nothing changes. True when the flag was off and this call set it, so the close can put it back.
+bool SetLowLatency([[maybe_unused]] int fd, [[maybe_unused]] bool on, bool* wasOff = nullptr) {
+#if defined(TIOCGSERIAL) && defined(TIOCSSERIAL) && defined(ASYNC_LOW_LATENCY)
+    serial_struct serial {};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return false;
+    const bool isOn = (serial.flags & ASYNC_LOW_LATENCY) != 0;
+    if (wasOff)
+        *wasOff = !isOn;
+    if (isOn == on)
+        return true;
+    if (on)
+        serial.flags |= ASYNC_LOW_LATENCY;
+    else
+        serial.flags &= ~ASYNC_LOW_LATENCY;
+    return ::ioctl(fd, TIOCSSERIAL, &serial) == 0;
+#else
+    if (wasOff)
+        *wasOff = false;
+    return false;
+#endif
+}
 
 // Owning group's name of a path, or its number as text when the group has no name.
 std::string GroupOf(const std::string& path) {
@@ -205,13 +235,18 @@ SerialOpenResult SerialPort::OpenDevice(const std::string& devicePath) {
     // What the line held before this open belongs to nobody.
     ::tcflush(fd, TCIOFLUSH);
 
+    bool wasOff = false;
+    const bool lowLatency = SetLowLatency(fd, true, &wasOff);
+
     m_fd = fd;
     m_devicePath = devicePath;
     m_lastError = 0;
     m_pending.clear();
+    m_restoreLatency = lowLatency && wasOff;
     SerialOpenResult result;
     result.status = SerialOpenStatus::Ok;
     result.devicePath = devicePath;
+    result.lowLatency = lowLatency;
     return result;
 }
 
@@ -320,6 +355,10 @@ void SerialPort::Close(int flushTimeoutMs) {
     // The exclusive flag belongs to the terminal, not to this descriptor: leave the port free for the
     // next open, which may come from another descriptor while the terminal lives on.
     ::ioctl(m_fd, TIOCNXCL);
+    // The adapter is left as it was found: other programs may want its latency timer.
+    if (m_restoreLatency)
+        SetLowLatency(m_fd, false);
+    m_restoreLatency = false;
     ::close(m_fd);
     m_fd = -1;
     m_pending.clear();

@@ -50,6 +50,10 @@ struct SerialOpenResult {
     std::string devicePath; // what was opened or tried (empty when the number resolved to nothing)
     std::string group;      // PermissionDenied: the group owning the device ("dialout"); may be empty
     int sysError = 0;       // errno of the failure, 0 on success
+    // The driver runs the open port at low latency: a USB-serial adapter passes on each received byte
+    // at once instead of after its latency timer. False where the driver has no such setting or
+    // refuses it (a pseudo-terminal does), and the port is used as it is.
+    bool lowLatency = false;
 
     bool ok() const { return status == SerialOpenStatus::Ok; }
 };
@@ -66,8 +70,9 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
 
     // Opens COM n (closing a port still held first), puts it in raw 115200 8N1 mode, takes it for
-    // this program alone and discards whatever the line held before. On failure the port stays
-    // closed and the result says why.
+    // this program alone and discards whatever the line held before. Where the driver offers it, the
+    // port is asked for low latency (a driver that refuses is ignored), and a flag this open set is
+    // put back on close. On failure the port stays closed and the result says why.
     SerialOpenResult Open(int comNumber);
     // The same for a device path.
     SerialOpenResult OpenDevice(const std::string& devicePath);
@@ -107,6 +112,7 @@ private:
     std::string m_devicePath;
     std::deque<std::uint8_t> m_pending;
     int m_lastError = 0;
+    bool m_restoreLatency = false; // this open set the driver's low-latency flag
 };
 
 } // namespace plat

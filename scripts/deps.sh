@@ -12,8 +12,9 @@ QV_PACKAGES=(
   qt6-translations-l10n
 )
 # clang and its runtimes (libFuzzer, the sanitizers: libclang-rt-dev, only recommended by clang) for the
-# fuzz targets; optional, the tests do not need them.
-QV_OPTIONAL_PACKAGES=(clang libclang-rt-dev)
+# fuzz targets, and Xvfb, the display bench/startup_bench starts when there is none; optional, the
+# tests do not need them.
+QV_OPTIONAL_PACKAGES=(clang libclang-rt-dev xvfb)
 
 qv_missing_packages() {
   local p

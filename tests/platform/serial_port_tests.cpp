@@ -374,6 +374,36 @@ TEST_F(SerialPortOnPty, EveryByteValuePassesUntouchedBothWays) {
     EXPECT_EQ(port.BytesAvailable(), 0u);
 }
 
+TEST_F(SerialPortOnPty, TerminalRefusingLowLatencyStillWorksAndReopens) {
+    // A pseudo-terminal has no serial settings: the low-latency request is refused, the port opens
+    // all the same and carries bytes both ways, and the close and the next open are not disturbed.
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        plat::SerialPort port;
+        const plat::SerialOpenResult result = port.Open(9);
+        ASSERT_TRUE(result.ok());
+        EXPECT_FALSE(result.lowLatency);
+        EXPECT_EQ(result.sysError, 0);
+
+        pty.Write(Bytes("ping"));
+        ASSERT_TRUE(Eventually([&] { return port.BytesAvailable() == 4; }, 3s));
+        std::uint8_t buf[8];
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), port.Read(buf)), "ping");
+        ASSERT_TRUE(port.Write(Bytes("pong")));
+        std::string back;
+        ASSERT_TRUE(Eventually(
+            [&] {
+                const auto some = pty.ReadSome();
+                back.append(some.begin(), some.end());
+                return back.size() >= 4;
+            },
+            3s));
+        EXPECT_EQ(back, "pong");
+        port.Close();
+        EXPECT_FALSE(port.IsOpen());
+    }
+}
+
 TEST_F(SerialPortOnPty, OpenDropsWhatTheLineHeldBefore) {
     pty.Write(Bytes("stale reply> "));
     std::this_thread::sleep_for(10ms);
