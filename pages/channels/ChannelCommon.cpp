@@ -4,7 +4,7 @@
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
-#include "platform/CString.h"
+#include "platform/CRuntime.h"
 #include "platform/CodePage.h"
 #include "platform/Menu.h"
 #include "platform/AnsiText.h"

@@ -108,7 +108,7 @@ std::string StoredName(const std::uint8_t* field, std::size_t width) {
 }
 
 std::string StoredNameOf(std::string_view ansi, std::size_t width) {
-    return std::string(CutUtf8(cp::AnsiToUtf8(cp::Trim(ansi)), width));
+    return std::string(cp::CutUtf8(cp::AnsiToUtf8(cp::Trim(ansi)), width));
 }
 
 } // namespace dlg04

@@ -13,7 +13,7 @@ namespace {
 std::string StoredForm(const std::string& ansi) {
     std::string utf8 = ansi;
     ConvertAnsiToUtf8(utf8);
-    return std::string(CutUtf8(utf8, 32));
+    return std::string(cp::CutUtf8(utf8, 32));
 }
 
 } // namespace
