@@ -179,27 +179,13 @@ void CDlg10::OnEnKillfocusStayTime(int list) {
 }
 
 bool CDlg10::CheckDuplicateNames() {
-    std::array<std::string, kLists> names;
-    for (int k = 0; k < kLists; ++k)
-        names[static_cast<size_t>(k)] = m_edtName[k].GetWindowText();
-    if (!list_names::HasDuplicate(names))
-        return false;
-    MessageBox(widget(), Pick(IsEnglish(), "The name cannot be repeated!", "名称不能重复!"));
-    return true;
+    return list_names::CheckDuplicateNames(m_edtName, widget(), IsEnglish());
 }
 
 void CDlg10::OnEnKillfocusName(int list) {
     if (list < 0 || list >= kLists)
         return;
-    ADScanList& stored = theApp.ADData.scan.lists[list];
-    if (CheckDuplicateNames()) {
-        m_edtName[list].SetWindowText(ReadName(stored.name));
-        m_edtName[list].SetFocus();
-        return;
-    }
-    if (cp::Trim(m_edtName[list].GetWindowText()).empty())
-        m_edtName[list].SetWindowText(list_names::DefaultName(kDefaultPrefix, list));
-    list_names::StoreListName(stored.name, m_edtName[list].GetWindowText());
+    list_names::OnNameLeft(m_edtName, list, theApp.ADData.scan.lists[list].name, kDefaultPrefix, widget(), IsEnglish());
 }
 
 void CDlg10::OnCommand(int id, int code) {

@@ -3,6 +3,8 @@
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/AnsiText.h"
+#include "platform/Controls.h"
+#include "platform/MessageBox.h"
 
 
 namespace list_names {
@@ -43,6 +45,30 @@ bool HasDuplicate(const std::array<std::string, kLists>& texts) {
 
 void StoreListName(std::uint8_t (&field)[32], const std::string& shown) {
     StoreNameKept(field, shown, cp::Trim(shown));
+}
+
+bool CheckDuplicateNames(plat::CEdit (&names)[kLists], QWidget* owner, bool english) {
+    std::array<std::string, kLists> texts;
+    for (int k = 0; k < kLists; ++k)
+        texts[static_cast<std::size_t>(k)] = names[k].GetWindowText();
+    if (!HasDuplicate(texts))
+        return false;
+    plat::MessageBox(owner, settings_text::Pick(english, "The name cannot be repeated!", "名称不能重复!"));
+    return true;
+}
+
+void OnNameLeft(plat::CEdit (&names)[kLists], int list, std::uint8_t (&field)[32], const char* prefix,
+                QWidget* owner, bool english) {
+    if (list < 0 || list >= kLists)
+        return;
+    if (CheckDuplicateNames(names, owner, english)) {
+        names[list].SetWindowText(ReadName(field));
+        names[list].SetFocus();
+        return;
+    }
+    if (cp::Trim(names[list].GetWindowText()).empty())
+        names[list].SetWindowText(DefaultName(prefix, list));
+    StoreListName(field, names[list].GetWindowText());
 }
 
 } // namespace list_names

@@ -10,6 +10,11 @@
 #include <cstdint>
 #include <string>
 
+class QWidget;
+namespace plat {
+class CEdit;
+}
+
 namespace list_names {
 
 inline constexpr int kLists = 4;
@@ -26,5 +31,14 @@ bool HasDuplicate(const std::array<std::string, kLists>& texts);
 // Stores the text of a name edit into the 32-byte field: trimmed, as UTF-8 cut at whole characters.
 // A text the edit shows exactly as the field reads keeps the field's bytes.
 void StoreListName(std::uint8_t (&field)[32], const std::string& shown);
+
+// The duplicate check of the four name edits: false when no two share a name, else shows "The name
+// cannot be repeated!" (owned by `owner`) and returns true.
+bool CheckDuplicateNames(plat::CEdit (&names)[kLists], QWidget* owner, bool english);
+
+// Name edit `list` left: a name another list has goes back to the stored one and keeps the focus;
+// an empty one becomes the list's default; the name is then stored into `field`.
+void OnNameLeft(plat::CEdit (&names)[kLists], int list, std::uint8_t (&field)[32], const char* prefix,
+                QWidget* owner, bool english);
 
 } // namespace list_names
