@@ -1,6 +1,6 @@
 // The main form with every page holding a full image (512 digital and 512 analog channels, 512 group
 // and 512 private contacts, five zones of 100 channels, eight receive groups of 15, every scan and
-// roam list full):
+// roam list full, 25 short messages in each box):
 //
 // - switching pages: the tree item of a page double-clicked (the page left saved, the page refreshed
 //   and shown, then painted), against filling plain Qt lists (QTableWidget) with the texts that page's
@@ -25,6 +25,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -93,6 +94,24 @@ void FillFullImage(ADData& d) {
         for (int m = 0; m < kScanMemberMax; ++m) {
             list.members[m].type = m % 2 ? kChannelTypeAnalog : kChannelTypeDigital;
             list.members[m].index = static_cast<std::uint16_t>(l * kScanMemberMax + m);
+        }
+    }
+    // Inbox, outbox and drafts full of short messages, each text as long as the field holds.
+    d.shortMsgHead.inboxCount = kShortMsgBoxMax;
+    d.shortMsgHead.outboxCount = kShortMsgBoxMax;
+    d.shortMsgHead.draftCount = kShortMsgBoxMax;
+    for (int i = 0; i < kShortMsgRecords; ++i) {
+        ADShortMsgContent& m = d.shortMsgs[i];
+        m.type = 1;
+        m.receiverType = 0;
+        std::snprintf(text, sizeof text, "%d", 100 + i);
+        StoreIdText(m.sender, text);
+        StoreIdText(m.receiverId, text);
+        std::memcpy(m.sendTime, "20261212120000", kShortMsgTimeBytes);
+        std::snprintf(text, sizeof text, "Message %02d of the full image....", i + 1);
+        for (int u = 0; u < kShortMsgTextUnits; ++u) {
+            m.text[2 * u] = static_cast<std::uint8_t>(text[u]);
+            m.text[2 * u + 1] = 0;
         }
     }
     d.roamList.head.listsWithMembers = kRoamListMax;
