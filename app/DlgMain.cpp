@@ -64,9 +64,12 @@ CHARFORMAT HelpFormat(bool bold, COLORREF colour) {
 
 } // namespace
 
-CDlgMain::CDlgMain() : plat::CDialog(res::MainFormTemplate()), m_pages(page_table::PageTable().size()) {}
+CDlgMain::CDlgMain()
+    : plat::CDialog(res::MainFormTemplate()), m_pages(page_table::PageTable().size()),
+      m_refreshPending(m_pages.size()), m_buildFailed(m_pages.size()), m_building(m_pages.size()) {}
 
 CDlgMain::~CDlgMain() {
+    m_closing = true;
     if (m_pDocument)
         m_pDocument->RemoveView(this);
     // Pages first, in the table's order: their widgets are children of the form's.
@@ -94,7 +97,7 @@ void CDlgMain::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CDlgMain::OnCreate() {
-    CreatePages();
+    // The system page is shown at start; the others are built when they are first needed.
     if (CDialog* system = PageAt(1))
         system->ShowWindow(SW_SHOWNORMAL);
     theApp.m_dBandLow = 400.0;
@@ -102,25 +105,59 @@ int CDlgMain::OnCreate() {
     return 0;
 }
 
-bool CDlgMain::CreatePages() {
+int CDlgMain::RowOf(int treeIndex) {
+    const page_table::PageEntry* entry = page_table::EntryAt(treeIndex);
+    return entry ? static_cast<int>(entry - page_table::PageTable().data()) : -1;
+}
+
+void CDlgMain::BuildPage(int treeIndex) {
+    const int found = RowOf(treeIndex);
+    if (found < 0 || m_closing)
+        return;
+    const auto row = static_cast<std::size_t>(found);
+    if (m_pages[row] || m_buildFailed[row] || m_building[row])
+        return;
+    const page_table::PageEntry& entry = page_table::PageTable()[row];
     CRect rc;
     GetClientRect(&rc);
-    const auto table = page_table::PageTable();
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        if (m_pages[row])
-            continue; // pages already created stay
-        m_pages[row] = CreatePage(table[row], this, rc);
-        if (!m_pages[row])
-            return false; // the pages after it are not created
+    m_building[row] = 1;
+    std::unique_ptr<CDialog> made = CreatePage(entry, this, rc);
+    m_building[row] = 0;
+    if (!made) {
+        m_buildFailed[row] = 1;
+        return;
+    }
+    m_pages[row] = std::move(made);
+    CDialog& page = *m_pages[row];
+    // What the pages built with the form went through since: captions, layout, the last load.
+    if (m_captioned)
+        entry.caption(*this, page);
+    LayOutPage(row);
+    if (m_refreshPending[row]) {
+        m_refreshPending[row] = 0;
+        for (const page_table::FileStep& step : page_table::FileRefreshSteps()) {
+            if (step.treeIndex == treeIndex)
+                step.op(*this, page);
+        }
+    }
+}
+
+bool CDlgMain::CreatePages() {
+    for (const page_table::PageEntry& entry : page_table::PageTable()) {
+        if (!PageAt(entry.treeIndex))
+            return false; // the pages after it are not built
     }
     return true;
 }
 
-CDialog* CDlgMain::PageAt(int treeIndex) const {
-    const page_table::PageEntry* entry = page_table::EntryAt(treeIndex);
-    if (!entry)
-        return nullptr;
-    return m_pages[static_cast<std::size_t>(entry - page_table::PageTable().data())].get();
+CDialog* CDlgMain::PageAt(int treeIndex) {
+    BuildPage(treeIndex);
+    return BuiltPageAt(treeIndex);
+}
+
+CDialog* CDlgMain::BuiltPageAt(int treeIndex) const {
+    const int row = RowOf(treeIndex);
+    return row < 0 ? nullptr : m_pages[static_cast<std::size_t>(row)].get();
 }
 
 bool CDlgMain::IsEnglish() const {
@@ -203,10 +240,12 @@ void CDlgMain::InitMainPage() {
     m_treeCtrl.Expand(m_vecTreeItems[0], TVE_EXPAND);
     m_treeCtrl.Expand(m_vecTreeItems[13], TVE_EXPAND);
 
+    // Pages not built yet are captioned when they are built.
     for (int index : page_table::CaptionOrder()) {
-        if (CDialog* page = PageAt(index))
+        if (CDialog* page = BuiltPageAt(index))
             page_table::EntryAt(index)->caption(*this, *page);
     }
+    m_captioned = true;
 
     if (theApp.m_bWriteLog) {
         struct SizeLine {
@@ -258,7 +297,7 @@ void CDlgMain::InitMainPage() {
 
 void CDlgMain::SavePageOnLeave(int index) {
     const page_table::PageEntry* entry = page_table::EntryAt(index);
-    CDialog* page = PageAt(index);
+    CDialog* page = BuiltPageAt(index); // a page never built holds nothing typed
     if (entry && page && entry->leave)
         entry->leave(*this, *page);
 }
@@ -444,24 +483,27 @@ void CDlgMain::LayoutControls() {
     const CSize bar = size(m_progress);
     m_progress.MoveWindow(305 + label.cx + 5, y - bar.cy - 5, bar.cx, bar.cy, true);
 
-    const int pageW = w - treeWidth - 35;
-    const int pageH = h - g - bar.cy - 45;
-    const auto table = page_table::PageTable();
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        CDialog* page = m_pages[row].get();
-        if (!page)
-            continue;
-        page->MoveWindow(treeWidth + 30, 30, pageW, pageH, true);
-        if (table[row].laidOut)
-            table[row].laidOut(*this, *page);
-    }
+    m_pageLeft = treeWidth + 30;
+    m_pageWidth = w - treeWidth - 35;
+    m_pageHeight = h - g - bar.cy - 45;
+    for (std::size_t row = 0; row < m_pages.size(); ++row)
+        LayOutPage(row);
+}
+
+void CDlgMain::LayOutPage(std::size_t row) {
+    CDialog* page = m_pages[row].get();
+    if (!page || m_pageWidth == 0)
+        return;
+    page->MoveWindow(m_pageLeft, 30, m_pageWidth, m_pageHeight, true);
+    if (const page_table::PageOp laidOut = page_table::PageTable()[row].laidOut)
+        laidOut(*this, *page);
 }
 
 void CDlgMain::OnDestroy() {
     StopLink(); // an exchange in course ends with the window
     CDialog::OnDestroy();
     // The pages still exist here: the window goes only after this handler.
-    const int sel = m_pDlg01 ? m_pDlg01->GetFreqRangeSel() : 0;
+    const int sel = m_pDlg01.IfBuilt() ? m_pDlg01.IfBuilt()->GetFreqRangeSel() : 0;
     WritePrivateProfileString(kIniSection, "FreqRangeType", std::to_string(sel), g_strIniPath);
 }
 
@@ -577,10 +619,20 @@ void CDlgMain::OpenConfigFileDialog() {
         ReadConfigFile(path);
 }
 
-void CDlgMain::RunFileSteps(std::span<const page_table::FileStep> steps) {
-    // A page that does not exist is skipped.
-    for (const page_table::FileStep& step : steps) {
+void CDlgMain::SaveAllPages() {
+    // Every page stores what it shows, built now if it was not (a page that cannot be built is skipped).
+    for (const page_table::FileStep& step : page_table::FileSaveSteps()) {
         if (CDialog* page = PageAt(step.treeIndex))
+            step.op(*this, *page);
+    }
+}
+
+void CDlgMain::RefreshAllPages() {
+    // A page not built yet is refreshed when it is built, from the image as it is then.
+    for (std::size_t row = 0; row < m_pages.size(); ++row)
+        m_refreshPending[row] = m_pages[row] ? 0 : 1;
+    for (const page_table::FileStep& step : page_table::FileRefreshSteps()) {
+        if (CDialog* page = BuiltPageAt(step.treeIndex))
             step.op(*this, *page);
     }
 }
@@ -595,7 +647,7 @@ bool CDlgMain::WriteConfigFileChecked(const std::string& path) {
 
     // The digital channel head's tag is a constant of the file, whatever the digital page holds.
     image.digitalHead.tag = kDigitalChannelTag;
-    RunFileSteps(page_table::FileSaveSteps());
+    SaveAllPages();
 
     switch (SaveImageFile(path, image)) {
     case SaveImageResult::Ok:
@@ -637,6 +689,6 @@ bool CDlgMain::ReadConfigFileChecked(const std::string& path) {
     theApp.m_dBandLow = band.lowMHz;
     theApp.m_dBandHigh = band.highMHz;
 
-    RunFileSteps(page_table::FileRefreshSteps());
+    RefreshAllPages();
     return true;
 }

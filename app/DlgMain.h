@@ -35,13 +35,22 @@ public:
     bool CreateView(QWidget* parent);
 
     // ---- page hosting --------------------------------------------------------------------------
-    // Creates the pages of the page table (app/PageTable.h) in its order; a page already created
-    // stays. False, after a message naming the page, when one cannot be made; later pages are then
-    // not created.
+    // A page is built the first time it is asked for (shown, saved by a whole-image write, or read
+    // through its `m_pDlgNN`), not before: its widgets cost start-up time and memory. Built, it is
+    // captioned and laid out as the pages built before it, and refreshed from the image when a load
+    // has refreshed the pages since it was made, so it stands as if it had been there all along.
+    //
+    // Builds the page of a tree index when it is not built yet. A page that cannot be made is named in
+    // a message once and not tried again.
+    void BuildPage(int treeIndex) override;
+    // Builds every page not built yet, in the page table's order (app/PageTable.h). False when one
+    // cannot be made; the pages after it are then not built.
     bool CreatePages();
-    // The page of a tree index; null for the root, the "Basic setup" node, any other index and a page
-    // not created.
-    plat::CDialog* PageAt(int treeIndex) const;
+    // The page of a tree index, built now when it is not yet; null for the root, the "Basic setup"
+    // node, any other index and a page that cannot be built.
+    plat::CDialog* PageAt(int treeIndex);
+    // The page of a tree index when it has been built; null otherwise.
+    plat::CDialog* BuiltPageAt(int treeIndex) const;
     // Shows the page of tree index 1..15 (13, the "Basic setup" node, shows none). The page left is
     // saved first (also when it is the page shown: what the user typed must not be lost to the refresh).
     void ShowPage(int index) override;
@@ -129,10 +138,28 @@ protected:
 private:
     bool IsEnglish() const;
     void ShowFileFailure(int failure);
-    // Runs the page operations of a whole-image write or read, in the list's order.
-    void RunFileSteps(std::span<const page_table::FileStep> steps);
+    // The page operations of a whole-image write and read, in their lists' orders.
+    void SaveAllPages();
+    void RefreshAllPages();
 
-    // The pages, owned, by row of the page table (null until created). The `m_pDlgNN` members the
+    // The row of a tree index in the page table; -1 for an index without a page.
+    static int RowOf(int treeIndex);
+    // Moves a built page to the page area of the last layout and runs its own layout step; nothing
+    // before the first layout.
+    void LayOutPage(std::size_t row);
+    // The page area as the last layout placed it: left, width, height (0 before the first layout).
+    int m_pageLeft = 0;
+    int m_pageWidth = 0;
+    int m_pageHeight = 0;
+
+    // The pages, owned, by row of the page table (null until built). The `m_pDlgNN` members the
     // pages and the link call point at them.
     std::vector<std::unique_ptr<plat::CDialog>> m_pages;
+    // By row: a load refreshed the pages while this one was not built, so its build refreshes it.
+    std::vector<char> m_refreshPending;
+    // By row: the page could not be made (its message was shown) or is being made now.
+    std::vector<char> m_buildFailed;
+    std::vector<char> m_building;
+    bool m_captioned = false; // the pages have been captioned once (InitMainPage)
+    bool m_closing = false;   // the form is going: no page is built any more
 };

@@ -39,7 +39,7 @@ template <class Page> std::unique_ptr<CDialog> Make() {
     return std::unique_ptr<CDialog>(new (std::nothrow) Page);
 }
 
-template <class Page, Page* CDlgMainBase::*Member> void Bind(CDlgMainBase& main, CDialog* page) {
+template <class Page, PageRef<Page> CDlgMainBase::*Member> void Bind(CDlgMainBase& main, CDialog* page) {
     Page* typed = static_cast<Page*>(page);
     main.*Member = typed;
     if (typed)

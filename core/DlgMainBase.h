@@ -1,9 +1,10 @@
 // What the pages, the pickers and the radio link use of the main form.
 //
 // `CDlgMain` (app/) derives from this class; every page keeps `m_pMainDlg` as a pointer to it, so the
-// pages and the link depend on nothing above them. The page pointers are owned by `CDlgMain`: they are
-// null until `CDlgMain::CreatePages` has created the page, and a page that calls another one through
-// them checks for null first.
+// pages and the link depend on nothing above them. The pages are owned by `CDlgMain`, which builds a
+// page the first time anyone asks for it: reading `m_pDlgNN` builds that page (its captions and the
+// last image load included) and gives it, or null when it cannot be built. A page that calls another
+// one through them checks for null first.
 #pragma once
 
 #include <string>
@@ -27,6 +28,33 @@ class CDlg12;
 class CDlg13;
 class CDlgMachineInfo;
 
+class CDlgMainBase;
+
+// One page of the main form, as its callers see it: a pointer that asks the main form to build the page
+// the first time it is read. Assigning it is how the main form (or a test's stand-in) points it at a page.
+template <class Page> class PageRef {
+public:
+    PageRef(CDlgMainBase* owner, int treeIndex) : m_owner(owner), m_treeIndex(treeIndex) {}
+    PageRef(const PageRef&) = delete;
+    PageRef& operator=(const PageRef&) = delete;
+    PageRef& operator=(Page* page) {
+        m_page = page;
+        return *this;
+    }
+
+    // The page, built now when it has not been yet; null when it cannot be built.
+    Page* get() const;
+    operator Page*() const { return get(); }
+    Page* operator->() const { return get(); }
+    // The page when it has been built, without building it.
+    Page* IfBuilt() const { return m_page; }
+
+private:
+    CDlgMainBase* m_owner;
+    int m_treeIndex;
+    Page* m_page = nullptr;
+};
+
 // The dealer password the main form starts with and falls back to.
 inline constexpr const char* kDefaultDealerPassword = "k7w3p9";
 
@@ -47,6 +75,9 @@ public:
     // The hidden dealer-password field (edit 1018): what the link sends after "cps d 1 " and "cps u 1 ".
     virtual std::string GetDealerPassword() const = 0;
     virtual void SetDealerPassword(const std::string& password) = 0;
+    // Builds the page of a tree index when it has not been built, pointing its `m_pDlgNN` at it.
+    // Nothing here: a stand-in main form points them itself.
+    virtual void BuildPage(int /*treeIndex*/) {}
 
     // Band type (0 136-174 MHz, 1 350-400 MHz, 2 400-470 MHz) of the configuration being edited.
     int m_nFreqBand = 2;
@@ -57,18 +88,25 @@ public:
     unsigned char m_bWriteMode = 0;
     unsigned char m_bInfoOnly = 0;
 
-    CDlg01* m_pDlg01 = nullptr;
-    CDlg02* m_pDlg02 = nullptr;
-    CDlg03* m_pDlg03 = nullptr;
-    CDlg04* m_pDlg04 = nullptr;
-    CDlg05* m_pDlg05 = nullptr;
-    CDlg06* m_pDlg06 = nullptr;
-    CDlg07* m_pDlg07 = nullptr;
-    CDlg08* m_pDlg08 = nullptr;
-    CDlg09* m_pDlg09 = nullptr;
-    CDlg10* m_pDlg10 = nullptr;
-    CDlg11* m_pDlg11 = nullptr;
-    CDlg12* m_pDlg12 = nullptr;
-    CDlg13* m_pDlg13 = nullptr;
-    CDlgMachineInfo* m_pDlgMachineInfo = nullptr;
+    // The pages, by the tree index of their item in the navigation tree.
+    PageRef<CDlg01> m_pDlg01{this, 1};
+    PageRef<CDlg02> m_pDlg02{this, 2};
+    PageRef<CDlg03> m_pDlg03{this, 3};
+    PageRef<CDlg04> m_pDlg04{this, 4};
+    PageRef<CDlg05> m_pDlg05{this, 5};
+    PageRef<CDlg06> m_pDlg06{this, 6};
+    PageRef<CDlg07> m_pDlg07{this, 7};
+    PageRef<CDlg08> m_pDlg08{this, 8};
+    PageRef<CDlg09> m_pDlg09{this, 9};
+    PageRef<CDlg10> m_pDlg10{this, 10};
+    PageRef<CDlg11> m_pDlg11{this, 11};
+    PageRef<CDlg12> m_pDlg12{this, 12};
+    PageRef<CDlg13> m_pDlg13{this, 14};
+    PageRef<CDlgMachineInfo> m_pDlgMachineInfo{this, 15};
 };
+
+template <class Page> Page* PageRef<Page>::get() const {
+    if (!m_page && m_owner)
+        m_owner->BuildPage(m_treeIndex);
+    return m_page;
+}
