@@ -3,6 +3,7 @@
 #include "app/DlgMain.h"
 #include "app/Doc.h"
 #include "app/QtLanguage.h"
+#include "app/ToolbarImages.h"
 #include "core/App.h"
 #include "platform/CodePage.h"
 #include "platform/Ini.h"
@@ -21,7 +22,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -172,30 +172,13 @@ void CMainFrame::BuildToolBar() {
     m_wndToolBar->setFloatable(false);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
-    QStyle* st = style();
-    const auto icon = [st](unsigned id) {
-        switch (id) {
-        case res::ID_FILE_OPEN:
-            return st->standardIcon(QStyle::SP_DialogOpenButton);
-        case res::ID_FILE_SAVE:
-            return st->standardIcon(QStyle::SP_DialogSaveButton);
-        case res::ID_COMMUNICATION_PORT:
-            return st->standardIcon(QStyle::SP_DriveNetIcon);
-        case res::ID_READ_FROM_RADIO:
-            return st->standardIcon(QStyle::SP_ArrowDown);
-        case res::ID_WRITE_TO_RADIO:
-            return st->standardIcon(QStyle::SP_ArrowUp);
-        default:
-            return st->standardIcon(QStyle::SP_MessageBoxInformation);
-        }
-    };
     for (int pos = 0; pos < kToolbarPositions; ++pos) {
         const unsigned id = res::kToolbarButtons[pos];
         QAction* a = nullptr;
         if (id == 0) {
             a = m_wndToolBar->addSeparator();
         } else {
-            a = m_wndToolBar->addAction(icon(id), QString());
+            a = m_wndToolBar->addAction(ToolbarImage(id), QString());
             a->setData(id);
             connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
             if (QWidget* w = m_wndToolBar->widgetForAction(a))
