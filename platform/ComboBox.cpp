@@ -36,7 +36,8 @@ protected:
 ComboWidget::ComboWidget(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The size adjust policy stays Qt's default: any other makes Qt build the drop-down list's window
+    // (nine widgets) at once instead of on the first drop-down. A box's size is its template's anyway.
     connect(this, &QComboBox::activated, this, [this](int) { SendCommandToParent(this, CBN_SELCHANGE); });
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!overrideText.isNull()) {
