@@ -118,6 +118,13 @@ std::string StoredNameOf(std::string_view ansi, std::size_t width) {
 namespace dlg04 {
 
 void OptionList::Fill(CComboBox& combo, std::vector<Item> items) {
+    // The page refills its lists each time it is shown; up to 512 contact names going into a box
+    // again cost more than the rest of the panel, so the same items stay where they are.
+    if (items == m_items && combo.GetCount() == Count()) {
+        combo.SetCurSel(-1);
+        combo.ClearDisplayOverride();
+        return;
+    }
     m_items = std::move(items);
     m_byData.assign(kDirect, -1);
     for (int i = Count() - 1; i >= 0; --i) {

@@ -63,8 +63,10 @@ public:
     struct Item {
         std::string text; // ANSI
         int data = 0;
+        bool operator==(const Item&) const = default;
     };
     // Replaces the items of the list and of `combo` (item data = each item's data); no selection.
+    // When `combo` holds these very items already it keeps them and only loses its selection.
     void Fill(plat::CComboBox& combo, std::vector<Item> items);
     int Count() const { return static_cast<int>(m_items.size()); }
     // The text of item `pos`; empty for a position outside the list.

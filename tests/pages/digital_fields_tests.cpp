@@ -357,6 +357,27 @@ TEST_F(DigitalPageTest, ContactsAreStoredByTheirIndexInTheTable) {
     EXPECT_EQ(Cell(0, 8), "Team C");
 }
 
+// Shown again, the page's lists offer what the tables hold now and show no choice until a channel
+// is shown, whether their items changed or not.
+TEST_F(DigitalPageTest, ShownAgainTheListsOfferTheTablesAsTheyAreNow) {
+    ImageFixture fx = BaseImage(1);
+    Load(fx);
+    EXPECT_EQ(SelectedText(page->m_cmbGroupContact), "Team A");
+    EXPECT_EQ(SelectedText(page->m_cmbColorCode), "1");
+
+    fx.Set("ADDigitalChannelHead.count", 0, 0); // no channel to show
+    Load(fx);
+    EXPECT_EQ(Items(page->m_cmbGroupContact), (std::vector<std::string>{"All call", "Team A", "Team B"}));
+    for (const plat::CComboBox* combo : {&page->m_cmbGroupContact, &page->m_cmbColorCode, &page->m_cmbRxGroup})
+        EXPECT_EQ(combo->GetCurSel(), -1);
+
+    fx.SetText("ADContact.name", 1, "Team Z");
+    fx.Set("ADDigitalChannelHead.count", 0, 1);
+    Load(fx);
+    EXPECT_EQ(Items(page->m_cmbGroupContact), (std::vector<std::string>{"All call", "Team Z", "Team B"}));
+    EXPECT_EQ(SelectedText(page->m_cmbGroupContact), "Team Z");
+}
+
 // The combined list offers the scan lists of digital channels only, then every roam list; a roam list
 // needs IP Site Connect, and unchecking it takes the channel out of the roam lists at once.
 TEST_F(DigitalPageTest, ScanAndRoamListsWithIpSiteConnect) {
