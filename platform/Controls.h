@@ -145,6 +145,7 @@ public:
     int GetColumnCount() const;
     bool SetColumnWidth(int col, int width); // pixels
     int GetColumnWidth(int col) const;       // 0 for no such column
+    std::string GetColumnHeading(int col) const; // ANSI; "" for no such column
     // A fixed column cannot be resized by the user (no HDN_BEGINTRACK is asked for it).
     void SetColumnFixedWidth(int col, bool fixed = true);
 

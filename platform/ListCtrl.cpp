@@ -570,6 +570,13 @@ int CListCtrl::GetColumnWidth(int col) const {
     return l->header()->sectionSize(col);
 }
 
+std::string CListCtrl::GetColumnHeading(int col) const {
+    auto* l = As<ListWidget>(this);
+    if (!l || col < 0 || col >= l->columnCount())
+        return {};
+    return QStringToAnsi(l->headerItem()->text(col));
+}
+
 void CListCtrl::SetColumnFixedWidth(int col, bool fixed) {
     auto* l = As<ListWidget>(this);
     if (!l || col < 0 || col >= l->columnCount())

@@ -93,6 +93,14 @@ std::uint32_t FreqField::Word() const {
 
 void ResetListColumns(plat::CListCtrl& list, std::span<const ListColumn> columns, bool english) {
     list.DeleteAllItems();
+    // Columns that stand as they would be put back (headings, widths) stay: the page is shown often.
+    bool same = list.GetColumnCount() == static_cast<int>(columns.size());
+    for (int col = 0; same && col < static_cast<int>(columns.size()); ++col) {
+        const ListColumn& c = columns[static_cast<std::size_t>(col)];
+        same = list.GetColumnWidth(col) == c.width && list.GetColumnHeading(col) == Pick(english, c.en, c.zh);
+    }
+    if (same)
+        return;
     while (list.DeleteColumn(0)) {
     }
     int col = 0;

@@ -87,7 +87,8 @@ struct ListColumn {
 };
 
 // Deletes every row and every column, then inserts the columns in order, left-aligned, with the
-// English headings when `english`. Columns of width 0 refuse a drag of their divider.
+// English headings when `english`. Columns of width 0 refuse a drag of their divider. Columns that
+// already stand so (headings and widths) are left in place, rows deleted.
 void ResetListColumns(plat::CListCtrl& list, std::span<const ListColumn> columns, bool english);
 
 // "%d" of row + 1: the text of a row's first column.

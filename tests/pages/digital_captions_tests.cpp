@@ -41,6 +41,11 @@ TEST_F(DigitalPageTest, ColumnsInBothLanguages) {
                                         "Encrypt key", "Scan/Roam list", "TX Power", "IP Site Connect",
                                         "Dual Capacity Direct Mode"}));
     EXPECT_EQ(Cell(0, 13), "Disable");
+    // A column the user widened is back at its width the next time the page is shown.
+    page->m_listChannels.SetColumnWidth(1, 200);
+    Load(BaseImage(1));
+    EXPECT_EQ(page->m_listChannels.GetColumnWidth(1), widths[1]);
+    EXPECT_EQ(Rows(), 1);
     EXPECT_TRUE(page->m_listChannels.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
     EXPECT_TRUE(page->m_listChannels.GetExtendedStyle() & LVS_EX_GRIDLINES);
 }

@@ -401,6 +401,9 @@ TEST_F(ListTest, ColumnsInsertDeleteAndWidths) {
     EXPECT_EQ(list().GetColumnWidth(2), 80);
     EXPECT_EQ(list().InsertColumn(3, "Hidden", LVCFMT_LEFT, 0), 3);
     EXPECT_EQ(list().GetColumnWidth(3), 0); // zero-width columns stay zero
+    EXPECT_EQ(list().GetColumnHeading(1), "Mid");
+    EXPECT_EQ(list().GetColumnHeading(4), ""); // no such column
+    EXPECT_EQ(list().GetColumnHeading(-1), "");
     int deleted = 0;
     while (list().DeleteColumn(0))
         ++deleted;
