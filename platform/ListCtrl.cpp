@@ -8,6 +8,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTreeWidget>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -394,14 +395,19 @@ void ListWidget::drawRow(QPainter* p, const QStyleOptionViewItem& option, const 
     QTreeWidget::drawRow(p, option, index);
     if (!(exStyle & LVS_EX_GRIDLINES))
         return;
-    p->save();
-    p->setPen(palette().color(QPalette::Midlight));
+    // The row's bottom line and the right edge of each column in view, drawn in one go.
     const QRect r = option.rect;
-    p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    const int viewWidth = viewport()->width();
+    QVarLengthArray<QLine, 32> lines;
+    lines.append(QLine(r.left(), r.bottom(), r.right(), r.bottom()));
     for (int c = 0; c < columnCount(); ++c) {
         const int x = columnViewportPosition(c) + columnWidth(c) - 1;
-        p->drawLine(x, r.top(), x, r.bottom());
+        if (x >= 0 && x < viewWidth)
+            lines.append(QLine(x, r.top(), x, r.bottom()));
     }
+    p->save();
+    p->setPen(palette().color(QPalette::Midlight));
+    p->drawLines(lines.constData(), static_cast<int>(lines.size()));
     p->restore();
 }
 
