@@ -9,6 +9,8 @@
 #include "platform/Dialog.h"
 
 #include <QApplication>
+#include <QAbstractScrollArea>
+#include <QAbstractScrollArea>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -196,6 +198,28 @@ void BM_RefillSelectedThenDeleteRows(benchmark::State& state) {
     Report(state, "deleting 1024 rows one by one", layer, plain);
 }
 BENCHMARK(BM_RefillSelectedThenDeleteRows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A full list painted again (as when its page is shown or scrolled), against the plain QTreeWidget.
+void BM_PaintList(benchmark::State& state) {
+    const Texts texts;
+    Lists lists;
+    lists.FillLayer(texts);
+    lists.FillPlain(texts);
+    auto* layerView = qobject_cast<QAbstractScrollArea*>(lists.List().widget());
+    double layer = 0, plain = 0;
+    for (auto _ : state) {
+        double begin = Now();
+        layerView->viewport()->repaint();
+        const double t = Now() - begin;
+        begin = Now();
+        lists.plain.viewport()->repaint();
+        plain += Now() - begin;
+        layer += t;
+        state.SetIterationTime(t);
+    }
+    Report(state, "painting a full list", layer, plain);
+}
+BENCHMARK(BM_PaintList)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -94,10 +94,12 @@ namespace {
 constexpr int kStateRole = Qt::UserRole + 1;
 constexpr int kDataRole = Qt::UserRole;
 
+// The cells of the list: their height and their painting.
+//
 // Every row is as high as a row of Chinese text needs. The rows share one height (the list asks the
 // first row only), and a Latin first row alone would clip the Chinese glyphs of the rows below,
 // which the fallback font draws taller.
-class RowHeightDelegate : public QStyledItemDelegate {
+class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -112,6 +114,34 @@ public:
             size.height(), style->sizeFromContents(QStyle::CT_ItemViewItem, &probe, QSize(), w).height()));
         return size;
     }
+    // A cell holds one line of plain text, so it is drawn the way the style draws such a cell (the
+    // selection panel, the text in the selection's or the text colour, elided on the right, inside
+    // the style's text margins) without the style's general path, which lays the text out for
+    // wrapping and looks for icons and check boxes in every cell: that path made painting a full
+    // list cost twice what a plain table costs. The row's focus frame stays the view's.
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        if (selected)
+            p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        const QWidget* w = option.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect r = option.rect.adjusted(margin, 0, -margin, 0);
+        const QVariant align = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment horizontal =
+            align.isValid() ? Qt::Alignment(align.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+        const QPen pen = p->pen();
+        p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(r, horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                    option.fontMetrics.elidedText(text, option.textElideMode, r.width()));
+        p->setPen(pen);
+    }
 };
 } // namespace
 
@@ -120,7 +150,7 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
-    setItemDelegate(new RowHeightDelegate(this));
+    setItemDelegate(new CellDelegate(this));
     setAllColumnsShowFocus(true);
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
