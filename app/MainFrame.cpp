@@ -23,6 +23,9 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -48,6 +51,28 @@ const char* const kIdleText = res::kIdleMessage;
 QString MenuText(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
+
+// The toolbar on the window's plain background with a line below it, its grip as the style draws it.
+// The style's shaded toolbar background cost more to paint the first time than the buttons on it.
+class FrameToolBar : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+        if (!isMovable())
+            return;
+        QStyleOptionToolBar opt;
+        initStyleOption(&opt);
+        opt.rect = style()->subElementRect(QStyle::SE_ToolBarHandle, &opt, this);
+        if (opt.rect.isValid())
+            style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &opt, &p, this);
+    }
+};
 
 } // namespace
 
@@ -165,7 +190,7 @@ QMenuBar* CMainFrame::BuildMenu(int resourceId) {
 }
 
 void CMainFrame::BuildToolBar() {
-    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar = new FrameToolBar(this);
     m_wndToolBar->setObjectName("59392"); // the framework's toolbar id 0xE800
     m_wndToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_wndToolBar->setIconSize(QSize(16, 16));

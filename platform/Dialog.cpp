@@ -10,11 +10,14 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
+#include <qdrawutil.h>
 #include <unordered_map>
 
 namespace plat {
@@ -141,6 +144,33 @@ void EnsureKeyFilter() {
         qApp->installEventFilter(filter);
     }
 }
+
+// ---- group box ------------------------------------------------------------------------------------
+
+// A group box as the framework draws one: an etched rectangle whose top runs through the middle of
+// the caption, the caption over it on the dialog's background. Drawn here in straight lines: the
+// style's rounded, shaded frame costs more than every other control of a page together the first
+// time it is painted.
+class GroupWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm = fontMetrics();
+        const int top = fm.height() / 2;
+        qDrawShadeRect(&p, QRect(0, top, width(), height() - top), palette(), true, 1, 0);
+        const QString caption = title();
+        if (caption.isEmpty())
+            return;
+        constexpr int kIndent = 8; // the caption's left edge, with a blank of 2 pixels either side
+        const QRect text(kIndent, 0, fm.size(Qt::TextShowMnemonic, caption).width(), fm.height());
+        p.fillRect(text.adjusted(-2, 0, 2, 0), palette().window());
+        style()->drawItemText(&p, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), caption, QPalette::WindowText);
+    }
+};
 
 // ---- buttons with the framework's click behaviour -----------------------------------------------
 
@@ -273,7 +303,7 @@ public:
             break;
         }
         case ControlKind::GroupBox: {
-            auto* g = new QGroupBox(caption, root);
+            auto* g = new GroupWidget(caption, root);
             g->setAttribute(Qt::WA_TransparentForMouseEvents);
             g->setFocusPolicy(Qt::NoFocus);
             w = g;

@@ -3,18 +3,26 @@
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
+#include <QPainter>
 #include <QProgressBar>
+#include <qdrawutil.h>
 
 namespace plat {
 namespace detail {
 
 namespace {
 
+// Drawn as the framework's bar: a sunken frame, and the part done filled in the selection colour from
+// the left. The style's shaded bar costs more the first time it is painted than the whole page it
+// sits under.
 class ProgressWidget : public QProgressBar {
 public:
     explicit ProgressWidget(QWidget* parent);
     int lower = 0, upper = 100, pos = 0, step = 10;
     void Apply();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 } // namespace
@@ -29,6 +37,18 @@ ProgressWidget::ProgressWidget(QWidget* parent) : QProgressBar(parent) {
 void ProgressWidget::Apply() {
     setRange(std::min(lower, upper), std::max(lower, upper));
     setValue(pos);
+}
+
+void ProgressWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    qDrawShadePanel(&p, rect(), palette(), true, 1);
+    const qint64 span = qint64(maximum()) - minimum();
+    if (span <= 0 || value() <= minimum())
+        return;
+    const QRect inner = rect().adjusted(2, 2, -2, -2);
+    const auto done = static_cast<int>(inner.width() * (qint64(value()) - minimum()) / span);
+    p.fillRect(QRect(inner.left(), inner.top(), done, inner.height()),
+               palette().brush(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::Highlight));
 }
 
 QWidget* CreateProgressWidget(QWidget* parent) {

@@ -1,6 +1,8 @@
 // Rich edit positions and formats, spin steps, tree notifications, progress and image lists.
 #include "ui_fixture.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QHelpEvent>
 #include <QImage>
 #include <QTemporaryDir>
@@ -189,6 +191,43 @@ TEST_F(ControlsTest, ProgressClampsAndStepsAround) {
     bar.SetRange32(0, 820);
     bar.SetPos(410);
     EXPECT_EQ(bar.GetPos(), 410);
+}
+
+// The bar and the group box are drawn by the layer: what they show is still what they are, to the
+// eye and to assistive technology.
+TEST_F(ControlsTest, ProgressAndGroupBoxShowTheirStateAndStayReadable) {
+    CProgressCtrl& bar = page.Progress(kProgress);
+    QWidget* barWidget = bar.widget();
+    bar.SetRange32(0, 820);
+    bar.SetPos(410);
+    const QImage half = barWidget->grab().toImage();
+    const QColor done = barWidget->palette().color(QPalette::Highlight);
+    const int y = half.height() / 2;
+    EXPECT_EQ(half.pixelColor(half.width() / 4, y), done);
+    EXPECT_NE(half.pixelColor(half.width() * 3 / 4, y), done);
+    bar.SetPos(0);
+    EXPECT_NE(barWidget->grab().toImage().pixelColor(half.width() / 4, y), done);
+
+    QAccessibleInterface* barAccess = QAccessible::queryAccessibleInterface(barWidget);
+    ASSERT_NE(barAccess, nullptr);
+    EXPECT_EQ(barAccess->role(), QAccessible::ProgressBar);
+    bar.SetPos(205);
+    ASSERT_NE(barAccess->valueInterface(), nullptr);
+    EXPECT_EQ(barAccess->valueInterface()->currentValue().toInt(), 205);
+
+    QWidget* group = page.GetDlgItem(kGroup)->widget();
+    QAccessibleInterface* groupAccess = QAccessible::queryAccessibleInterface(group);
+    ASSERT_NE(groupAccess, nullptr);
+    EXPECT_EQ(groupAccess->role(), QAccessible::Grouping);
+    EXPECT_EQ(groupAccess->text(QAccessible::Name), QStringLiteral("Group"));
+    // Its caption is drawn over the frame's top line: the caption's pixels differ from the blank.
+    const QImage frame = group->grab().toImage();
+    const QFontMetrics fm = group->fontMetrics();
+    int inked = 0;
+    for (int x = 8; x < 8 + fm.horizontalAdvance(QStringLiteral("Group")); ++x)
+        for (int yy = 0; yy < fm.height(); ++yy)
+            inked += frame.pixelColor(x, yy) != group->palette().color(QPalette::Window);
+    EXPECT_GT(inked, 10);
 }
 
 } // namespace
