@@ -1,10 +1,10 @@
 // The main form: the single view of the frame, on dialog 315.
 //
 // On the left the navigation tree; right of it one of the fourteen pages at a time; along the bottom
-// the help bar and, above it, the progress label and bar of the radio link. The main form creates the
-// pages once, switches between them (saving the page left into the image and refreshing the page
-// shown), loads and saves whole images, and offers the pages the help bar and the name-width
-// limiter. The radio link runs on this window too: its step machine (the base class) gets the form's
+// the help bar and, above it, the progress label and bar of the radio link. The main form builds each
+// page once, the first time it is needed, switches between them (saving the page left into the image
+// and refreshing the page shown), loads and saves whole images, and offers the pages the help bar and
+// the name-width limiter. The radio link runs on this window too: its step machine (the base class) gets the form's
 // timers, the frame's status bar and menu, the progress bar and the whole-image file operations.
 #pragma once
 
