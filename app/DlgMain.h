@@ -4,8 +4,9 @@
 // the help bar and, above it, the progress label and bar of the radio link. The main form builds each
 // page once, the first time it is needed, switches between them (saving the page left into the image
 // and refreshing the page shown), loads and saves whole images, and offers the pages the help bar and
-// the name-width limiter. The radio link runs on this window too: its step machine (the base class) gets the form's
-// timers, the frame's status bar and menu, the progress bar and the whole-image file operations.
+// the name-width limiter. The radio link runs on this window too: its step machine (the base class)
+// gets the form's timers, the frame's status bar and menu, the progress bar and the whole-image file
+// operations.
 #pragma once
 
 #include "app/CmdUI.h"
