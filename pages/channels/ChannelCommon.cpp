@@ -141,6 +141,11 @@ std::string NumberedName(std::string_view prefix, int number) {
     return std::string(prefix) + digits;
 }
 
+std::string NewChannelName(const char* zhPrefix, const char* enPrefix, int number) {
+    return theApp.m_strLanguageType == "0" ? NumberedName(cp::A(zhPrefix), number)
+                                           : NumberedName(enPrefix, number);
+}
+
 // ---- records ------------------------------------------------------------------------------------
 
 void CopyChannelSettings(const ADAnalogChannel& from, ADAnalogChannel& to) {
@@ -168,6 +173,62 @@ void CopyChannelSettings(const ADDigitalChannel& from, ADDigitalChannel& to) {
     to.ipSiteConnect = from.ipSiteConnect;
     to.dualCapacityDirectMode = from.dualCapacityDirectMode;
     to.txPower = from.txPower;
+}
+
+namespace {
+
+// The settings a digital channel starts from and Delete All leaves, but for IP Site Connect and Dual
+// Capacity Direct Mode.
+void ClearDigitalSettings(ADDigitalChannel& ch) {
+    ch.colourCode = 0;
+    ch.txAdmit = 0;
+    ch.timeSlot = 1;
+    ch.callType = 0;
+    ch.txContact = 0;
+    ch.rxGroup = 0;
+    ch.encryptKey = 0;
+    ch.scanList = 0;
+    ch.roamList = 0;
+    ch.txPower = 0;
+}
+
+} // namespace
+
+void SetFirstChannel(ADDigitalChannel& ch) {
+    const std::uint32_t word = BandDefaultFreqWord(theApp.m_nFreqRangeType);
+    ch.rxFrequency = word;
+    ch.txFrequency = word;
+    ClearDigitalSettings(ch);
+    ch.ipSiteConnect = 0;
+    ch.dualCapacityDirectMode = 0;
+}
+
+void SetFirstChannel(ADAnalogChannel& ch) {
+    ch.rxFrequency = BandDefaultFreqWord(theApp.m_nFreqRangeType);
+    ch.txFrequency = ch.rxFrequency;
+    ch.rxTone = kToneOff;
+    ch.txTone = kToneOff;
+    ch.flags = kAnalogFlagSaved | kAnalogFlagAdded;
+    ch.tailRevert = 0;
+    ch.scanList = 0;
+}
+
+void ResetDeletedChannel(ADDigitalChannel& ch) {
+    std::fill(std::begin(ch.name), std::end(ch.name), std::uint8_t{0});
+    ch.rxFrequency = kResetFreqWord;
+    ch.txFrequency = kResetFreqWord;
+    ClearDigitalSettings(ch);
+}
+
+void ResetDeletedChannel(ADAnalogChannel& ch) {
+    std::fill(std::begin(ch.name), std::end(ch.name), std::uint8_t{0});
+    ch.rxFrequency = kResetFreqWord;
+    ch.txFrequency = kResetFreqWord;
+    ch.rxTone = kToneOff;
+    ch.txTone = kToneOff;
+    ch.flags = 0;
+    ch.tailRevert = 0;
+    ch.scanList = 0;
 }
 
 // ---- the name edit --------------------------------------------------------------------------------

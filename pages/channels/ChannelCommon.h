@@ -1,6 +1,7 @@
 // What the digital and the analog channel pages do the same way: frequency texts and their
 // normalisation, the band's default word, the channel list's columns and first selected row, the
 // name check against the list, the name edit that stops at what the record holds, the copy buffer,
+// the table operations (add, delete, delete all, copy, paste, the right-click menu, the refill),
 // the scan-list offer and the frequency fields' help texts.
 //
 // Each page keeps its own rules (its record's fields, option lists, columns and texts) in its own
@@ -8,7 +9,10 @@
 #pragma once
 
 #include "image/ADData.h"
+#include "image/Codecs.h"
+#include "image/Fixups.h"
 #include "platform/Controls.h"
+#include "platform/MessageBox.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -91,8 +95,23 @@ struct ListColumn {
 // already stand so (headings and widths) are left in place, rows deleted.
 void ResetListColumns(plat::CListCtrl& list, std::span<const ListColumn> columns, bool english);
 
+// The name column of both lists (column 0 holds the row's number).
+inline constexpr int kNameColumn = 1;
+
 // "%d" of row + 1: the text of a row's first column.
 std::string RowNumberText(int row);
+
+// Deletes every row, then inserts `count` rows numbered from 1, each filled by fillRow(row), with the
+// list's painting off meanwhile, so it paints once when all are in.
+template <typename FillRow> void RefillRows(plat::CListCtrl& list, int count, FillRow&& fillRow) {
+    list.SetRedraw(false);
+    list.DeleteAllItems();
+    for (int i = 0; i < count; ++i) {
+        list.InsertItem(i, RowNumberText(i));
+        fillRow(i);
+    }
+    list.SetRedraw(true);
+}
 
 // The first row, from row 0, whose state has the selected bit; -1 when none.
 int FirstSelectedRow(const plat::CListCtrl& list);
@@ -107,6 +126,10 @@ NameCheck CheckNameAgainstList(const plat::CListCtrl& list, int curRow, std::str
 
 // "模拟信道%03d" style names: the prefix (ANSI) followed by the number on three digits.
 std::string NumberedName(std::string_view prefix, int number);
+
+// The name Add gives channel `number` (from 1): the Chinese prefix for the language code "0", the
+// English one for any other, then the number on three digits.
+std::string NewChannelName(const char* zhPrefix, const char* enPrefix, int number);
 
 // ---- records ------------------------------------------------------------------------------------
 
@@ -130,6 +153,152 @@ public:
 private:
     Record m_settings{};
 };
+
+// What Add gives the first channel of an empty table besides its name: both frequencies the band's
+// default word (BandDefaultFreqWord of the application's frequency-range type) and the settings a
+// new channel starts from. A digital channel starts on slot 1, group call to the all-call contact,
+// with every option at its first item and IP Site Connect and Dual Capacity Direct Mode off; an
+// analog channel with both tones off, the flags "saved" and "added" alone, no tail revert and no
+// scan list.
+void SetFirstChannel(ADDigitalChannel& ch);
+void SetFirstChannel(ADAnalogChannel& ch);
+
+// What Delete All leaves in every record of the table: the name zero-filled, both frequencies
+// kResetFreqWord and the settings as SetFirstChannel puts them, except that a digital record keeps
+// its IP Site Connect and Dual Capacity Direct Mode bytes and an analog record's flags are 0. The
+// bytes no page writes keep their values.
+void ResetDeletedChannel(ADDigitalChannel& ch);
+void ResetDeletedChannel(ADAnalogChannel& ch);
+
+// ---- the table operations -----------------------------------------------------------------------
+//
+// Row i of a page's list stands for record i of its table, and both pages add, delete, copy and
+// paste channels the same way. `Page` is the digital or the analog channel page; these steps use its
+// list `m_listChannels`, current row `m_nCurRow`, row last copied `m_nCopySrc`, copy buffer
+// `m_CopyBuf` and main form `m_pMainDlg`, and its InitChannelPage, FillChannelRow, ShowChannel,
+// SaveData and EnableChannelControls. Without a main form the zones and lists are not followed.
+
+// A page's table in the image.
+template <typename Record> struct ChannelTable {
+    ADData& image;
+    std::span<Record> records; // every slot, whatever the count
+    le16& count;               // the head's count
+    std::uint8_t type;         // kChannelTypeDigital or kChannelTypeAnalog, as the lists name it
+
+    Record& operator[](int row) const { return records[static_cast<std::size_t>(row)]; }
+    int Slots() const { return static_cast<int>(records.size()); }
+};
+
+inline ChannelTable<ADDigitalChannel> DigitalTable(ADData& image) {
+    return {image, image.digitalChannels, image.digitalHead.count, kChannelTypeDigital};
+}
+inline ChannelTable<ADAnalogChannel> AnalogTable(ADData& image) {
+    return {image, image.analogChannels, image.analogHead.count, kChannelTypeAnalog};
+}
+
+// Add: nothing when the table is full. The current row is saved, a row and a record go at the end
+// with the name NewChannelName gives the new count; the first channel of an empty table gets
+// SetFirstChannel and enables the panel, any other the previous channel's settings. Then the count
+// grows and the new row is selected, which saves the old row again and shows the new one. True
+// when a channel was added.
+template <typename Page, typename Record>
+bool AddChannel(Page& page, const ChannelTable<Record>& table, const char* zhPrefix, const char* enPrefix) {
+    plat::CListCtrl& list = page.m_listChannels;
+    const int n = list.GetItemCount();
+    if (n >= table.Slots())
+        return false;
+    if (page.m_nCurRow >= 0)
+        page.SaveData(page.m_nCurRow, -1);
+
+    list.InsertItem(n, RowNumberText(n));
+    const std::string name = NewChannelName(zhPrefix, enPrefix, n + 1);
+    list.SetItemText(n, kNameColumn, name);
+    Record& rec = table[n];
+    StoreName(rec.name, name);
+    if (n == 0) {
+        SetFirstChannel(rec);
+        page.EnableChannelControls(true);
+    } else {
+        CopyChannelSettings(table[n - 1], rec);
+    }
+    page.FillChannelRow(n);
+    table.count = static_cast<std::uint16_t>(n + 1);
+
+    list.SetItemState(page.m_nCurRow, 0, plat::LVIS_SELECTED | plat::LVIS_FOCUSED);
+    list.SetItemState(n, plat::LVIS_SELECTED | plat::LVIS_FOCUSED, plat::LVIS_SELECTED | plat::LVIS_FOCUSED);
+    list.EnsureVisible(page.m_nCurRow);
+    return true;
+}
+
+// Delete: the current row's channel leaves the zones and lists (with a main form), every later
+// channel moves up a place with its name, and the last row goes. The row now in its place is shown;
+// when the last row went, the one above it is selected. An emptied table resets the page.
+template <typename Page, typename Record>
+void DeleteCurrentChannel(Page& page, const ChannelTable<Record>& table) {
+    plat::CListCtrl& list = page.m_listChannels;
+    const int n = list.GetItemCount();
+    const int r = page.m_nCurRow;
+    if (n == 0 || r < 0 || r >= n)
+        return;
+    if (page.m_pMainDlg)
+        DelCha(table.image, table.type, r);
+    for (int i = r; i < n - 1; ++i) {
+        list.SetItemText(i, kNameColumn, list.GetItemText(i + 1, kNameColumn));
+        MoveChannel(table[i + 1], table[i]);
+        page.FillChannelRow(i);
+    }
+    list.DeleteItem(n - 1);
+    table.count = static_cast<std::uint16_t>(n - 1);
+    if (r < n - 1)
+        page.ShowChannel(r);
+    else if (r > 0)
+        list.SetItemState(r - 1, plat::LVIS_SELECTED, plat::LVIS_SELECTED);
+    if (n - 1 == 0)
+        page.InitChannelPage();
+}
+
+// Delete All: after a yes to `question`, the rows go from the last, each channel leaving the zones
+// and lists (with a main form) and its record reset (ResetDeletedChannel); the count becomes 0 and
+// the page is reset. Nothing without rows.
+template <typename Page, typename Record>
+void DeleteAllChannels(Page& page, const ChannelTable<Record>& table, const std::string& question) {
+    plat::CListCtrl& list = page.m_listChannels;
+    const int n = list.GetItemCount();
+    if (n == 0)
+        return;
+    if (plat::MessageBox(page.widget(), question, nullptr, plat::MB_YESNO | plat::MB_ICONQUESTION) !=
+        plat::IDYES)
+        return;
+    for (int i = n - 1; i >= 0; --i) {
+        list.DeleteItem(i);
+        if (page.m_pMainDlg)
+            DelCha(table.image, table.type, i);
+        ResetDeletedChannel(table[i]);
+    }
+    table.count = 0;
+    page.InitChannelPage();
+}
+
+// Copy: the current row is saved and its settings go into the copy buffer.
+template <typename Page, typename Record>
+void CopyCurrentChannel(Page& page, const ChannelTable<Record>& table) {
+    if (page.m_nCurRow < 0 || page.m_nCurRow >= page.m_listChannels.GetItemCount())
+        return;
+    page.SaveData(page.m_nCurRow, -1);
+    page.m_nCopySrc = page.m_nCurRow;
+    page.m_CopyBuf.Take(table[page.m_nCurRow]);
+}
+
+// Paste: after a Copy, the buffer's settings go into the current row's record, which is shown again.
+template <typename Page, typename Record>
+void PasteIntoCurrentChannel(Page& page, const ChannelTable<Record>& table) {
+    if (page.m_nCopySrc < 0 || page.m_nCurRow < 0 || page.m_nCurRow >= page.m_listChannels.GetItemCount())
+        return;
+    page.m_CopyBuf.PutInto(table[page.m_nCurRow]);
+    page.ShowChannel(page.m_nCurRow);
+    page.FillChannelRow(page.m_nCurRow);
+    page.m_listChannels.Invalidate();
+}
 
 // ---- the name edit --------------------------------------------------------------------------------
 
@@ -169,6 +338,17 @@ int FindItemData(const plat::CComboBox& combo, plat::DWORD_PTR data);
 // as a menu command (OnCommand(id, 0)) from the event loop, after the caller has returned.
 void TrackCopyPasteMenu(plat::CWnd& page, int menuId, plat::UINT copyId, plat::UINT pasteId, bool canPaste,
                         bool english);
+
+// A right click on the list (`item` the row under the cursor, -1 none): the page and then its list
+// take the focus; on a row the Copy and Paste menu opens, Paste enabled once something was copied.
+template <typename Page>
+void OnListRightClick(Page& page, int item, int menuId, plat::UINT copyId, plat::UINT pasteId, bool english) {
+    page.SetFocus();
+    page.m_listChannels.SetFocus();
+    if (item < 0)
+        return;
+    TrackCopyPasteMenu(page, menuId, copyId, pasteId, page.m_nCopySrc >= 0, english);
+}
 
 // ---- help texts ---------------------------------------------------------------------------------
 

@@ -118,7 +118,6 @@ public:
 private:
     ADDigitalChannel& Record(int row);
     int ChannelCount() const;
-    void SetChannelCount(int count);
     void FillOptionLists(bool english);
     void SetCaptions(bool english);
     void ShowHelp(int id);

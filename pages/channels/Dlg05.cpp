@@ -5,10 +5,7 @@
 #include "core/App.h"
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
-#include "image/Fixups.h"
 #include "pages/settings/SettingsText.h"
-#include "platform/CodePage.h"
-#include "platform/MessageBox.h"
 #include "res/Menus.h"
 #include "res/dialogs/Dlg319.h"
 #include "platform/AnsiText.h"
@@ -195,14 +192,7 @@ void CDlg05::InitChannelPage() {
 
 void CDlg05::RefreshChannelList() {
     const int count = ClippedAnalogChannelCount(theApp.ADData);
-    // No painting while the rows go in: the list takes them in one go when redraw is back on.
-    m_listChannels.SetRedraw(false);
-    m_listChannels.DeleteAllItems();
-    for (int i = 0; i < count; ++i) {
-        m_listChannels.InsertItem(i, channel::RowNumberText(i));
-        FillChannelRow(i);
-    }
-    m_listChannels.SetRedraw(true);
+    channel::RefillRows(m_listChannels, count, [this](int row) { FillChannelRow(row); });
     EnableChannelControls(count != 0);
 
     const ADSysUserSet& sys = theApp.ADData.sysUserSet;
@@ -283,94 +273,22 @@ void CDlg05::OnLvnItemchangedChannelList() {
 }
 
 void CDlg05::OnBnClickedAddChannel() {
-    const int n = m_listChannels.GetItemCount();
-    if (n >= kAnalogChannelMax)
-        return;
-    if (m_nCurRow >= 0)
-        SaveData(m_nCurRow, -1);
-
-    m_listChannels.InsertItem(n, channel::RowNumberText(n));
-    const std::string name = theApp.m_strLanguageType == "0" ? channel::NumberedName(cp::A("模拟信道"), n + 1)
-                                                             : channel::NumberedName("Analog ", n + 1);
-    m_listChannels.SetItemText(n, kColName, name);
-    ADAnalogChannel& rec = Record(n);
-    StoreName(rec.name, name);
-    if (n == 0) {
-        rec.rxFrequency = channel::BandDefaultFreqWord(theApp.m_nFreqRangeType);
-        rec.txFrequency = rec.rxFrequency;
-        rec.rxTone = kToneOff;
-        rec.txTone = kToneOff;
-        rec.flags = kAnalogFlagSaved | kAnalogFlagAdded;
-        rec.tailRevert = 0;
-        rec.scanList = 0;
-        EnableChannelControls(true);
-    } else {
-        channel::CopyChannelSettings(Record(n - 1), rec);
-    }
-    FillChannelRow(n);
-    theApp.ADData.analogHead.count = static_cast<std::uint16_t>(n + 1);
-
-    m_listChannels.SetItemState(m_nCurRow, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    m_listChannels.SetItemState(n, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_listChannels.EnsureVisible(m_nCurRow);
+    channel::AddChannel(*this, channel::AnalogTable(theApp.ADData), "模拟信道", "Analog ");
 }
 
 void CDlg05::OnBnClickedDeleteChannel() {
-    const int n = m_listChannels.GetItemCount();
-    const int r = m_nCurRow;
-    if (n == 0 || r < 0 || r >= n)
-        return;
-    if (m_pMainDlg)
-        DelCha(theApp.ADData, kChannelTypeAnalog, r);
-    for (int i = r; i < n - 1; ++i) {
-        m_listChannels.SetItemText(i, kColName, m_listChannels.GetItemText(i + 1, kColName));
-        channel::MoveChannel(Record(i + 1), Record(i));
-        FillChannelRow(i);
-    }
-    m_listChannels.DeleteItem(n - 1);
-    theApp.ADData.analogHead.count = static_cast<std::uint16_t>(n - 1);
-    if (r < n - 1)
-        ShowChannel(r);
-    else if (r > 0)
-        m_listChannels.SetItemState(r - 1, LVIS_SELECTED, LVIS_SELECTED);
-    if (n - 1 == 0)
-        InitChannelPage();
+    channel::DeleteCurrentChannel(*this, channel::AnalogTable(theApp.ADData));
 }
 
 void CDlg05::OnBnClickedDeleteAll() {
-    const int n = m_listChannels.GetItemCount();
-    if (n == 0)
-        return;
-    const bool english = IsEnglish();
-    const std::string question =
-        Pick(english, "Are you sure you want to delete all analog channels ?", "确定要删除全部模拟信道吗？");
-    if (MessageBox(GetSafeHwnd(), question, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    for (int i = n - 1; i >= 0; --i) {
-        m_listChannels.DeleteItem(i);
-        if (m_pMainDlg)
-            DelCha(theApp.ADData, kChannelTypeAnalog, i);
-        ADAnalogChannel& rec = Record(i);
-        std::fill(std::begin(rec.name), std::end(rec.name), std::uint8_t{0});
-        rec.rxFrequency = channel::kResetFreqWord;
-        rec.txFrequency = channel::kResetFreqWord;
-        rec.rxTone = kToneOff;
-        rec.txTone = kToneOff;
-        rec.flags = 0;
-        rec.tailRevert = 0;
-        rec.scanList = 0;
-    }
-    theApp.ADData.analogHead.count = 0;
-    InitChannelPage();
+    channel::DeleteAllChannels(*this, channel::AnalogTable(theApp.ADData),
+                               Pick(IsEnglish(), "Are you sure you want to delete all analog channels ?",
+                                    "确定要删除全部模拟信道吗？"));
 }
 
 void CDlg05::OnNMRClickChannelList(int nItem) {
-    SetFocus();
-    m_listChannels.SetFocus();
-    if (nItem < 0)
-        return;
-    channel::TrackCopyPasteMenu(*this, res::IDR_MENU_ANALOG_CHANNEL, res::ID_ANALOG_COPY_CHANNEL,
-                                res::ID_ANALOG_PASTE_CHANNEL, m_nCopySrc >= 0, IsEnglish());
+    channel::OnListRightClick(*this, nItem, res::IDR_MENU_ANALOG_CHANNEL, res::ID_ANALOG_COPY_CHANNEL,
+                              res::ID_ANALOG_PASTE_CHANNEL, IsEnglish());
 }
 
 int CDlg05::OnHdnBegintrackChannelList(int nColumn) {
@@ -378,18 +296,9 @@ int CDlg05::OnHdnBegintrackChannelList(int nColumn) {
 }
 
 void CDlg05::OnCopyChannel() {
-    if (m_nCurRow < 0 || m_nCurRow >= m_listChannels.GetItemCount())
-        return;
-    SaveData(m_nCurRow, -1);
-    m_nCopySrc = m_nCurRow;
-    m_CopyBuf.Take(Record(m_nCurRow));
+    channel::CopyCurrentChannel(*this, channel::AnalogTable(theApp.ADData));
 }
 
 void CDlg05::OnPasteChannel() {
-    if (m_nCopySrc < 0 || m_nCurRow < 0 || m_nCurRow >= m_listChannels.GetItemCount())
-        return;
-    m_CopyBuf.PutInto(Record(m_nCurRow));
-    ShowChannel(m_nCurRow);
-    FillChannelRow(m_nCurRow);
-    m_listChannels.Invalidate();
+    channel::PasteIntoCurrentChannel(*this, channel::AnalogTable(theApp.ADData));
 }
