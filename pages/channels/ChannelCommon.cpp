@@ -116,6 +116,19 @@ std::string RowNumberText(int row) {
     return std::to_string(row + 1);
 }
 
+void SetListStyle(plat::CListCtrl& list) {
+    list.SetExtendedStyle(list.GetExtendedStyle() | plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_GRIDLINES);
+}
+
+void PlaceList(const plat::CWnd& page, plat::CListCtrl& list, int left, int top, int right, int bottom) {
+    plat::CRect rc;
+    page.GetClientRect(&rc);
+    if (rc.Width() < 10 || rc.Height() < 10 || !list.GetSafeHwnd())
+        return;
+    list.MoveWindow(rc.left + left, rc.top + top, rc.Width() - left - right, rc.Height() - top - bottom, true);
+    list.Invalidate();
+}
+
 int FirstSelectedRow(const plat::CListCtrl& list) {
     return list.GetNextItem(-1, plat::LVNI_SELECTED);
 }

@@ -113,6 +113,14 @@ template <typename FillRow> void RefillRows(plat::CListCtrl& list, int count, Fi
     list.SetRedraw(true);
 }
 
+// The list's style (full-row selection, grid lines) on the page's list.
+void SetListStyle(plat::CListCtrl& list);
+
+// Lays the list out in the page's client area, `left` and `top` pixels from its left and top edge
+// and `right` and `bottom` from the other two; nothing while the page is under 10 pixels either way
+// or the list has no window.
+void PlaceList(const plat::CWnd& page, plat::CListCtrl& list, int left, int top, int right, int bottom);
+
 // The first row, from row 0, whose state has the selected bit; -1 when none.
 int FirstSelectedRow(const plat::CListCtrl& list);
 
@@ -194,6 +202,16 @@ inline ChannelTable<ADDigitalChannel> DigitalTable(ADData& image) {
 }
 inline ChannelTable<ADAnalogChannel> AnalogTable(ADData& image) {
     return {image, image.analogChannels, image.analogHead.count, kChannelTypeAnalog};
+}
+
+// The page's list style, its columns and panel (InitChannelPage), then the edits' limits in ANSI
+// bytes: 20 for the name, 10 for each frequency.
+template <typename Page> void SetUpChannelPage(Page& page) {
+    SetListStyle(page.m_listChannels);
+    page.InitChannelPage();
+    page.m_edtName.LimitText(20);
+    page.m_edtRxFreq.LimitText(10);
+    page.m_edtTxFreq.LimitText(10);
 }
 
 // Add: nothing when the table is full. The current row is saved, a row and a record go at the end

@@ -189,12 +189,7 @@ void CDlg04::DoDataExchange(CDataExchange* pDX) {
 
 bool CDlg04::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_listChannels.SetExtendedStyle(m_listChannels.GetExtendedStyle() | LVS_EX_FULLROWSELECT |
-                                    LVS_EX_GRIDLINES);
-    InitChannelPage();
-    m_edtName.LimitText(20);
-    m_edtRxFreq.LimitText(10);
-    m_edtTxFreq.LimitText(10);
+    channel::SetUpChannelPage(*this);
     return true;
 }
 
@@ -330,12 +325,7 @@ void CDlg04::OnCbnDropdownOption(int nId) {
 }
 
 void CDlg04::ResizeControls() {
-    CRect rc;
-    GetClientRect(&rc);
-    if (rc.Width() < 10 || rc.Height() < 10 || !m_listChannels.GetSafeHwnd())
-        return;
-    m_listChannels.MoveWindow(rc.left + 260, rc.top + 50, rc.Width() - 260 - 10, rc.Height() - 50 - 20, true);
-    m_listChannels.Invalidate();
+    channel::PlaceList(*this, m_listChannels, 260, 50, 10, 20);
 }
 
 // ---- message map ----------------------------------------------------------------------------------

@@ -93,12 +93,7 @@ void CDlg05::DoDataExchange(CDataExchange* pDX) {
 
 bool CDlg05::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_listChannels.SetExtendedStyle(m_listChannels.GetExtendedStyle() | LVS_EX_FULLROWSELECT |
-                                    LVS_EX_GRIDLINES);
-    InitChannelPage();
-    m_edtName.LimitText(20);
-    m_edtRxFreq.LimitText(10);
-    m_edtTxFreq.LimitText(10);
+    channel::SetUpChannelPage(*this);
     return true;
 }
 
@@ -244,12 +239,7 @@ void CDlg05::SavePage() {
 }
 
 void CDlg05::ResizeControls() {
-    CRect rc;
-    GetClientRect(&rc);
-    if (rc.Width() < 10 || rc.Height() < 10 || !m_listChannels.GetSafeHwnd())
-        return;
-    m_listChannels.MoveWindow(rc.left + 280, rc.top + 60, rc.Width() - 280 - 20, rc.Height() - 60 - 20);
-    m_listChannels.Invalidate();
+    channel::PlaceList(*this, m_listChannels, 280, 60, 20, 20);
 }
 
 // ---- the table --------------------------------------------------------------------------------------
