@@ -72,6 +72,13 @@ void FreqField::CopyFrom(const FreqField& other) {
     Put(other.m_edit.GetWindowText(), other.Word());
 }
 
+bool FreqField::TakeIfEmpty(const FreqField& rx) {
+    if (!Text().empty() || rx.Text().empty())
+        return false;
+    CopyFrom(rx);
+    return true;
+}
+
 void FreqField::Normalise(double low, double high) {
     const std::string text = NormalisedFreqText(m_edit.GetWindowText(), low, high);
     Put(text, FreqFieldWord(text));

@@ -67,6 +67,9 @@ public:
     void Clear() { Show(0); }
     // Puts the other field's text and word here (an empty TX field takes the RX field's text).
     void CopyFrom(const FreqField& other);
+    // The TX field's rule when it is left or saved: empty beside a non-empty RX field, it takes the RX
+    // field's text as it stands (true); otherwise nothing happens here (false).
+    bool TakeIfEmpty(const FreqField& rx);
     // Replaces the text by its normalisation in [low, high].
     void Normalise(double low, double high);
 

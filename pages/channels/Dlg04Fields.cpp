@@ -189,10 +189,8 @@ void CDlg04::LeaveRxFreq() {
 
 void CDlg04::LeaveTxFreq() {
     // An empty TX field takes the RX field's text as it is, and nothing else happens.
-    if (m_txField.Text().empty() && !m_rxField.Text().empty()) {
-        m_txField.CopyFrom(m_rxField);
+    if (m_txField.TakeIfEmpty(m_rxField))
         return;
-    }
     m_txField.Normalise(theApp.m_dBandLow, theApp.m_dBandHigh);
     SetColumnText(kColTxFreq, m_edtTxFreq.GetWindowText());
     m_nFreqFocus = -1;

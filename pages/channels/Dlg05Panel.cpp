@@ -316,10 +316,8 @@ void CDlg05::NormaliseTxField() {
 }
 
 bool CDlg05::ApplyTxRule() {
-    if (m_txField.Text().empty() && !m_rxField.Text().empty()) {
-        m_txField.CopyFrom(m_rxField);
+    if (m_txField.TakeIfEmpty(m_rxField))
         return false;
-    }
     NormaliseTxField();
     return true;
 }
