@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/App.h"
-#include "core/DlgMainBase.h"
 #include "image/ADData.h"
 #include "image/Codecs.h"
 #include "pages/channels/Dlg05.h"
@@ -12,6 +11,7 @@
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/Dlg319.h"
+#include "tests/support/FakeMainForm.h"
 #include "tests/support/ImageFixture.h"
 
 #include <QApplication>
@@ -30,23 +30,8 @@ namespace analog_test {
 
 using namespace res::dlg319;
 
-struct HelpCall {
-    std::string title, line1;
-};
-
-class FakeMain : public CDlgMainBase {
-public:
-    void ShowHelpText(std::string title, std::string line1, std::string, std::string, std::string) override {
-        help.push_back({title, line1});
-    }
-    int LimitEditWidth(plat::CEdit*) override { return 0; }
-    void ShowPage(int) override {}
-    bool QueryRadioInfo() override { return false; }
-    std::string GetDealerPassword() const override { return kDefaultDealerPassword; }
-    void SetDealerPassword(const std::string&) override {}
-
-    std::vector<HelpCall> help;
-};
+using testsupport::FakeMain;
+using testsupport::HelpCall;
 
 // Records every message box and answers with `answer` (OK unless a test says otherwise).
 class MessageSink {

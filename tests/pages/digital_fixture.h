@@ -3,9 +3,9 @@
 // with contacts, Rx groups, scan and roam lists to choose from.
 #pragma once
 
+#include "../support/FakeMainForm.h"
 #include "../support/ImageFixture.h"
 #include "core/App.h"
-#include "core/DlgMainBase.h"
 #include "image/ADData.h"
 #include "image/Codecs.h"
 #include "pages/channels/Dlg04.h"
@@ -33,23 +33,8 @@ namespace digitaltest {
 
 using namespace res::dlg318;
 
-struct HelpCall {
-    std::string title, line1;
-};
-
-class FakeMain : public CDlgMainBase {
-public:
-    void ShowHelpText(std::string title, std::string line1, std::string, std::string, std::string) override {
-        help.push_back({title, line1});
-    }
-    int LimitEditWidth(plat::CEdit*) override { return 0; }
-    void ShowPage(int) override {}
-    bool QueryRadioInfo() override { return false; }
-    std::string GetDealerPassword() const override { return kDefaultDealerPassword; }
-    void SetDealerPassword(const std::string&) override {}
-
-    std::vector<HelpCall> help;
-};
+using testsupport::FakeMain;
+using testsupport::HelpCall;
 
 inline const std::string& A(const char* utf8) {
     return cp::A(utf8);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/App.h"
-#include "core/DlgMainBase.h"
 #include "image/ADData.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
@@ -12,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "res/dialogs/SettingsDialogs.h"
+#include "tests/support/FakeMainForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,37 +28,8 @@
 
 namespace settings_test {
 
-struct HelpCall {
-    std::string title, line1, line2, line3, line4;
-};
-
-class FakeMain : public CDlgMainBase {
-public:
-    FakeMain() { m_nFreqBand = 2; }
-    void ShowHelpText(std::string title, std::string line1, std::string line2, std::string line3,
-                      std::string line4) override {
-        help.push_back({title, line1, line2, line3, line4});
-    }
-    int LimitEditWidth(plat::CEdit*) override { return 0; }
-    void ShowPage(int index) override { pagesShown.push_back(index); }
-    bool QueryRadioInfo() override {
-        ++queries;
-        writeModeAtQuery = m_bWriteMode;
-        return false;
-    }
-    std::string GetDealerPassword() const override { return password; }
-    void SetDealerPassword(const std::string& p) override {
-        password = p;
-        ++passwordSets;
-    }
-
-    std::vector<HelpCall> help;
-    std::vector<int> pagesShown;
-    int queries = 0;
-    int writeModeAtQuery = -1;
-    std::string password = kDefaultDealerPassword;
-    int passwordSets = 0;
-};
+using testsupport::FakeMain;
+using testsupport::HelpCall;
 
 // Records every message box and answers OK.
 class MessageSink {
