@@ -6,8 +6,7 @@
 #include "pages/channels/Dlg10.h"
 #include "pages/channels/Dlg11.h"
 
-#include <QImage>
-#include <QPixmap>
+#include "../support/Screenshot.h"
 
 using namespace channels_test;
 using namespace plat;
@@ -15,17 +14,7 @@ using namespace plat;
 namespace {
 
 void Save(QWidget* w, const QString& name) {
-    const QPixmap shot = w->grab();
-    ASSERT_FALSE(shot.isNull());
-    ASSERT_GT(shot.width(), 600);
-    // Something was drawn: the picture is not a single colour.
-    const QImage image = shot.toImage();
-    bool varied = false;
-    for (int y = 0; y < image.height() && !varied; y += 7)
-        for (int x = 0; x < image.width() && !varied; x += 7)
-            varied = image.pixel(x, y) != image.pixel(0, 0);
-    EXPECT_TRUE(varied);
-    EXPECT_TRUE(shot.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/") + name));
+    testsupport::SaveScreenshot(w, name, 600);
 }
 
 // A configuration a dealer might have: named channels, three zones, two scan lists, two roam lists.

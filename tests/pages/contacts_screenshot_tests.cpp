@@ -4,8 +4,7 @@
 
 #include "res/dialogs/ContactDialogs.h"
 
-#include <QImage>
-#include <QPixmap>
+#include "../support/Screenshot.h"
 
 using namespace contacts_test;
 using namespace plat;
@@ -13,17 +12,7 @@ using namespace plat;
 namespace {
 
 void Save(QWidget* w, const QString& name) {
-    const QPixmap shot = w->grab();
-    ASSERT_FALSE(shot.isNull());
-    ASSERT_GT(shot.width(), 500);
-    // Something was drawn: the picture is not a single colour.
-    const QImage image = shot.toImage();
-    bool varied = false;
-    for (int y = 0; y < image.height() && !varied; y += 7)
-        for (int x = 0; x < image.width() && !varied; x += 7)
-            varied = image.pixel(x, y) != image.pixel(0, 0);
-    EXPECT_TRUE(varied);
-    EXPECT_TRUE(shot.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/") + name));
+    testsupport::SaveScreenshot(w, name, 500);
 }
 
 ImageFixture Sample(bool english) {

@@ -1,10 +1,8 @@
 // Both pages rendered in both languages, saved as PNG files in the build folder for a look.
 #include "settings_fixture.h"
 
-#include <QImage>
-#include <QPixmap>
-
 #include "../support/ImageFixture.h"
+#include "../support/Screenshot.h"
 
 using namespace settings_test;
 using namespace plat;
@@ -12,17 +10,7 @@ using namespace plat;
 namespace {
 
 void Save(QWidget* w, const QString& name) {
-    const QPixmap shot = w->grab();
-    ASSERT_FALSE(shot.isNull());
-    ASSERT_GT(shot.width(), 700);
-    // Something was drawn: the picture is not a single colour.
-    const QImage image = shot.toImage();
-    bool varied = false;
-    for (int y = 0; y < image.height() && !varied; y += 7)
-        for (int x = 0; x < image.width() && !varied; x += 7)
-            varied = image.pixel(x, y) != image.pixel(0, 0);
-    EXPECT_TRUE(varied);
-    EXPECT_TRUE(shot.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/") + name));
+    testsupport::SaveScreenshot(w, name, 700);
 }
 
 } // namespace
