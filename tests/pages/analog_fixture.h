@@ -13,6 +13,7 @@
 #include "res/dialogs/Dlg319.h"
 #include "tests/support/FakeMainForm.h"
 #include "tests/support/ImageFixture.h"
+#include "tests/support/PageTestHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,47 +31,14 @@ namespace analog_test {
 
 using namespace res::dlg319;
 
+using testsupport::A;
+using testsupport::As;
 using testsupport::FakeMain;
 using testsupport::HelpCall;
-
-// Records every message box and answers with `answer` (OK unless a test says otherwise).
-class MessageSink {
-public:
-    MessageSink() {
-        m_previous = plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
-            calls.push_back(call);
-            return answer;
-        });
-    }
-    ~MessageSink() { plat::SetMessageBoxResponder(m_previous); }
-    MessageSink(const MessageSink&) = delete;
-    MessageSink& operator=(const MessageSink&) = delete;
-
-    std::vector<plat::MessageBoxCall> calls;
-    int answer = plat::IDOK;
-
-private:
-    plat::MessageBoxResponder m_previous;
-};
-
-inline const std::string& A(const char* utf8) {
-    return cp::A(utf8);
-}
-
-template <typename W> W* As(plat::CWnd& wnd) {
-    return qobject_cast<W*>(wnd.GetSafeHwnd());
-}
-
-inline std::vector<std::string> Items(const plat::CComboBox& combo) {
-    std::vector<std::string> out;
-    for (int i = 0; i < combo.GetCount(); ++i)
-        out.push_back(combo.GetLBText(i));
-    return out;
-}
-
-inline std::string SelectedText(const plat::CComboBox& combo) {
-    return combo.GetLBText(combo.GetCurSel());
-}
+using testsupport::Items;
+using testsupport::MessageSink;
+using testsupport::SelectedText;
+using testsupport::UserSelect;
 
 // The bytes of two images that differ, as image offsets.
 inline std::vector<std::size_t> Changed(const ADData& before, const ADData& after) {
@@ -171,22 +139,7 @@ protected:
             edit.SetSel(0, -1);
             QTest::keyClick(line, Qt::Key_Delete);
         }
-        for (QChar c : QString::fromUtf8(text)) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(line, c.toLatin1());
-            } else {
-                const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-                QTest::sendKeyEvent(QTest::Press, line, key, QString(c), Qt::NoModifier);
-                QTest::sendKeyEvent(QTest::Release, line, key, QString(c), Qt::NoModifier);
-            }
-        }
-    }
-    // The user picks item `index` of a drop-down list.
-    static void UserSelect(plat::CComboBox& combo, int index) {
-        QComboBox* box = As<QComboBox>(combo);
-        ASSERT_NE(box, nullptr);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
+        testsupport::TypeText(line, QString::fromUtf8(text));
     }
     // Answers the next pop-up menus with `command` (0 dismisses) and keeps what was shown.
     void AnswerMenu(plat::UINT command) {

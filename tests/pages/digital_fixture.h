@@ -5,6 +5,7 @@
 
 #include "../support/FakeMainForm.h"
 #include "../support/ImageFixture.h"
+#include "../support/PageTestHelpers.h"
 #include "core/App.h"
 #include "image/ADData.h"
 #include "image/Codecs.h"
@@ -33,40 +34,13 @@ namespace digitaltest {
 
 using namespace res::dlg318;
 
+using testsupport::A;
+using testsupport::As;
 using testsupport::FakeMain;
 using testsupport::HelpCall;
-
-inline const std::string& A(const char* utf8) {
-    return cp::A(utf8);
-}
-
-// Types text as key presses, non-ASCII characters included (QTest::keyClicks takes ASCII only).
-inline void TypeText(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(w, c.toLatin1());
-        } else {
-            const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-            QTest::sendKeyEvent(QTest::Press, w, key, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, w, key, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
-template <typename W> W* As(const plat::CWnd& wnd) {
-    return qobject_cast<W*>(wnd.GetSafeHwnd());
-}
-
-inline std::vector<std::string> Items(const plat::CComboBox& combo) {
-    std::vector<std::string> out;
-    for (int i = 0; i < combo.GetCount(); ++i)
-        out.push_back(combo.GetLBText(i));
-    return out;
-}
-
-inline std::string SelectedText(const plat::CComboBox& combo) {
-    return combo.GetLBText(combo.GetCurSel());
-}
+using testsupport::Items;
+using testsupport::SelectedText;
+using testsupport::TypeText;
 
 // An image to show: `channels` digital channels named "Ch 1".. on 400.1, 400.2 .. MHz (RX) and 410.1 ..
 // (TX), slot 1, colour code 1, group call to contact 1 ("Team A"), Rx group 0; two more group

@@ -12,6 +12,7 @@
 #include "platform/QtText.h"
 #include "res/dialogs/SettingsDialogs.h"
 #include "tests/support/FakeMainForm.h"
+#include "tests/support/PageTestHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,27 +29,14 @@
 
 namespace settings_test {
 
+using testsupport::A;
+using testsupport::As;
 using testsupport::FakeMain;
 using testsupport::HelpCall;
-
-// Records every message box and answers OK.
-class MessageSink {
-public:
-    MessageSink() {
-        m_previous = plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
-            calls.push_back(call);
-            return plat::IDOK;
-        });
-    }
-    ~MessageSink() { plat::SetMessageBoxResponder(m_previous); }
-    MessageSink(const MessageSink&) = delete;
-    MessageSink& operator=(const MessageSink&) = delete;
-
-    std::vector<plat::MessageBoxCall> calls;
-
-private:
-    plat::MessageBoxResponder m_previous;
-};
+using testsupport::Items;
+using testsupport::MessageSink;
+using testsupport::SelectedText;
+using testsupport::UserSelect;
 
 // Records every message box and answers OK as a real box does to the window behind it: the box takes
 // the keyboard focus while it is open (the page's edit loses it) and gives it back when it closes.
@@ -81,33 +69,6 @@ public:
 private:
     plat::MessageBoxResponder m_previous;
 };
-
-inline const std::string& A(const char* utf8) {
-    return cp::A(utf8);
-}
-
-template <typename W> W* As(plat::CWnd& wnd) {
-    return qobject_cast<W*>(wnd.GetSafeHwnd());
-}
-
-// The user picks item `index` of a drop-down list (what the mouse or the keys end with).
-inline void UserSelect(plat::CComboBox& combo, int index) {
-    QComboBox* box = As<QComboBox>(combo);
-    ASSERT_NE(box, nullptr);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-inline std::vector<std::string> Items(const plat::CComboBox& combo) {
-    std::vector<std::string> out;
-    for (int i = 0; i < combo.GetCount(); ++i)
-        out.push_back(combo.GetLBText(i));
-    return out;
-}
-
-inline std::string SelectedText(const plat::CComboBox& combo) {
-    return combo.GetLBText(combo.GetCurSel());
-}
 
 // A host window with the system settings page in it, shown and active so focus events arrive; the
 // application object holds a zero image in the UI language given.
