@@ -302,12 +302,18 @@ TEST(GridCounts, GrowingFixedRowsResetsColoursShrinkingKeepsThemInFixedColumns) 
     }
 }
 
-TEST(GridCounts, ShrinkingFixedColumnsKeepsTheFixedRowBitOfHeaderCells) {
+TEST(GridCounts, ShrinkingFixedColumnsKeepsTheFixedRowBitAndColoursOfHeaderCells) {
     CGridCtrl g;
     MakeTable(g, 5, 5, 1, 2);
+    for (int r = 0; r < 5; ++r)
+        g.SetItemBkColour(r, 1, RGB(7, 8, 9));
     ASSERT_TRUE(g.SetFixedColumnCount(1));
     EXPECT_EQ(g.GetItemState(0, 1), UINT(kCellFixed | kCellFixedRow));
-    EXPECT_EQ(g.GetItemState(3, 1), 0u);
+    EXPECT_EQ(g.GetCell(0, 1)->GetBackClr(), RGB(7, 8, 9));
+    for (int r = 1; r < 5; ++r) {
+        EXPECT_EQ(g.GetItemState(r, 1), 0u) << r;
+        EXPECT_EQ(g.GetCell(r, 1)->GetBackClr(), CLR_DEFAULT) << r;
+    }
     EXPECT_EQ(g.GetItemState(3, 0), UINT(kCellFixed | kCellFixedCol));
 }
 
