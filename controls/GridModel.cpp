@@ -104,12 +104,14 @@ bool CGridCtrl::SetFixedColumnCount(int nFixedCols) {
         return false;
     if (nFixedCols == GetFixedColumnCount())
         return true;
+    // The selection and the focus cell go first, as for the fixed rows: the focus cell loses its mark
+    // before it can become a fixed cell.
+    ResetSelectedRange();
+    ResetTopLeft();
     if (nFixedCols > GetColumnCount() && !SetColumnCount(nFixedCols))
         return false;
     if (m_idCurrentCell.col < nFixedCols)
         m_idCurrentCell = CCellID();
-    ResetSelectedRange();
-    ResetTopLeft();
     const int old = GetFixedColumnCount();
     MarkFixed(CCellRange(0, std::min(old, nFixedCols), GetRowCount() - 1, std::max(old, nFixedCols) - 1),
               kCellFixedCol, nFixedCols > old);

@@ -270,6 +270,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridCountChange,
                                                      {-1, -1},
                                                      0}));
 
+// A focus cell that the fixed rows or columns grow over is no longer marked focused, either way.
+TEST(GridCounts, TheFocusCellTheFixedAreaGrowsOverLosesItsMark) {
+    for (const bool columns : {false, true}) {
+        SCOPED_TRACE(columns ? "columns" : "rows");
+        CGridCtrl g;
+        MakeTable(g, 6, 6, 1, 1);
+        g.SetFocusCell(2, 2);
+        ASSERT_TRUE(g.GetItemState(2, 2) & kCellFocused);
+        ASSERT_TRUE(columns ? g.SetFixedColumnCount(3) : g.SetFixedRowCount(3));
+        EXPECT_FALSE(g.GetItemState(2, 2) & kCellFocused);
+        EXPECT_FALSE(g.GetFocusCell().IsValid());
+    }
+}
+
 TEST(GridCounts, GrowingFixedRowsResetsColoursShrinkingKeepsThemInFixedColumns) {
     CGridCtrl g;
     MakeTable(g, 6, 4, 1, 1);
