@@ -3,7 +3,7 @@
 #include "controls/GridCtrl.h"
 
 #include "controls/GridWidget.h"
-#include "platform/CString.h"
+#include "platform/CRuntime.h"
 
 #include <algorithm>
 #include <string_view>
