@@ -4,8 +4,6 @@
 // character of the ANSI code page (a lead byte and its trail byte) is one character.
 #pragma once
 
-#include "platform/AnsiText.h"
-
 #include <string>
 #include <string_view>
 
@@ -14,12 +12,6 @@ namespace helpbar {
 // Number of characters of a well-formed ANSI string, a double-byte pair counting one. A lead byte
 // at the very end (an incomplete pair) counts one.
 int CountChars(std::string_view ansi);
-
-// Trims ASCII white space at both ends, as the help bar and the width limiter do (the one trim,
-// cp::Trim).
-inline std::string Trim(std::string_view ansi) {
-    return cp::Trim(ansi);
-}
 
 // The rule under the title.
 inline constexpr int kRuleLength = 138;

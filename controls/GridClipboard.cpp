@@ -4,6 +4,7 @@
 #include "controls/GridCtrl.h"
 
 #include "controls/InPlaceEdit.h"
+#include "platform/AnsiText.h"
 #include "platform/QtText.h"
 
 #include <QApplication>
@@ -14,17 +15,6 @@ using namespace plat;
 using namespace grid;
 
 namespace {
-
-// ASCII white space at both ends removed (GBK trail bytes are never white space).
-std::string Trim(const std::string& s) {
-    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t b = 0, e = s.size();
-    while (b < e && space(s[b]))
-        ++b;
-    while (e > b && space(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -93,7 +83,7 @@ bool CGridCtrl::PasteTextToGrid(int nRow, int nCol, const QMimeData* data, bool 
             if (col >= GetColumnCount())
                 break;
             // A NUL ends the piece, as it ends a cell's text.
-            const std::string value = FitColumnText(col, Trim(std::string(piece.c_str())));
+            const std::string value = FitColumnText(col, cp::Trim(piece.c_str()));
             ValidateAndModifyCellContents(row, col, value.c_str());
             if (IsValid(row, col)) {
                 SetItemState(row, col, GetItemState(row, col) & ~kCellSelected);

@@ -36,6 +36,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 class CGridDropTarget;
 class CTitleTip;
@@ -498,6 +499,20 @@ private:
     void ResetTopLeft() const { m_idTopLeftCell = CCellID(-1, -1); }
     grid::GridLayout Layout() const;
     bool SortRange(CompareFunc pfnCompare, int nCol, bool bAscending, LPARAM data);
+    // The one path of SetRowCount and SetColumnCount: `count` rows or columns where there are `now`;
+    // `focusAxis` is the focus cell's coordinate along them, and `resize` changes the table, dropping
+    // cells through the callback it is given.
+    bool ChangeCount(int count, int now, int CCellID::*focusAxis,
+                     const std::function<void(const grid::GridTable::DropCell&)>& resize);
+    // The cells of `band` join the fixed rows or columns (`side` kCellFixedRow or kCellFixedCol) or
+    // leave them. A cell that joins the fixed area, or leaves it altogether, takes the default colours;
+    // one still fixed the other way keeps its colours and its kCellFixed.
+    void MarkFixed(const CCellRange& band, UINT side, bool join);
+    // The scroll bars, assistive technology and the window follow a change of rows or columns.
+    void TableShapeChanged();
+    // The first and last row automatic sizing measures with a style (0: the grid's own): the fixed rows
+    // with GVS_HEADER, the others with GVS_DATA; first > last when none.
+    std::pair<int, int> AutoSizeRows(UINT nAutoSizeStyle) const;
     int ScrollBarExtent(bool vertical) const;
 
     grid::GridTable m_table;

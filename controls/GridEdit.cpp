@@ -3,7 +3,7 @@
 #include "controls/GridCtrl.h"
 
 #include "controls/GridWidget.h"
-#include "platform/CodePage.h"
+#include "platform/AnsiText.h"
 
 using namespace plat;
 using namespace grid;
@@ -48,16 +48,9 @@ int CGridCtrl::GetColumnTextLimit(int nCol) const {
 
 std::string CGridCtrl::FitColumnText(int nCol, const std::string& text) const {
     const int limit = GetColumnTextLimit(nCol);
-    if (limit <= 0 || text.size() <= static_cast<std::size_t>(limit))
+    if (limit <= 0)
         return text;
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t len = cp::IsLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size() ? 2 : 1;
-        if (end + len > static_cast<std::size_t>(limit))
-            break;
-        end += len;
-    }
-    return text.substr(0, end);
+    return cp::CutAnsi(text, static_cast<std::size_t>(limit));
 }
 
 bool CGridCtrl::ValidateEdit(int nRow, int nCol, const char* str) {

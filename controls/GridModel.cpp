@@ -3,7 +3,7 @@
 #include "controls/GridCtrl.h"
 
 #include "controls/GridWidget.h"
-#include "platform/CString.h"
+#include "platform/CRuntime.h"
 
 #include <algorithm>
 #include <string_view>
@@ -47,47 +47,36 @@ GridTable::MakeCell Maker(CGridCtrl* grid) {
 // ---- counts -----------------------------------------------------------------------------------------
 
 bool CGridCtrl::SetRowCount(int nRows) {
-    if (nRows < 0)
-        return false;
-    if (nRows == GetRowCount())
-        return true;
-    // An edit in progress ends before the rows it may sit in go.
-    if (nRows < GetRowCount())
-        EndEditing();
-    ResetTopLeft();
-    if (nRows < GetFixedRowCount())
-        m_table.SetFixedRowCount(nRows);
-    if (m_idCurrentCell.row >= nRows)
-        m_idCurrentCell = CCellID();
-    m_table.SetRowCount(nRows, m_cellDefault.GetHeight(), Maker(this), [this](int row, int storedCol) {
-        DestroyCell(row, m_table.DisplayColumn(storedCol));
+    return ChangeCount(nRows, GetRowCount(), &CCellID::row, [&](const GridTable::DropCell& drop) {
+        if (nRows < GetFixedRowCount())
+            m_table.SetFixedRowCount(nRows);
+        m_table.SetRowCount(nRows, m_cellDefault.GetHeight(), Maker(this), drop);
     });
-    SetModified(-1, -1);
-    ResetScrollBars();
-    NotifyAccessibleModelChange();
-    Invalidate();
-    return true;
 }
 
 bool CGridCtrl::SetColumnCount(int nCols) {
-    if (nCols < 0)
+    return ChangeCount(nCols, GetColumnCount(), &CCellID::col, [&](const GridTable::DropCell& drop) {
+        if (nCols < GetFixedColumnCount())
+            m_table.SetFixedColumnCount(nCols);
+        m_table.SetColumnCount(nCols, m_cellFixedColDef.GetWidth(), Maker(this), drop);
+    });
+}
+
+bool CGridCtrl::ChangeCount(int count, int now, int CCellID::*focusAxis,
+                            const std::function<void(const GridTable::DropCell&)>& resize) {
+    if (count < 0)
         return false;
-    if (nCols == GetColumnCount())
+    if (count == now)
         return true;
-    if (nCols < GetColumnCount())
+    // An edit in progress ends before the cells it may sit in go.
+    if (count < now)
         EndEditing();
     ResetTopLeft();
-    if (nCols < GetFixedColumnCount())
-        m_table.SetFixedColumnCount(nCols);
-    if (m_idCurrentCell.col >= nCols)
+    if (m_idCurrentCell.*focusAxis >= count)
         m_idCurrentCell = CCellID();
-    m_table.SetColumnCount(nCols, m_cellFixedColDef.GetWidth(), Maker(this), [this](int row, int storedCol) {
-        DestroyCell(row, m_table.DisplayColumn(storedCol));
-    });
+    resize([this](int row, int storedCol) { DestroyCell(row, m_table.DisplayColumn(storedCol)); });
     SetModified(-1, -1);
-    ResetScrollBars();
-    NotifyAccessibleModelChange();
-    Invalidate();
+    TableShapeChanged();
     return true;
 }
 
@@ -103,29 +92,10 @@ bool CGridCtrl::SetFixedRowCount(int nFixedRows) {
     if (m_idCurrentCell.row < nFixedRows)
         m_idCurrentCell = CCellID();
     const int old = GetFixedRowCount();
-    if (nFixedRows > old) {
-        for (int row = old; row < nFixedRows; ++row)
-            for (int col = 0; col < GetColumnCount(); ++col) {
-                SetItemState(row, col, GetItemState(row, col) | kCellFixed | kCellFixedRow);
-                SetItemBkColour(row, col, CLR_DEFAULT);
-                SetItemFgColour(row, col, CLR_DEFAULT);
-            }
-    } else {
-        for (int row = nFixedRows; row < old; ++row)
-            for (int col = 0; col < GetColumnCount(); ++col) {
-                if (col < GetFixedColumnCount()) {
-                    SetItemState(row, col, GetItemState(row, col) & ~kCellFixedRow);
-                } else {
-                    SetItemState(row, col, GetItemState(row, col) & ~(kCellFixed | kCellFixedRow));
-                    SetItemBkColour(row, col, CLR_DEFAULT);
-                    SetItemFgColour(row, col, CLR_DEFAULT);
-                }
-            }
-    }
+    MarkFixed(CCellRange(std::min(old, nFixedRows), 0, std::max(old, nFixedRows) - 1, GetColumnCount() - 1),
+              kCellFixedRow, nFixedRows > old);
     m_table.SetFixedRowCount(nFixedRows);
-    ResetScrollBars();
-    NotifyAccessibleModelChange();
-    Invalidate();
+    TableShapeChanged();
     return true;
 }
 
@@ -134,37 +104,42 @@ bool CGridCtrl::SetFixedColumnCount(int nFixedCols) {
         return false;
     if (nFixedCols == GetFixedColumnCount())
         return true;
+    // The selection and the focus cell go first, as for the fixed rows: the focus cell loses its mark
+    // before it can become a fixed cell.
+    ResetSelectedRange();
+    ResetTopLeft();
     if (nFixedCols > GetColumnCount() && !SetColumnCount(nFixedCols))
         return false;
     if (m_idCurrentCell.col < nFixedCols)
         m_idCurrentCell = CCellID();
-    ResetSelectedRange();
-    ResetTopLeft();
     const int old = GetFixedColumnCount();
-    if (nFixedCols > old) {
-        for (int row = 0; row < GetRowCount(); ++row)
-            for (int col = old; col < nFixedCols; ++col) {
-                SetItemState(row, col, GetItemState(row, col) | kCellFixed | kCellFixedCol);
-                SetItemBkColour(row, col, CLR_DEFAULT);
-                SetItemFgColour(row, col, CLR_DEFAULT);
-            }
-    } else {
-        for (int row = 0; row < GetRowCount(); ++row)
-            for (int col = nFixedCols; col < old; ++col) {
-                if (row < GetFixedRowCount()) {
-                    SetItemState(row, col, GetItemState(row, col) & ~kCellFixedCol);
-                } else {
-                    SetItemState(row, col, GetItemState(row, col) & ~(kCellFixed | kCellFixedCol));
-                    SetItemBkColour(row, col, CLR_DEFAULT);
-                    SetItemFgColour(row, col, CLR_DEFAULT);
-                }
-            }
-    }
+    MarkFixed(CCellRange(0, std::min(old, nFixedCols), GetRowCount() - 1, std::max(old, nFixedCols) - 1),
+              kCellFixedCol, nFixedCols > old);
     m_table.SetFixedColumnCount(nFixedCols);
+    TableShapeChanged();
+    return true;
+}
+
+void CGridCtrl::MarkFixed(const CCellRange& band, UINT side, bool join) {
+    for (int row = band.GetMinRow(); row <= band.GetMaxRow(); ++row)
+        for (int col = band.GetMinCol(); col <= band.GetMaxCol(); ++col) {
+            const UINT state = GetItemState(row, col);
+            const bool fixedTheOtherWay =
+                side == kCellFixedRow ? col < GetFixedColumnCount() : row < GetFixedRowCount();
+            if (!join && fixedTheOtherWay) {
+                SetItemState(row, col, state & ~side);
+                continue;
+            }
+            SetItemState(row, col, join ? state | kCellFixed | side : state & ~(kCellFixed | side));
+            SetItemBkColour(row, col, CLR_DEFAULT);
+            SetItemFgColour(row, col, CLR_DEFAULT);
+        }
+}
+
+void CGridCtrl::TableShapeChanged() {
     ResetScrollBars();
     NotifyAccessibleModelChange();
     Invalidate();
-    return true;
 }
 
 bool CGridCtrl::DeleteAllItems() {
@@ -331,12 +306,17 @@ long CGridCtrl::GetVirtualWidth() const {
     return m_table.VirtualWidth();
 }
 
-bool CGridCtrl::AutoSizeColumn(int nCol, UINT nAutoSizeStyle, bool bResetScroll) {
-    if (GetColumnWidth(nCol) <= 0)
-        return false;
+std::pair<int, int> CGridCtrl::AutoSizeRows(UINT nAutoSizeStyle) const {
     const UINT style = nAutoSizeStyle ? nAutoSizeStyle : m_nAutoSizeColumnStyle;
     const int first = (style & GVS_HEADER) ? 0 : GetFixedRowCount();
     const int last = (style & GVS_DATA) ? GetRowCount() - 1 : GetFixedRowCount() - 1;
+    return {first, last};
+}
+
+bool CGridCtrl::AutoSizeColumn(int nCol, UINT nAutoSizeStyle, bool bResetScroll) {
+    if (GetColumnWidth(nCol) <= 0)
+        return false;
+    const auto [first, last] = AutoSizeRows(nAutoSizeStyle);
     int width = 0;
     for (int row = first; row <= last; ++row)
         if (CGridCellBase* cell = GetCell(row, nCol))
@@ -375,9 +355,7 @@ void CGridCtrl::AutoSize(UINT nAutoSizeStyle) {
     // Measuring needs the window, as it needs its device context on the framework.
     if (!m_widget)
         return;
-    const UINT style = nAutoSizeStyle ? nAutoSizeStyle : m_nAutoSizeColumnStyle;
-    const int first = (style & GVS_HEADER) ? 0 : GetFixedRowCount();
-    const int last = (style & GVS_DATA) ? GetRowCount() - 1 : GetFixedRowCount() - 1;
+    const auto [first, last] = AutoSizeRows(nAutoSizeStyle);
     for (int row = first; row <= last; ++row)
         if (GetRowHeight(row) > 0)
             m_table.SetRowHeight(row, 1);

@@ -3,6 +3,7 @@
 #include "controls/GridCtrl.h"
 #include "controls/TitleTip.h"
 #include "platform/QtText.h"
+#include "platform/Wnd.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -19,55 +20,6 @@ using namespace plat;
 namespace grid {
 
 namespace {
-
-// The framework's virtual key of a Qt key event; 0 for keys the grid has no use for.
-UINT VirtualKey(const QKeyEvent* e) {
-    const int k = e->key();
-    if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return static_cast<UINT>('A' + (k - Qt::Key_A));
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return static_cast<UINT>('0' + (k - Qt::Key_0));
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return VK_F1 + static_cast<UINT>(k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Insert:
-        return VK_INSERT;
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    case Qt::Key_Plus:
-        return (e->modifiers() & Qt::KeypadModifier) ? VK_ADD : VK_OEM_PLUS;
-    default:
-        return 0;
-    }
-}
 
 // The typed character as the framework reports it: ASCII, or the GBK bytes of a wider character with
 // the lead byte high. 0 when the key types nothing (Delete's DEL included).
@@ -209,7 +161,7 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     bool handled = false;
-    const UINT vk = VirtualKey(e);
+    const UINT vk = VirtualKeyOf(e);
     if (vk) {
         m_grid->BeginKeyEvent(e->modifiers());
         m_grid->OnKeyDown(vk, static_cast<UINT>(std::max(e->count(), 1)), 0);

@@ -1,6 +1,6 @@
 #include "controls/HexEditEx.h"
 
-#include "platform/CodePage.h"
+#include "platform/AnsiText.h"
 
 #include <string>
 
@@ -34,14 +34,11 @@ bool CHexEditEx::OnPaste(std::string& ansi) {
     // Character by character: a GBK trail byte can look like an ASCII letter ("A" in 0x81 0x41), so
     // a double-byte character is dropped whole.
     std::string kept;
-    for (std::size_t i = 0; i < ansi.size(); ++i) {
-        const auto c = static_cast<unsigned char>(ansi[i]);
-        if (cp::IsLeadByte(c) && i + 1 < ansi.size()) {
-            ++i;
-            continue;
-        }
-        if (IsHexDigit(c))
-            kept += static_cast<char>(c);
+    for (std::size_t i = 0; i < ansi.size();) {
+        const std::size_t len = cp::AnsiCharLength(ansi, i);
+        if (len == 1 && IsHexDigit(static_cast<unsigned char>(ansi[i])))
+            kept += ansi[i];
+        i += len;
     }
     ansi = kept;
     return CEdit::OnPaste(ansi);

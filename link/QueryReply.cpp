@@ -1,5 +1,7 @@
 #include "link/QueryReply.h"
 
+#include "platform/AnsiText.h"
+
 #include <cstdio>
 
 namespace radiolink {

@@ -6,8 +6,6 @@
 // bytes; the echo is searched character by character so a double-byte character is never split.
 #pragma once
 
-#include "platform/AnsiText.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -48,12 +46,6 @@ int BandTypeFromAnswer(const std::string& answer);
 // The command that opens a configuration read ("cps d 1 ") or write ("cps u 1 ") followed by the
 // password and a line feed.
 std::string BuildTransferCommand(bool write, const std::string& password);
-
-// Trims ASCII blanks (space, tab, CR, LF, vertical tab, form feed) from both ends (the one trim,
-// cp::Trim).
-inline std::string TrimBlanks(const std::string& text) {
-    return cp::Trim(text);
-}
 
 // Text of the bytes up to the first zero byte, as the log and the text checks read an answer.
 std::string TextUpToZero(std::span<const std::uint8_t> bytes);

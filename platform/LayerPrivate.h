@@ -65,8 +65,8 @@ struct CursorOverride {
 
 void DispatchScroll(QWidget* control, bool vertical, UINT code, UINT pos);
 
-// Windows' key codes for a Qt key event.
-UINT VirtualKeyOf(const QKeyEvent* e);
+// The character code of a Qt key event as the framework's character message gives it (see
+// VirtualKeyOf in platform/Wnd.h for the key's own code).
 UINT CharCodeOf(const QKeyEvent* e);
 
 // The layer's widget behind a wrapper, when it is of type W.

@@ -213,6 +213,58 @@ void DispatchScroll(QWidget* control, bool vertical, UINT code, UINT pos) {
         target->OnHScroll(code, pos, bar);
 }
 
+UINT CharCodeOf(const QKeyEvent* e) {
+    const int k = e->key();
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (k == Qt::Key_Backspace)
+        return 8;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        return 13;
+    if (k == Qt::Key_Escape)
+        return 27;
+    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier)) {
+        if (k >= Qt::Key_A && k <= Qt::Key_Z)
+            return static_cast<UINT>(k - Qt::Key_A + 1);
+        return 0;
+    }
+    if (m & Qt::AltModifier)
+        return 0;
+    const QString t = e->text();
+    if (t.isEmpty())
+        return 0;
+    const QChar c = t.at(0);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        return 0; // Delete and other keys without a character
+    if (c.unicode() < 0x80)
+        return c.unicode();
+    const std::string bytes = QStringToAnsi(t.left(c.isHighSurrogate() ? 2 : 1));
+    if (bytes.size() == 2)
+        return (static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]);
+    return bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+}
+
+QString StripMnemonic(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+} // namespace detail
+
+using namespace detail;
+
+// ---- keys ---------------------------------------------------------------------------------------
+
 UINT VirtualKeyOf(const QKeyEvent* e) {
     const int k = e->key();
     const bool keypad = e->modifiers() & Qt::KeypadModifier;
@@ -279,56 +331,6 @@ UINT VirtualKeyOf(const QKeyEvent* e) {
         return 0;
     }
 }
-
-UINT CharCodeOf(const QKeyEvent* e) {
-    const int k = e->key();
-    const Qt::KeyboardModifiers m = e->modifiers();
-    if (k == Qt::Key_Backspace)
-        return 8;
-    if (k == Qt::Key_Return || k == Qt::Key_Enter)
-        return 13;
-    if (k == Qt::Key_Escape)
-        return 27;
-    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier)) {
-        if (k >= Qt::Key_A && k <= Qt::Key_Z)
-            return static_cast<UINT>(k - Qt::Key_A + 1);
-        return 0;
-    }
-    if (m & Qt::AltModifier)
-        return 0;
-    const QString t = e->text();
-    if (t.isEmpty())
-        return 0;
-    const QChar c = t.at(0);
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-        return 0; // Delete and other keys without a character
-    if (c.unicode() < 0x80)
-        return c.unicode();
-    const std::string bytes = QStringToAnsi(t.left(c.isHighSurrogate() ? 2 : 1));
-    if (bytes.size() == 2)
-        return (static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]);
-    return bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
-}
-
-QString StripMnemonic(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (i + 1 < text.size() && text[i + 1] == u'&') {
-                out += u'&';
-                ++i;
-            }
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-} // namespace detail
-
-using namespace detail;
 
 // ---- timers -------------------------------------------------------------------------------------
 

@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+class QKeyEvent;
+
 namespace plat {
 
 class CDialog;
@@ -202,6 +204,13 @@ void ClearFocusSilently(QWidget* w);
 // focus acts.
 void NotifyFocusChange(QWidget* control, bool gained, Qt::FocusReason reason, int setCode, int killCode,
                        bool notify = false);
+
+// ---- keys, for controls built outside the layer ------------------------------------------------
+// The framework's virtual key (VK_...) of a Qt key event, as the layer's controls receive it in
+// OnKeyDown; 0 for a key the framework has no code for. Letters give their capitals' codes and the
+// digit keys their digits'; the keypad's digits and operators have codes of their own (VK_NUMPAD0 to
+// VK_NUMPAD9, VK_ADD, VK_SUBTRACT, ...), and Shift, Ctrl and Alt alone are VK_SHIFT, VK_CONTROL, VK_MENU.
+UINT VirtualKeyOf(const QKeyEvent* e);
 
 // The id a control carries (0 when none) and setting it on a widget that the layer did not build
 // (object name, accessible description "id N").

@@ -6,6 +6,7 @@
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/AnsiText.h"
+#include "platform/CRuntime.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 
 using namespace plat;
 using settings_text::LeadingHexWord;
-using settings_text::LeadingNumber;
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 std::uint8_t TimeRule(const std::string& text) {
     if (text.empty())
         return 1;
-    const long value = LeadingNumber(text);
+    const long value = plat::AtoL(text);
     if (value < 1)
         return 1;
     return static_cast<std::uint8_t>(value > 255 ? 255 : value);
@@ -31,7 +31,7 @@ std::uint8_t TimeRule(const std::string& text) {
 std::uint8_t GainRule(const std::string& trimmed) {
     if (trimmed.empty())
         return 24;
-    const long value = LeadingNumber(trimmed);
+    const long value = plat::AtoL(trimmed);
     return static_cast<std::uint8_t>(value < 0 ? 0 : value > 44 ? 44 : value);
 }
 

@@ -2,12 +2,11 @@
 #include "pages/settings/Dlg01.h"
 
 #include "core/App.h"
-#include "pages/settings/SettingsText.h"
 #include "platform/AnsiText.h"
+#include "platform/CRuntime.h"
 #include "platform/CodePage.h"
 
 using namespace plat;
-using settings_text::LeadingNumber;
 
 namespace {
 
@@ -63,7 +62,7 @@ void CDlg01::ClampNumberEdit(CEdit& edit, long upper) {
     const std::string text = cp::Trim(edit.GetWindowText());
     if (text.empty())
         return;
-    long value = LeadingNumber(text);
+    long value = plat::AtoL(text);
     if (value < 0)
         value = 0;
     if (value > upper)
@@ -95,7 +94,7 @@ void CDlg01::OnEnChangeRadioId() {
     const std::string text = cp::Trim(m_edtRadioId.GetWindowText());
     if (text.empty())
         return;
-    long value = LeadingNumber(text);
+    long value = plat::AtoL(text);
     if (value < 1)
         value = 1;
     if (value > kRadioIdMax && value != kAllCallId)

@@ -1,26 +1,10 @@
 // Small text rules shared by the settings pages. Texts are ANSI (GBK) bytes.
 #pragma once
 
-#include "platform/AnsiText.h"
-
 #include <string>
 #include <string_view>
 
 namespace settings_text {
-
-// The text rules of the whole program (platform/AnsiText.h) under the names the pages knew them by.
-// Without ASCII white space at either end.
-inline std::string Trimmed(std::string_view text) {
-    return cp::Trim(text);
-}
-// The longest front of `text` of at most `maxBytes` bytes that ends on a whole GBK character.
-inline std::string CutAnsi(std::string_view text, std::size_t maxBytes) {
-    return cp::CutAnsi(text, maxBytes);
-}
-// The first GBK character of `text`; empty for an empty text.
-inline std::string FirstAnsiChar(std::string_view text) {
-    return cp::FirstAnsiChar(text);
-}
 
 // The value of a leading decimal number (blanks, an optional sign, digits), saturating at the
 // limits of long; 0 when there are no digits.

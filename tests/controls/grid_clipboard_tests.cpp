@@ -67,6 +67,8 @@ TEST_F(GridClipboardTest, PasteFillsCellsFromTheTarget) {
          {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "a", "b"}, R{"4,0", "4,1", "d", "e"}}},
         {"blanks trimmed, a lone CR stays inside its cell", "  p  \tq\rr", CCellID(4, 1),
          {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "p", "q\rr", "4,3"}}},
+        {"form feeds and vertical tabs trimmed, a full-width space kept", "\v\f\xE3\x80\x80p\f\v", CCellID(4, 1),
+         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "\xA1\xA1p", "4,2", "4,3"}}},
         {"a NUL ends its piece", QByteArray("ab\0cd\tz", 7), CCellID(1, 3),
          {R{"1,0", "1,1", "1,2", "ab"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "4,1", "4,2", "4,3"}}},
         {"thousands of lines", QByteArray("x\n").repeated(5000), CCellID(2, 1),

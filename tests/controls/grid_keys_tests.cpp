@@ -160,6 +160,19 @@ TEST_F(GridTest, KeysTheGridDoesNotUseReachItsParent) {
     EXPECT_EQ(spy.presses, 1);
     Key(Qt::Key_F5);
     EXPECT_EQ(spy.presses, 2);
+    // Keys that have a code but no use in the grid: a modifier alone, a keypad operator with Ctrl.
+    struct Unused {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const Unused& u : {Unused{Qt::Key_Shift, kShift}, Unused{Qt::Key_Control, kCtrl},
+                            Unused{Qt::Key_Minus, kCtrl | Qt::KeypadModifier}}) {
+        const int before = spy.presses;
+        QKeyEvent press(QEvent::KeyPress, u.key, u.mods);
+        QApplication::sendEvent(widget(), &press);
+        EXPECT_EQ(spy.presses, before + 1) << u.key;
+    }
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(2, 1));
     page.widget()->removeEventFilter(&spy);
 }
 
@@ -196,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditKeyCase{"ACapital", [](QWidget* w) { QTest::keyClick(w, 'A', kShift); }, {{2, 2, 'A'}}},
         EditKeyCase{"Backspace", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backspace); }, {{2, 2, 8}}},
         EditKeyCase{"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }, {{2, 2, ' '}}},
+        EditKeyCase{"AKeypadDigit", [](QWidget* w) { QTest::keyClick(w, Qt::Key_5, Qt::KeypadModifier); }, {{2, 2, '5'}}},
         EditKeyCase{"AChineseCharacterAsItsGbkBytes",
                     [](QWidget* w) {
                         QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString::fromUtf8("中"), kNone);

@@ -270,6 +270,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridCountChange,
                                                      {-1, -1},
                                                      0}));
 
+// A focus cell that the fixed rows or columns grow over is no longer marked focused, either way.
+TEST(GridCounts, TheFocusCellTheFixedAreaGrowsOverLosesItsMark) {
+    for (const bool columns : {false, true}) {
+        SCOPED_TRACE(columns ? "columns" : "rows");
+        CGridCtrl g;
+        MakeTable(g, 6, 6, 1, 1);
+        g.SetFocusCell(2, 2);
+        ASSERT_TRUE(g.GetItemState(2, 2) & kCellFocused);
+        ASSERT_TRUE(columns ? g.SetFixedColumnCount(3) : g.SetFixedRowCount(3));
+        EXPECT_FALSE(g.GetItemState(2, 2) & kCellFocused);
+        EXPECT_FALSE(g.GetFocusCell().IsValid());
+    }
+}
+
 TEST(GridCounts, GrowingFixedRowsResetsColoursShrinkingKeepsThemInFixedColumns) {
     CGridCtrl g;
     MakeTable(g, 6, 4, 1, 1);
@@ -302,12 +316,18 @@ TEST(GridCounts, GrowingFixedRowsResetsColoursShrinkingKeepsThemInFixedColumns) 
     }
 }
 
-TEST(GridCounts, ShrinkingFixedColumnsKeepsTheFixedRowBitOfHeaderCells) {
+TEST(GridCounts, ShrinkingFixedColumnsKeepsTheFixedRowBitAndColoursOfHeaderCells) {
     CGridCtrl g;
     MakeTable(g, 5, 5, 1, 2);
+    for (int r = 0; r < 5; ++r)
+        g.SetItemBkColour(r, 1, RGB(7, 8, 9));
     ASSERT_TRUE(g.SetFixedColumnCount(1));
     EXPECT_EQ(g.GetItemState(0, 1), UINT(kCellFixed | kCellFixedRow));
-    EXPECT_EQ(g.GetItemState(3, 1), 0u);
+    EXPECT_EQ(g.GetCell(0, 1)->GetBackClr(), RGB(7, 8, 9));
+    for (int r = 1; r < 5; ++r) {
+        EXPECT_EQ(g.GetItemState(r, 1), 0u) << r;
+        EXPECT_EQ(g.GetCell(r, 1)->GetBackClr(), CLR_DEFAULT) << r;
+    }
     EXPECT_EQ(g.GetItemState(3, 0), UINT(kCellFixed | kCellFixedCol));
 }
 

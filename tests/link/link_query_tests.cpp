@@ -84,5 +84,4 @@ TEST(LinkLogText, HexDumpAndTextUpToZero) {
     const std::uint8_t bytes[] = {0x01, 0xFE, 0x00, 0x41};
     EXPECT_EQ(HexDump(bytes), " 01 FE 00 41");
     EXPECT_EQ(TextUpToZero(bytes), "\x01\xFE");
-    EXPECT_EQ(TrimBlanks(" \t12 34\r\n"), "12 34");
 }

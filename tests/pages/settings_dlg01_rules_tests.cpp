@@ -3,7 +3,7 @@
 #include "settings_fixture.h"
 
 #include "image/Codecs.h"
-#include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -182,7 +182,7 @@ TEST_F(Dlg01RulesTest, DeviceNameTakesWhatItsFieldHolds) {
         TypeText(page->m_edtDeviceName, c.typed);
         EXPECT_EQ(page->m_edtDeviceName.GetWindowText(), A(c.shownUtf8));
         page->SaveData();
-        EXPECT_EQ(ReadName(Sys().deviceName), settings_text::Trimmed(A(c.shownUtf8)));
+        EXPECT_EQ(ReadName(Sys().deviceName), cp::Trim(A(c.shownUtf8)));
     }
 
     // Pasted text is cut to what fits.

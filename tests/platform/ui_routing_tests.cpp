@@ -1,9 +1,10 @@
 // Notification routing: reflected to the control first, then to its owner or its parent window (a
 // control of the program's, such as a grid, receives its own children's notifications and tells the
-// page); and the focus rules offered to controls built outside the layer.
+// page); and the focus rules and key codes offered to controls built outside the layer.
 #include "ui_fixture.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace uitest {
@@ -188,6 +189,46 @@ TEST_F(RoutingTest, AWrapperWithAnotherBaseFirstStandsForItsControl) {
                                      {"reflect", 0, EN_CHANGE}};
     EXPECT_EQ(hooked.seen, seen);
     EXPECT_EQ(page.Commands(EN_CHANGE).size(), 2u);
+}
+
+// The key codes a control built outside the layer gets for a Qt key event are the ones the layer's
+// own controls get: the keypad has codes of its own, a modifier key alone has its code, and a key
+// the framework has no code for gives 0.
+TEST(VirtualKeys, AreTheFrameworksCodesForTheKeyPressed) {
+    const Qt::KeyboardModifiers none = Qt::NoModifier, keypad = Qt::KeypadModifier;
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        UINT vk;
+    };
+    const Case cases[] = {
+        {"a letter is its capital", Qt::Key_Q, none, 'Q'},
+        {"with Shift or Ctrl too", Qt::Key_Q, Qt::ShiftModifier | Qt::ControlModifier, 'Q'},
+        {"a digit key", Qt::Key_7, none, '7'},
+        {"a keypad digit", Qt::Key_7, keypad, VK_NUMPAD0 + 7},
+        {"plus", Qt::Key_Plus, none, VK_OEM_PLUS},
+        {"keypad plus", Qt::Key_Plus, keypad, VK_ADD},
+        {"minus", Qt::Key_Minus, none, VK_OEM_MINUS},
+        {"keypad minus", Qt::Key_Minus, keypad, VK_SUBTRACT},
+        {"keypad times", Qt::Key_Asterisk, keypad, VK_MULTIPLY},
+        {"an asterisk elsewhere has no code", Qt::Key_Asterisk, none, 0},
+        {"keypad point", Qt::Key_Period, keypad, VK_DECIMAL},
+        {"a keypad separator given as a comma", Qt::Key_Comma, keypad, VK_DECIMAL},
+        {"point", Qt::Key_Period, none, VK_OEM_PERIOD},
+        {"Shift+Tab is Tab", Qt::Key_Backtab, Qt::ShiftModifier, VK_TAB},
+        {"keypad Enter is Return", Qt::Key_Enter, keypad, VK_RETURN},
+        {"F2", Qt::Key_F2, none, VK_F1 + 1},
+        {"Page Up", Qt::Key_PageUp, none, VK_PRIOR},
+        {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, VK_SHIFT},
+        {"Ctrl alone", Qt::Key_Control, Qt::ControlModifier, VK_CONTROL},
+        {"Alt alone", Qt::Key_Alt, Qt::AltModifier, VK_MENU},
+        {"a key without a code", Qt::Key_Semicolon, none, 0},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods);
+        EXPECT_EQ(VirtualKeyOf(&e), c.vk) << c.name;
+    }
 }
 
 } // namespace
