@@ -251,47 +251,6 @@ void ResetDeletedChannel(ADAnalogChannel& ch) {
     ch.scanList = 0;
 }
 
-// ---- the name edit --------------------------------------------------------------------------------
-
-std::string CNameEdit::WithSelectionReplaced(const std::string& ansi) const {
-    // Positions count characters; a GBK character is one UTF-16 unit, so they index the UTF-16 form.
-    std::u16string text = cp::AnsiToUtf16(GetWindowText());
-    int start = 0, end = 0;
-    GetSel(start, end);
-    const auto len = static_cast<int>(text.size());
-    start = std::clamp(start, 0, len);
-    end = std::clamp(end, start, len);
-    text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start),
-                 cp::AnsiToUtf16(ansi));
-    return cp::Utf16ToAnsi(text);
-}
-
-bool CNameEdit::OnChar(plat::UINT nChar, plat::UINT, plat::UINT) {
-    if (nChar < 0x20)
-        return true; // Backspace and the clipboard keys
-    std::string ch;
-    if (nChar > 0xFF)
-        ch = {static_cast<char>(nChar >> 8), static_cast<char>(nChar & 0xFF)};
-    else
-        ch = std::string(1, static_cast<char>(nChar));
-    return NameFits(WithSelectionReplaced(ch), m_fieldBytes);
-}
-
-bool CNameEdit::OnPaste(std::string& ansi) {
-    // The longest front of the pasted text, in whole characters, that still fits.
-    std::string fit;
-    for (std::size_t i = 0; i < ansi.size();) {
-        const std::size_t width = cp::AnsiCharLength(ansi, i);
-        const std::string next = fit + ansi.substr(i, width);
-        if (!NameFits(WithSelectionReplaced(next), m_fieldBytes))
-            break;
-        fit = next;
-        i += width;
-    }
-    ansi = fit;
-    return !fit.empty();
-}
-
 // ---- option lists -------------------------------------------------------------------------------
 
 void FillScanListOffer(plat::CComboBox& combo, const DBScan& scan, std::uint16_t excludedType,

@@ -1,8 +1,8 @@
 // What the digital and the analog channel pages do the same way: frequency texts and their
 // normalisation, the band's default word, the channel list's columns and first selected row, the
-// name check against the list, the name edit that stops at what the record holds, the copy buffer,
-// the table operations (add, delete, delete all, copy, paste, the right-click menu, the refill),
-// the scan-list offer and the frequency fields' help texts.
+// name check against the list, the name edit's typing rule, the copy buffer, the table operations
+// (add, delete, delete all, copy, paste, the right-click menu, the refill), the scan-list offer and
+// the frequency fields' help texts.
 //
 // Each page keeps its own rules (its record's fields, option lists, columns and texts) in its own
 // files; only what is the same on both pages is here. Texts are ANSI (GBK) bytes.
@@ -208,11 +208,14 @@ inline ChannelTable<ADAnalogChannel> AnalogTable(ADData& image) {
 }
 
 // The page's list style, its columns and panel (InitChannelPage), then the edits' limits in ANSI
-// bytes: 20 for the name, 10 for each frequency.
+// bytes: 20 for the name, 10 for each frequency. Typing into the name and pasting into it also stop
+// where its UTF-8 form would no longer fit the record's field, so what the user sees is what is
+// stored.
 template <typename Page> void SetUpChannelPage(Page& page) {
     SetListStyle(page.m_listChannels);
     page.InitChannelPage();
     page.m_edtName.LimitText(20);
+    page.m_edtName.SetTypingRule([](const std::string& ansi) { return NameFits(ansi, kChannelNameBytes); });
     page.m_edtRxFreq.LimitText(10);
     page.m_edtTxFreq.LimitText(10);
 }
@@ -320,24 +323,6 @@ void PasteIntoCurrentChannel(Page& page, const ChannelTable<Record>& table) {
     page.FillChannelRow(page.m_nCurRow);
     page.m_listChannels.Invalidate();
 }
-
-// ---- the name edit --------------------------------------------------------------------------------
-
-// The channel name edit: besides its limit in ANSI bytes (LimitText), typing stops and a paste is
-// cut where the name's UTF-8 form would no longer fit the record's field, so what the user sees is
-// what is stored.
-class CNameEdit : public plat::CEdit {
-public:
-    explicit CNameEdit(std::size_t fieldBytes = kChannelNameBytes) : m_fieldBytes(fieldBytes) {}
-
-    bool OnChar(plat::UINT nChar, plat::UINT nRepCnt, plat::UINT nFlags) override;
-    bool OnPaste(std::string& ansi) override;
-
-private:
-    // The text the edit would hold with its selection replaced by `ansi`.
-    std::string WithSelectionReplaced(const std::string& ansi) const;
-    std::size_t m_fieldBytes;
-};
 
 // ---- option lists -------------------------------------------------------------------------------
 

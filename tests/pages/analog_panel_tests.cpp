@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include <cstring>
 #include <ostream>
@@ -412,6 +413,17 @@ TEST_F(AnalogPageTest, NameFieldStopsWhereTheRecordIsFull) {
     EXPECT_EQ(page->m_edtName.GetWindowText(), A("€€€€€€€€€€"));
     page->SaveData(0, -1);
     EXPECT_EQ(ReadName(Rec(0).name), A("€€€€€€€€€€"));
+    // So does one commit of an input method that brings many characters at once.
+    page->m_edtName.SetSel(0, -1);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("€€€€€€€€€€€€"));
+    QApplication::sendEvent(page->m_edtName.GetSafeHwnd(), &commit);
+    EXPECT_EQ(page->m_edtName.GetWindowText(), A("€€€€€€€€€€"));
+    // A name the image holds that is already too long for the field may still be shortened.
+    page->m_edtName.SetWindowText(A("€€€€€€€€€€€€"));
+    page->m_edtName.SetSel(12, 12);
+    QTest::keyClick(page->m_edtName.GetSafeHwnd(), Qt::Key_Backspace);
+    EXPECT_EQ(page->m_edtName.GetWindowText(), A("€€€€€€€€€€€"));
 }
 
 TEST_F(AnalogPageTest, AStoredNameTheEditCannotShowIsKeptUnlessEdited) {
