@@ -5,16 +5,16 @@
 #include "pages/channels/DlgSetZoneCh.h"
 #include "pages/channels/ListNames.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
+#include "platform/CRuntime.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/ChannelListDialogs.h"
-#include "platform/AnsiText.h"
 
 #include <array>
 #include <string>
 
 using namespace plat;
 using namespace res::dlg325;
-using settings_text::LeadingNumber;
 using settings_text::Pick;
 
 namespace {
@@ -132,7 +132,7 @@ void CDlg10::SaveData() {
         ADScanList& list = scan.lists[k];
         list_names::StoreListName(list.name, m_edtName[k].GetWindowText());
         const std::string stay = cp::Trim(m_edtStayTime[k].GetWindowText());
-        list.stayTime = stay.empty() ? 0 : static_cast<std::uint8_t>(LeadingNumber(stay) & 0xFF);
+        list.stayTime = stay.empty() ? 0 : static_cast<std::uint8_t>(plat::AtoL(stay) & 0xFF);
         list.talkBack = static_cast<std::uint8_t>(
             m_kept.Kept(kIds[k].talkBack).value_or(m_chkTalkBack[k].GetCheck() == BST_CHECKED ? 1 : 0));
     }
@@ -170,7 +170,7 @@ void CDlg10::OnEnKillfocusStayTime(int list) {
     const std::string text = cp::Trim(m_edtStayTime[list].GetWindowText());
     if (text.empty())
         return;
-    const long value = LeadingNumber(text);
+    const long value = plat::AtoL(text);
     if (value >= 0 && value <= kStayTimeMax)
         return;
     MessageBox(widget(), Pick(IsEnglish(), "Range: 0 - 10", "范围: 0 - 10"));

@@ -6,9 +6,10 @@
 #include "pages/channels/DlgSetZoneCh.h"
 #include "pages/channels/ListNames.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
+#include "platform/CRuntime.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/ChannelListDialogs.h"
-#include "platform/AnsiText.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,6 @@
 
 using namespace plat;
 using namespace res::dlg326;
-using settings_text::LeadingNumber;
 using settings_text::Pick;
 
 namespace {
@@ -48,7 +48,7 @@ std::int16_t RssiRule(const std::string& text) {
     const std::string trimmed = cp::Trim(text);
     if (trimmed.empty())
         return kRssiMin;
-    return static_cast<std::int16_t>(std::clamp<long>(LeadingNumber(trimmed), kRssiMin, kRssiMax));
+    return static_cast<std::int16_t>(std::clamp<long>(plat::AtoL(trimmed), kRssiMin, kRssiMax));
 }
 
 } // namespace
@@ -174,7 +174,7 @@ void CDlg11::SaveData() {
 }
 
 int CDlg11::NormalizeBeaconInterval() {
-    long value = LeadingNumber(m_edtBeacon.GetWindowText());
+    long value = plat::AtoL(m_edtBeacon.GetWindowText());
     if (value < kBeaconMin)
         value = kBeaconMin;
     else if (value > kBeaconMax)
@@ -242,7 +242,7 @@ void CDlg11::OnEnKillfocusRssiThreshold(int list) {
     const std::string text = cp::Trim(m_edtRssi[list].GetWindowText());
     if (text.empty())
         return;
-    const long value = LeadingNumber(text);
+    const long value = plat::AtoL(text);
     if (value >= kRssiMin && value <= kRssiMax)
         return;
     MessageBox(widget(), Pick(IsEnglish(), "Range: -80 ~ -120", "范围: -80 ~ -120"));

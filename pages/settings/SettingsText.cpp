@@ -1,13 +1,8 @@
 #include "pages/settings/SettingsText.h"
 
-#include "platform/CRuntime.h"
 #include "platform/CodePage.h"
 
 namespace settings_text {
-
-long LeadingNumber(std::string_view text) {
-    return plat::AtoL(text);
-}
 
 unsigned LeadingHexWord(std::string_view text) {
     std::size_t i = 0;

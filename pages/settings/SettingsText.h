@@ -6,10 +6,6 @@
 
 namespace settings_text {
 
-// The value of a leading decimal number (blanks, an optional sign, digits), saturating at the
-// limits of long; 0 when there are no digits.
-long LeadingNumber(std::string_view text);
-
 // The low 16 bits of a leading unsigned hexadecimal number, after an optional "0x" / "0X";
 // 0 when the text does not start with a hexadecimal digit.
 unsigned LeadingHexWord(std::string_view text);
