@@ -2,6 +2,7 @@
 // window with one page built from its template, a recording main form and a zero image.
 #pragma once
 
+#include "../support/Screenshot.h"
 #include "settings_fixture.h"
 
 #include <QAbstractButton>
@@ -41,15 +42,7 @@ protected:
 
 // Saves a grab of `w` in the build folder after checking something was drawn.
 inline void SaveShot(QWidget* w, const QString& name) {
-    const QPixmap shot = w->grab();
-    ASSERT_FALSE(shot.isNull());
-    const QImage image = shot.toImage();
-    bool varied = false;
-    for (int y = 0; y < image.height() && !varied; y += 7)
-        for (int x = 0; x < image.width() && !varied; x += 7)
-            varied = image.pixel(x, y) != image.pixel(0, 0);
-    EXPECT_TRUE(varied);
-    EXPECT_TRUE(shot.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/") + name));
+    testsupport::SaveScreenshot(w, name, 0);
 }
 
 // The texts of a list control, row by row.
