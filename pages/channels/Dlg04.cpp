@@ -16,6 +16,7 @@
 using namespace plat;
 using namespace res::dlg318;
 using namespace dlg04;
+using settings_text::Caption;
 using settings_text::Pick;
 
 namespace {
@@ -38,32 +39,26 @@ constexpr channel::ListColumn kColumns[kColumnCount] = {
     {"双倍容量直通模式", "Dual Capacity Direct Mode", 60},
 };
 
-struct Caption {
-    int id;
-    const char* zh;
-    const char* en;
-};
-
 constexpr Caption kCaptions[] = {
-    {IDC_BUTTON_ADD, "新增", "add"},
-    {IDC_BUTTON_DELETE, "删除", "delete"},
-    {IDC_BUTTON_DELETE_ALL, "全部删除", "delete all"},
-    {IDC_STATIC_NAME, "信道名称", "Channel Name"},
-    {IDC_STATIC_RX_FREQ, "接收频率(MHz)", "RX Freq(MHz)"},
-    {IDC_STATIC_TX_FREQ, "发射频率(MHz)", "TX Freq(MHz)"},
-    {IDC_STATIC_COLOR_CODE, "色码", "Color code"},
-    {IDC_STATIC_TX_ADMIT, "发射权限", "TX Admit"},
-    {IDC_STATIC_SLOT, "时隙", "Slot"},
-    {IDC_STATIC_CALL_TYPE, "发起呼叫类型", "Call type"},
-    {IDC_STATIC_GROUP_CONTACT, "发射组呼联系人", "Group call contact name"},
-    {IDC_STATIC_PRIVATE_CONTACT, "发射个呼联系人", "Private call contact name"},
-    {IDC_STATIC_RX_GROUP, "接收组", "RX group"},
-    {IDC_STATIC_ENCRYPT, "加密标志", "Encrypt key"},
-    {IDC_STATIC_SCAN_ROAM, "扫描/漫游列表", "Scan/Roam list"},
-    {IDC_STATIC_ROAM, "漫游列表", "Roam list"},
-    {IDC_STATIC_TX_POWER, "发射功率", "TX Power"},
-    {IDC_CHECK_IP_SITE_CONNECT, "IP互联", "IP Site Connect"},
-    {IDC_CHECK_DUAL_CAPACITY, "双倍容量直通模式", "Dual Capacity Direct Mode"},
+    {IDC_BUTTON_ADD, "add", "新增"},
+    {IDC_BUTTON_DELETE, "delete", "删除"},
+    {IDC_BUTTON_DELETE_ALL, "delete all", "全部删除"},
+    {IDC_STATIC_NAME, "Channel Name", "信道名称"},
+    {IDC_STATIC_RX_FREQ, "RX Freq(MHz)", "接收频率(MHz)"},
+    {IDC_STATIC_TX_FREQ, "TX Freq(MHz)", "发射频率(MHz)"},
+    {IDC_STATIC_COLOR_CODE, "Color code", "色码"},
+    {IDC_STATIC_TX_ADMIT, "TX Admit", "发射权限"},
+    {IDC_STATIC_SLOT, "Slot", "时隙"},
+    {IDC_STATIC_CALL_TYPE, "Call type", "发起呼叫类型"},
+    {IDC_STATIC_GROUP_CONTACT, "Group call contact name", "发射组呼联系人"},
+    {IDC_STATIC_PRIVATE_CONTACT, "Private call contact name", "发射个呼联系人"},
+    {IDC_STATIC_RX_GROUP, "RX group", "接收组"},
+    {IDC_STATIC_ENCRYPT, "Encrypt key", "加密标志"},
+    {IDC_STATIC_SCAN_ROAM, "Scan/Roam list", "扫描/漫游列表"},
+    {IDC_STATIC_ROAM, "Roam list", "漫游列表"},
+    {IDC_STATIC_TX_POWER, "TX Power", "发射功率"},
+    {IDC_CHECK_IP_SITE_CONNECT, "IP Site Connect", "IP互联"},
+    {IDC_CHECK_DUAL_CAPACITY, "Dual Capacity Direct Mode", "双倍容量直通模式"},
 };
 
 struct Help {
@@ -196,8 +191,7 @@ bool CDlg04::OnInitDialog() {
 // ---- captions and option lists --------------------------------------------------------------------
 
 void CDlg04::SetCaptions(bool english) {
-    for (const Caption& c : kCaptions)
-        SetDlgItemText(c.id, Pick(english, c.en, c.zh));
+    settings_text::SetCaptions(*this, kCaptions, english);
 }
 
 void CDlg04::FillOptionLists(bool english) {

@@ -16,35 +16,30 @@
 
 using namespace plat;
 using namespace res::dlg319;
+using settings_text::Caption;
 using settings_text::Pick;
 
 namespace {
 
-struct Caption {
-    int id;
-    const char* zh;
-    const char* en;
-};
-
 constexpr Caption kCaptions[] = {
-    {IDC_BTN_ADD, "新增", "add"},
-    {IDC_BTN_DELETE, "删除", "delete"},
-    {IDC_BTN_DELETE_ALL, "全部删除", "delete all"},
-    {IDC_STATIC_NAME, "信道名称", "Channel Name"},
-    {IDC_STATIC_RX_FREQ, "接收频率(MHz)", "RX Freq(MHz)"},
-    {IDC_STATIC_RX_TONE, "CTC/DCS解码", "CTC/DCS DEC"},
-    {IDC_STATIC_TX_FREQ, "发射频率(MHz)", "TX Freq(MHz)"},
-    {IDC_STATIC_TX_TONE, "CTC/DCS编码", "CTC/DCS ENC"},
-    {IDC_STATIC_SCAN_LIST, "扫描列表", "Scan List"},
-    {IDC_STATIC_BANDWIDTH, "带宽", "Channel Spacing"},
-    {IDC_STATIC_SCRAMBLE, "扰频", "Scramble"},
-    {IDC_STATIC_COMPANDER, "压扩", "Compander"},
-    {IDC_STATIC_SPEC_CODE, "跳频", "Spec Code"},
-    {IDC_STATIC_TAIL_REVERT, "CTCSS尾音消除", "CTCSS Tail Revert Option"},
-    {IDC_STATIC_TX_POWER, "发射功率", "TX Power"},
-    {IDC_STATIC_SQUELCH, "静噪等级", "Squelch Level"},
-    {IDC_STATIC_VOX_DELAY, "声控延迟时间[秒]", "Vox Delay Time[s]"},
-    {IDC_STATIC_TAIL_AUDIO, "尾音消除", "Tail Audio"},
+    {IDC_BTN_ADD, "add", "新增"},
+    {IDC_BTN_DELETE, "delete", "删除"},
+    {IDC_BTN_DELETE_ALL, "delete all", "全部删除"},
+    {IDC_STATIC_NAME, "Channel Name", "信道名称"},
+    {IDC_STATIC_RX_FREQ, "RX Freq(MHz)", "接收频率(MHz)"},
+    {IDC_STATIC_RX_TONE, "CTC/DCS DEC", "CTC/DCS解码"},
+    {IDC_STATIC_TX_FREQ, "TX Freq(MHz)", "发射频率(MHz)"},
+    {IDC_STATIC_TX_TONE, "CTC/DCS ENC", "CTC/DCS编码"},
+    {IDC_STATIC_SCAN_LIST, "Scan List", "扫描列表"},
+    {IDC_STATIC_BANDWIDTH, "Channel Spacing", "带宽"},
+    {IDC_STATIC_SCRAMBLE, "Scramble", "扰频"},
+    {IDC_STATIC_COMPANDER, "Compander", "压扩"},
+    {IDC_STATIC_SPEC_CODE, "Spec Code", "跳频"},
+    {IDC_STATIC_TAIL_REVERT, "CTCSS Tail Revert Option", "CTCSS尾音消除"},
+    {IDC_STATIC_TX_POWER, "TX Power", "发射功率"},
+    {IDC_STATIC_SQUELCH, "Squelch Level", "静噪等级"},
+    {IDC_STATIC_VOX_DELAY, "Vox Delay Time[s]", "声控延迟时间[秒]"},
+    {IDC_STATIC_TAIL_AUDIO, "Tail Audio", "尾音消除"},
 };
 
 // Sync note: the tone list's order is what the combos' positions mean nowhere else (the record
@@ -119,8 +114,7 @@ const std::vector<std::string>& CDlg05::ToneTexts() {
 }
 
 void CDlg05::SetCaptions(bool english) {
-    for (const Caption& c : kCaptions)
-        SetDlgItemText(c.id, Pick(english, c.en, c.zh));
+    settings_text::SetCaptions(*this, kCaptions, english);
 }
 
 void CDlg05::FillOptionLists(bool english) {

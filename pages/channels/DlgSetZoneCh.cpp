@@ -11,6 +11,7 @@
 
 using namespace plat;
 using namespace res::dlg321;
+using settings_text::Caption;
 using settings_text::Pick;
 
 // ---- channel references -----------------------------------------------------------------------------
@@ -41,12 +42,6 @@ std::string ChannelTypeText(int type, bool english) {
 // ---- the picker -----------------------------------------------------------------------------------
 
 namespace {
-
-struct Caption {
-    int id;
-    const char* en;
-    const char* zh;
-};
 
 constexpr Caption kCaptions[] = {
     {IDC_STATIC_CHANNELS, "Available channel", "可用信道"},
@@ -141,8 +136,7 @@ bool CDlgSetZoneCh::OnInitDialog() {
 
 void CDlgSetZoneCh::SetCaptions() {
     const bool english = IsEnglish();
-    for (const Caption& c : kCaptions)
-        SetDlgItemText(c.id, Pick(english, c.en, c.zh));
+    settings_text::SetCaptions(*this, kCaptions, english);
 }
 
 std::string CDlgSetZoneCh::Title() const {

@@ -14,15 +14,10 @@
 
 using namespace plat;
 using namespace res::dlg313;
+using settings_text::Caption;
 using settings_text::Pick;
 
 namespace {
-
-struct Caption {
-    int id;
-    const char* en;
-    const char* zh;
-};
 
 // In the order they are set.
 constexpr Caption kCaptions[] = {
@@ -250,8 +245,7 @@ bool CDlg01::OnInitDialog() {
 }
 
 void CDlg01::SetCaptions(bool english) {
-    for (const Caption& c : kCaptions)
-        SetDlgItemText(c.id, Pick(english, c.en, c.zh));
+    settings_text::SetCaptions(*this, kCaptions, english);
 }
 
 void CDlg01::InitSystemPage() {

@@ -19,6 +19,7 @@ using namespace res::dlg314;
 using contact_text::AllCallName;
 using contact_text::ShownId;
 using contact_text::ShownName;
+using settings_text::Caption;
 using settings_text::Pick;
 
 namespace {
@@ -29,12 +30,6 @@ constexpr int kColNumber = 0;
 constexpr int kColName = 1;
 constexpr int kColId = 2;
 constexpr UINT kSelFocus = LVIS_SELECTED | LVIS_FOCUSED;
-
-struct Caption {
-    int id;
-    const char* en;
-    const char* zh;
-};
 
 constexpr Caption kCaptions[] = {
     {IDC_GROUP_BOX, "Group call contacts", "组呼联系人"},
@@ -156,8 +151,7 @@ bool CDlg02::OnInitDialog() {
 
 void CDlg02::InitContactPage() {
     const bool english = IsEnglish();
-    for (const Caption& c : kCaptions)
-        SetDlgItemText(c.id, Pick(english, c.en, c.zh));
+    settings_text::SetCaptions(*this, kCaptions, english);
 
     ClearList(m_listGroup);
     InsertColumns(m_listGroup, english);

@@ -7,15 +7,10 @@
 
 using namespace plat;
 using namespace res::dlg330;
+using settings_text::Caption;
 using settings_text::Pick;
 
 namespace {
-
-struct Caption {
-    int id;
-    const char* en;
-    const char* zh;
-};
 
 constexpr Caption kCaptions[] = {
     {IDC_GROUP_RX, "RX control", "接收控制"},
@@ -84,8 +79,7 @@ void CDlg12::DoDataExchange(CDataExchange* pDX) {
 
 void CDlg12::InitRemotePage() {
     const bool english = theApp.m_strLanguageType == "1";
-    for (const Caption& c : kCaptions)
-        SetDlgItemText(c.id, Pick(english, c.en, c.zh));
+    settings_text::SetCaptions(*this, kCaptions, english);
     m_comboStunState.ResetContent();
     m_comboStunState.AddString(Pick(english, "Normal", "正常"));
     m_comboStunState.AddString(Pick(english, "Stunning", "已经遥毙"));

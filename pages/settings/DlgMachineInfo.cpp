@@ -11,17 +11,12 @@
 
 using namespace plat;
 using namespace res::dlg327;
+using settings_text::Caption;
 using settings_text::Pick;
 
 namespace {
 
 constexpr std::size_t kSerialNumberBytes = 16;
-
-struct Caption {
-    int id;
-    const char* en;
-    const char* zh;
-};
 
 constexpr Caption kCaptions[] = {
     {IDC_STATIC_FREQ_BAND, "Frequency band", "频段"},
@@ -58,8 +53,7 @@ bool CDlgMachineInfo::OnInitDialog() {
 
 void CDlgMachineInfo::InitMachineInfoPage() {
     const bool english = theApp.m_strLanguageType == "1";
-    for (const Caption& c : kCaptions)
-        SetDlgItemText(c.id, Pick(english, c.en, c.zh));
+    settings_text::SetCaptions(*this, kCaptions, english);
 }
 
 void CDlgMachineInfo::SetFreqBand(std::string strText) {

@@ -14,15 +14,10 @@
 
 using namespace plat;
 using namespace res::dlg317;
+using settings_text::Caption;
 using settings_text::Pick;
 
 namespace {
-
-struct Caption {
-    int id;
-    const char* en;
-    const char* zh;
-};
 
 constexpr Caption kCaptions[] = {
     {IDC_AVAILABLE_LABEL, "Available contact", "可用通讯组"},
@@ -60,8 +55,7 @@ bool CDlgSetRcvGroup::OnInitDialog() {
     const bool english = theApp.m_strLanguageType == "1";
     // The column headings are Chinese for "0" only.
     const bool englishHeadings = theApp.m_strLanguageType != "0";
-    for (const Caption& c : kCaptions)
-        SetDlgItemText(c.id, Pick(english, c.en, c.zh));
+    settings_text::SetCaptions(*this, kCaptions, english);
 
     for (CListCtrl* list : {&m_listAvailable, &m_listMember}) {
         list->DeleteAllItems();

@@ -1,6 +1,7 @@
 #include "pages/settings/SettingsText.h"
 
 #include "platform/CodePage.h"
+#include "platform/Dialog.h"
 
 namespace settings_text {
 
@@ -28,6 +29,11 @@ unsigned LeadingHexWord(std::string_view text) {
 
 const std::string& Pick(bool english, const char* en, const char* zhUtf8) {
     return cp::A(english ? en : zhUtf8);
+}
+
+void SetCaptions(plat::CDialog& dialog, std::span<const Caption> captions, bool english) {
+    for (const Caption& c : captions)
+        dialog.SetDlgItemText(c.id, Pick(english, c.en, c.zh));
 }
 
 } // namespace settings_text
