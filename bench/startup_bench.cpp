@@ -1,7 +1,7 @@
 // Start-up: the time from starting the process to its main window shown and painted, and its resident
-// memory then, for qv510cps (default image loaded, every page built) and for a plain Qt Widgets window
-// (bare_window: menu bar, tree, status bar, a Chinese and an English label), started in turns on the
-// same display. Each program reports the moment through the start-up hook (app/StartupReport.h) and
+// memory then, for qv510cps (started as a dealer starts it: default image loaded, the system page
+// shown) and for a plain Qt Widgets window (bare_window: menu bar, tree, status bar, a Chinese and an
+// English label), started in turns on the same display. Each program reports the moment through the start-up hook (app/StartupReport.h) and
 // leaves. Without a display the benchmark starts its own Xvfb.
 //
 // Each iteration starts both programs once; the counters are the iteration means, and the summary at
