@@ -1,8 +1,8 @@
 // Start-up: the time from starting the process to its main window shown and painted, and its resident
 // memory then, for qv510cps (started as a dealer starts it: default image loaded, the system page
 // shown) and for a plain Qt Widgets window (bare_window: menu bar, tree, status bar, a Chinese and an
-// English label), started in turns on the same display. Each program reports the moment through the start-up hook (app/StartupReport.h) and
-// leaves. Without a display the benchmark starts its own Xvfb.
+// English label), started in turns on the same display. Each program reports the moment through the
+// start-up hook (app/StartupReport.h) and leaves. Without a display the benchmark starts its own Xvfb.
 //
 // Each iteration starts both programs once; the counters are the iteration means, and the summary at
 // the end gives the medians and their ratios (qv510cps / bare window).
