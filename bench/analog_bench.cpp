@@ -3,6 +3,7 @@
 // real main form (the page left is saved; captions and option lists, the list, row 0). Each is timed
 // against filling a plain QTreeWidget of the same size and columns with the same 512 x 13 texts in
 // the same run, painted too, and printed as a ratio to it.
+#include "WidgetBenchMain.h"
 #include "app/DlgMain.h"
 #include "core/App.h"
 #include "image/Codecs.h"
@@ -11,13 +12,11 @@
 #include "platform/MessageBox.h"
 #include "res/dialogs/Dlg319.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -185,12 +184,5 @@ BENCHMARK(BM_SwitchToAnalogPage)->UseManualTime()->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

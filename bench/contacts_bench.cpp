@@ -2,18 +2,17 @@
 // filling two plain QTreeWidgets with the same texts in the same run, and an add to a table with one
 // place left, where the search for a free made-up name and ID runs longest when every number below
 // is taken.
+#include "WidgetBenchMain.h"
 #include "core/App.h"
 #include "image/Codecs.h"
 #include "pages/settings/Dlg02.h"
 #include "platform/CodePage.h"
 #include "res/dialogs/ContactDialogs.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -184,13 +183,6 @@ BENCHMARK(BM_AddToAlmostFullTableEveryNameTaken)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     theApp.m_strLanguageType = "1";
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // settings page (captions and option lists, the list, row 0). Each is timed with the painting it
 // causes, against filling a plain QTreeWidget of the list's size and columns with the same 512 x 15
 // texts in the same run, painted too, and printed as a ratio to it.
+#include "WidgetBenchMain.h"
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
@@ -15,14 +16,12 @@
 #include "platform/QtText.h"
 #include "res/gen/DefaultImages.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -184,13 +183,5 @@ BENCHMARK(BM_SwitchToThePage)->UseManualTime()->Unit(benchmark::kMillisecond)->M
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    DestroyMainWindow();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] { DestroyMainWindow(); });
 }

@@ -5,17 +5,16 @@
 // 800 x 600 window scrolled to the middle, rendered whole; then a page scroll and a render, which
 // repaints the whole view. The QTableWidget has the same texts, sizes and window. Each benchmark
 // reports the grid's time per iteration and "ratio" = grid time / table time over the whole run.
+#include "WidgetBenchMain.h"
 #include "controls/GridCtrl.h"
 #include "controls/GridWidget.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -200,12 +199,5 @@ BENCHMARK(BM_SetRowCountFromZero)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -3,14 +3,13 @@
 // as a ratio to the line time of what it carries: 820 blocks of 133 bytes at 10 bits a byte, about
 // 9.47 s. The timer ticks (1 ms) and the radio's turn-arounds are what the ratio shows above 1. The
 // link runs on the real main form, so a read's and a write's page saves and refreshes are counted too.
+#include "WidgetBenchMain.h"
 #include "link_harness.h"
 #include "tests/radio/SimRadio.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -87,12 +86,5 @@ BENCHMARK(BM_ConfigurationWrite)->Iterations(1)->UseManualTime()->Unit(benchmark
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

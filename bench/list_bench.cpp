@@ -5,16 +5,14 @@
 // one from the top while a row in the middle is selected, the other path that used to pass over
 // every row. Times are the process's CPU time (painting included), so a busy machine does not
 // blur the ratio.
+#include "WidgetBenchMain.h"
 #include "platform/CodePage.h"
 #include "platform/Dialog.h"
 
-#include <QApplication>
-#include <QAbstractScrollArea>
 #include <QAbstractScrollArea>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -224,12 +222,5 @@ BENCHMARK(BM_PaintList)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 //   lists are still empty is skipped.
 // - File Save and File Open of the whole image through the menu commands (their file dialogs
 //   answered), timed as figures.
+#include "WidgetBenchMain.h"
 #include "link_harness.h"
 
 #include "image/Codecs.h"
@@ -17,13 +18,11 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
-#include <QApplication>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -358,24 +357,18 @@ BENCHMARK(BM_FileOpen)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillis
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_bench.reset();
+    return RunWidgetBenchmarks(argc, argv, [] {
+        g_bench.reset();
 
-    for (const auto& [index, f] : g_pages) {
-        if (f.plainMs <= 0 || f.showMs <= 0)
-            continue;
-        std::printf("page %d (%zu cells), medians: show %.2f ms + leave %.2f ms, plain Qt fill %.2f ms, ratio %.2f "
-                    "(target 2)\n",
-                    index, f.cells, f.showMs, f.leaveMs, f.plainMs, (f.showMs + f.leaveMs) / f.plainMs);
-    }
-    if (g_saveMs > 0 || g_openMs > 0)
-        std::printf("File Save %.2f ms, File Open %.2f ms (medians) with every page full (target 50 ms each)\n",
-                    g_saveMs, g_openMs);
-    return 0;
+        for (const auto& [index, f] : g_pages) {
+            if (f.plainMs <= 0 || f.showMs <= 0)
+                continue;
+            std::printf("page %d (%zu cells), medians: show %.2f ms + leave %.2f ms, plain Qt fill %.2f ms, ratio %.2f "
+                        "(target 2)\n",
+                        index, f.cells, f.showMs, f.leaveMs, f.plainMs, (f.showMs + f.leaveMs) / f.plainMs);
+        }
+        if (g_saveMs > 0 || g_openMs > 0)
+            std::printf("File Save %.2f ms, File Open %.2f ms (medians) with every page full (target 50 ms each)\n",
+                        g_saveMs, g_openMs);
+    });
 }
