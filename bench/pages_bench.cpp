@@ -212,7 +212,8 @@ void BM_SwitchToPage(benchmark::State& state) {
     Bench& b = TheBench();
     const int index = static_cast<int>(state.range(0));
     b.DoubleClick(index);
-    const std::vector<Table> texts = ListTexts(b.form->PageAt(index) ? b.form->PageAt(index)->widget() : nullptr);
+    const std::vector<Table> texts =
+        ListTexts(b.form->PageAt(index) ? b.form->PageAt(index)->widget() : nullptr);
     if (texts.empty()) {
         state.SkipWithError("the page shows no lists yet");
         return;
@@ -244,7 +245,8 @@ void BM_PlainQtFill(benchmark::State& state) {
     Bench& b = TheBench();
     const int index = static_cast<int>(state.range(0));
     b.DoubleClick(index);
-    const std::vector<Table> texts = ListTexts(b.form->PageAt(index) ? b.form->PageAt(index)->widget() : nullptr);
+    const std::vector<Table> texts =
+        ListTexts(b.form->PageAt(index) ? b.form->PageAt(index)->widget() : nullptr);
     if (texts.empty()) {
         state.SkipWithError("the page shows no lists yet");
         return;
@@ -311,8 +313,9 @@ double g_saveMs = 0, g_openMs = 0;
 void BM_FileSave(benchmark::State& state) {
     Bench& b = TheBench();
     const std::string path = (b.work.path() / "saved.bin").string();
-    const auto previous = plat::SetFileDialogResponder(
-        [&](const plat::FileDialogRequest&) { return plat::FileDialogResult{true, path}; });
+    const auto previous = plat::SetFileDialogResponder([&](const plat::FileDialogRequest&) {
+        return plat::FileDialogResult{true, path};
+    });
     std::vector<double> times;
     for (auto _ : state) {
         b.messages.texts.clear();
@@ -333,8 +336,9 @@ void BM_FileSave(benchmark::State& state) {
 void BM_FileOpen(benchmark::State& state) {
     Bench& b = TheBench();
     const std::string path = (b.work.path() / "full.bin").string();
-    const auto previous = plat::SetFileDialogResponder(
-        [&](const plat::FileDialogRequest&) { return plat::FileDialogResult{true, path}; });
+    const auto previous = plat::SetFileDialogResponder([&](const plat::FileDialogRequest&) {
+        return plat::FileDialogResult{true, path};
+    });
     std::vector<double> times;
     for (auto _ : state) {
         b.messages.texts.clear();
@@ -363,12 +367,14 @@ int main(int argc, char** argv) {
         for (const auto& [index, f] : g_pages) {
             if (f.plainMs <= 0 || f.showMs <= 0)
                 continue;
-            std::printf("page %d (%zu cells), medians: show %.2f ms + leave %.2f ms, plain Qt fill %.2f ms, ratio %.2f "
+            std::printf("page %d (%zu cells), medians: show %.2f ms + leave %.2f ms, plain Qt fill %.2f ms, "
+                        "ratio %.2f "
                         "(target 2)\n",
                         index, f.cells, f.showMs, f.leaveMs, f.plainMs, (f.showMs + f.leaveMs) / f.plainMs);
         }
         if (g_saveMs > 0 || g_openMs > 0)
-            std::printf("File Save %.2f ms, File Open %.2f ms (medians) with every page full (target 50 ms each)\n",
-                        g_saveMs, g_openMs);
+            std::printf(
+                "File Save %.2f ms, File Open %.2f ms (medians) with every page full (target 50 ms each)\n",
+                g_saveMs, g_openMs);
     });
 }

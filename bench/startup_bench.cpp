@@ -150,11 +150,10 @@ pid_t StartXvfbIfNeeded() {
     if (::pipe(fds) != 0)
         return 0;
     const std::string fd = std::to_string(fds[1]);
-    char* argv[] = {const_cast<char*>("Xvfb"),       const_cast<char*>("-displayfd"),
-                    const_cast<char*>(fd.c_str()),   const_cast<char*>("-screen"),
-                    const_cast<char*>("0"),          const_cast<char*>("1920x1200x24"),
-                    const_cast<char*>("-nolisten"),  const_cast<char*>("tcp"),
-                    nullptr};
+    char* argv[] = {
+        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1920x1200x24"),
+        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
     pid_t pid = 0;
     if (::posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) {
         std::fprintf(stderr, "no display and no Xvfb (install the xvfb package)\n");

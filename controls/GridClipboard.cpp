@@ -33,7 +33,8 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 bool CGridCtrl::SelectionText(std::string* text) const {
     const CCellRange sel = GetSelectedCellRange();
     if (sel.GetMinRow() < 0 || sel.GetMinCol() < 0 || sel.GetMaxRow() >= GetRowCount() ||
-        sel.GetMaxCol() >= GetColumnCount() || sel.GetMinRow() > sel.GetMaxRow() || sel.GetMinCol() > sel.GetMaxCol())
+        sel.GetMaxCol() >= GetColumnCount() || sel.GetMinRow() > sel.GetMaxRow() ||
+        sel.GetMinCol() > sel.GetMaxCol())
         return false;
     std::string out;
     for (int row = sel.GetMinRow(); row <= sel.GetMaxRow(); ++row) {

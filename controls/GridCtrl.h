@@ -567,10 +567,10 @@ private:
     bool m_bAllowRowResize = true, m_bAllowColumnResize = true;
     UINT m_nRowsPerWheelNotch = 3;
     Qt::CursorShape m_cursor = Qt::ArrowCursor;
-    int m_nSizingLine = -1;   // the line drawn while a row or column is sized
-    int m_nSizedIndex = -1;   // the row or column being sized
-    int m_CurCol = -1;        // the column being dragged; -1 none
-    int m_nDragRow = -1;      // the row of the last left button down
+    int m_nSizingLine = -1; // the line drawn while a row or column is sized
+    int m_nSizedIndex = -1; // the row or column being sized
+    int m_CurCol = -1;      // the column being dragged; -1 none
+    int m_nDragRow = -1;    // the row of the last left button down
     CCellID m_LastDragOverCell{-1, -1};
     bool m_bDragRowMode = true;
     std::unique_ptr<CGridDropTarget> m_dropTarget;

@@ -34,9 +34,9 @@ UINT EffectOf(Qt::DropAction a) {
 }
 
 Qt::DropAction ActionOf(UINT effect) {
-    return effect == CGridCtrl::kDropCopy ? Qt::CopyAction
+    return effect == CGridCtrl::kDropCopy   ? Qt::CopyAction
            : effect == CGridCtrl::kDropMove ? Qt::MoveAction
-                                             : Qt::IgnoreAction;
+                                            : Qt::IgnoreAction;
 }
 
 bool g_registering = false; // one registration at a time, process-wide
@@ -105,13 +105,14 @@ UINT CGridCtrl::OnDragOver(const QMimeData* data, bool ctrl, CPoint point) {
         m_LastDragOverCell = CCellID(-1, -1);
         return kDropNone;
     }
-    if (m_CurCol < 0 && (!m_bAllowDragAndDrop || !m_bEditable || !data || !data->hasText() || !IsValid(cell) ||
-                         !IsCellEditable(cell)))
+    if (m_CurCol < 0 && (!m_bAllowDragAndDrop || !m_bEditable || !data || !data->hasText() ||
+                         !IsValid(cell) || !IsCellEditable(cell)))
         return kDropNone;
     if (cell != m_LastDragOverCell) {
         if (IsValid(m_LastDragOverCell)) {
             SetItemState(m_LastDragOverCell.row, m_LastDragOverCell.col,
-                         GetItemState(m_LastDragOverCell.row, m_LastDragOverCell.col) & ~kCellDropHighlighted);
+                         GetItemState(m_LastDragOverCell.row, m_LastDragOverCell.col) &
+                             ~kCellDropHighlighted);
             RedrawCell(m_LastDragOverCell);
         }
         m_LastDragOverCell = cell;
@@ -145,7 +146,8 @@ bool CGridCtrl::OnDrop(const QMimeData* data, UINT, CPoint) {
         return false; // no row order to rearrange
     if (!m_bEditable || !IsValid(m_LastDragOverCell))
         return false;
-    if (const CGridCellBase* cell = GetCell(m_LastDragOverCell.row, m_LastDragOverCell.col); !cell || cell->IsReadOnly())
+    if (const CGridCellBase* cell = GetCell(m_LastDragOverCell.row, m_LastDragOverCell.col);
+        !cell || cell->IsReadOnly())
         return false;
     return PasteTextToGrid(m_LastDragOverCell.row, m_LastDragOverCell.col, data, false);
 }
@@ -181,7 +183,8 @@ void CGridDropTarget::Revoke() {
 
 bool CGridDropTarget::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave && type != QEvent::Drop)
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave &&
+        type != QEvent::Drop)
         return false;
     if (watched != m_client || !m_pGridCtrl || !m_pGridCtrl->GridWidget() ||
         m_pGridCtrl->GridWidget()->viewport() != m_client)

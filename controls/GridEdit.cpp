@@ -89,4 +89,3 @@ void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const std::string& text, UI
         OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, CPoint(-1, -1), lastKey);
     }
 }
-

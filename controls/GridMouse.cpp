@@ -97,7 +97,8 @@ void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
         const int last = GetColumnCount() - 1;
         CRect visible;
         GetVisibleNonFixedCellRange(&visible);
-        if (GetColumnWidth(last) < m_nResizeCaptureRange && std::abs(point.x - visible.right) < m_nResizeCaptureRange)
+        if (GetColumnWidth(last) < m_nResizeCaptureRange &&
+            std::abs(point.x - visible.right) < m_nResizeCaptureRange)
             col = last;
         CPoint start;
         if (GetCellOrigin(0, col, &start) && point.x - start.x < m_nResizeCaptureRange &&
@@ -115,7 +116,8 @@ void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
         const int last = GetRowCount() - 1;
         CRect visible;
         GetVisibleNonFixedCellRange(&visible);
-        if (GetRowHeight(last) < m_nResizeCaptureRange && std::abs(point.y - visible.bottom) < m_nResizeCaptureRange)
+        if (GetRowHeight(last) < m_nResizeCaptureRange &&
+            std::abs(point.y - visible.bottom) < m_nResizeCaptureRange)
             row = last;
         CPoint start;
         if (GetCellOrigin(row, 0, &start) && point.y - start.y < m_nResizeCaptureRange &&
@@ -200,8 +202,8 @@ void CGridCtrl::OnLButtonUp(UINT, CPoint point) {
     case MouseSizingCol: {
         m_nSizingLine = -1;
         CPoint start;
-        if (IsValid(0, m_nSizedIndex) && GetCellOrigin(0, m_nSizedIndex, &start) && point != m_LeftClickDownPoint &&
-            (point.x != 0 || point.y != 0)) {
+        if (IsValid(0, m_nSizedIndex) && GetCellOrigin(0, m_nSizedIndex, &start) &&
+            point != m_LeftClickDownPoint && (point.x != 0 || point.y != 0)) {
             SetColumnWidth(m_nSizedIndex, std::max(point.x - start.x, m_bAllowColHide ? 0 : 1));
             ResetScrollBars();
         }
@@ -211,8 +213,8 @@ void CGridCtrl::OnLButtonUp(UINT, CPoint point) {
     case MouseSizingRow: {
         m_nSizingLine = -1;
         CPoint start;
-        if (IsValid(m_nSizedIndex, 0) && GetCellOrigin(m_nSizedIndex, 0, &start) && point != m_LeftClickDownPoint &&
-            (point.x != 0 || point.y != 0)) {
+        if (IsValid(m_nSizedIndex, 0) && GetCellOrigin(m_nSizedIndex, 0, &start) &&
+            point != m_LeftClickDownPoint && (point.x != 0 || point.y != 0)) {
             SetRowHeight(m_nSizedIndex, std::max(point.y - start.y, m_bAllowRowHide ? 0 : 1));
             ResetScrollBars();
         }

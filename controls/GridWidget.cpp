@@ -263,7 +263,8 @@ void GridWidget::focusOutEvent(QFocusEvent* e) {
     // Losing the focus in the middle of sizing ends it cleanly; the in-place editor taking the focus
     // is no loss.
     if (m_grid && e->reason() != Qt::PopupFocusReason && m_grid->IsLButtonDown() &&
-        (m_grid->GetMouseMode() == CGridCtrl::MouseSizingCol || m_grid->GetMouseMode() == CGridCtrl::MouseSizingRow))
+        (m_grid->GetMouseMode() == CGridCtrl::MouseSizingCol ||
+         m_grid->GetMouseMode() == CGridCtrl::MouseSizingRow))
         m_grid->CancelMouseMode();
 }
 

@@ -113,12 +113,24 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e) {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     UINT nav = 0;
     switch (e->key()) {
-    case Qt::Key_PageUp: nav = VK_PRIOR; break;
-    case Qt::Key_PageDown: nav = VK_NEXT; break;
-    case Qt::Key_Left: nav = VK_LEFT; break;
-    case Qt::Key_Up: nav = VK_UP; break;
-    case Qt::Key_Right: nav = VK_RIGHT; break;
-    case Qt::Key_Down: nav = VK_DOWN; break;
+    case Qt::Key_PageUp:
+        nav = VK_PRIOR;
+        break;
+    case Qt::Key_PageDown:
+        nav = VK_NEXT;
+        break;
+    case Qt::Key_Left:
+        nav = VK_LEFT;
+        break;
+    case Qt::Key_Up:
+        nav = VK_UP;
+        break;
+    case Qt::Key_Right:
+        nav = VK_RIGHT;
+        break;
+    case Qt::Key_Down:
+        nav = VK_DOWN;
+        break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         LeaveToGrid(VK_TAB);

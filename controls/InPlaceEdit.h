@@ -30,8 +30,8 @@ public:
     // click, 13 Enter (caret to the end); 8 Backspace (the last character deleted); Tab, space and
     // the navigation keys 33 to 40 (everything selected, the key dropped); any other character (ASCII,
     // or GBK bytes with the lead byte high) replaces the text.
-    CInPlaceEdit(CGridCtrl* grid, const CRect& rect, UINT nID, int nRow, int nCol, const std::string& initialText,
-                 UINT firstChar);
+    CInPlaceEdit(CGridCtrl* grid, const CRect& rect, UINT nID, int nRow, int nCol,
+                 const std::string& initialText, UINT firstChar);
     ~CInPlaceEdit() override;
 
     // Hands the text to the grid and closes. Runs once; an edit ended already does nothing.

@@ -30,8 +30,8 @@ bool CTitleTip::Create(QWidget* parent) {
     return true;
 }
 
-void CTitleTip::Show(const CRect& titleRect, const std::string& text, const CRect* hoverRect, const QFont* font,
-                     COLORREF textColour, COLORREF backColour) {
+void CTitleTip::Show(const CRect& titleRect, const std::string& text, const CRect* hoverRect,
+                     const QFont* font, COLORREF textColour, COLORREF backColour) {
     if (!m_bCreated || !m_pParentWnd)
         return;
     if (titleRect.IsRectEmpty() || isVisible())
@@ -64,9 +64,10 @@ void CTitleTip::Hide() {
 void CTitleTip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor back = m_backColour != grid::CLR_DEFAULT ? grid::ToQColor(m_backColour)
-                                                           : palette().color(QPalette::ToolTipBase);
+                                                          : palette().color(QPalette::ToolTipBase);
     p.fillRect(rect(), back);
-    p.setPen(m_textColour != grid::CLR_DEFAULT ? grid::ToQColor(m_textColour) : palette().color(QPalette::ToolTipText));
+    p.setPen(m_textColour != grid::CLR_DEFAULT ? grid::ToQColor(m_textColour)
+                                               : palette().color(QPalette::ToolTipText));
     p.setFont(m_font);
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
 }
@@ -79,7 +80,8 @@ void CTitleTip::Forward(QEvent::Type type, const QMouseEvent* e) {
     if (!target)
         return;
     const QPointF local = target->mapFromGlobal(global);
-    QApplication::postEvent(target, new QMouseEvent(type, local, global, e->button(), e->buttons(), e->modifiers()));
+    QApplication::postEvent(target,
+                            new QMouseEvent(type, local, global, e->button(), e->buttons(), e->modifiers()));
 }
 
 void CTitleTip::mouseMoveEvent(QMouseEvent* e) {
@@ -104,6 +106,7 @@ void CTitleTip::mousePressEvent(QMouseEvent* e) {
 void CTitleTip::keyPressEvent(QKeyEvent* e) {
     Hide();
     if (m_pParentWnd)
-        QApplication::postEvent(m_pParentWnd->parentWidget() ? m_pParentWnd->parentWidget() : m_pParentWnd.data(),
+        QApplication::postEvent(m_pParentWnd->parentWidget() ? m_pParentWnd->parentWidget()
+                                                             : m_pParentWnd.data(),
                                 new QKeyEvent(e->type(), e->key(), e->modifiers(), e->text()));
 }

@@ -9,8 +9,8 @@
 #include <QFont>
 #include <QPointer>
 #include <QRect>
-#include <string>
 #include <QWidget>
+#include <string>
 
 class CTitleTip : public QWidget {
 public:
@@ -27,7 +27,8 @@ public:
     // the title rectangle) is where the mouse may move without hiding it. Colours CLR_DEFAULT take
     // the system tooltip colours. Nothing happens for an empty rectangle or while the tip shows.
     void Show(const CRect& titleRect, const std::string& text, const CRect* hoverRect = nullptr,
-              const QFont* font = nullptr, COLORREF textColour = 0xFF000000, COLORREF backColour = 0xFF000000);
+              const QFont* font = nullptr, COLORREF textColour = 0xFF000000,
+              COLORREF backColour = 0xFF000000);
     // Hides the tip.
     void Hide();
     // The screen area the mouse may move in (one pixel larger than the cell at right and bottom).

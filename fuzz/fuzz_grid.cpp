@@ -300,7 +300,8 @@ void Run(Input& in) {
             break;
         }
         case 30:
-            g.OnEditCell(in.Index(rows), in.Index(cols), CPoint(-1, -1), in.Byte() | (in.Flag() ? in.Byte() << 8 : 0));
+            g.OnEditCell(in.Index(rows), in.Index(cols), CPoint(-1, -1),
+                         in.Byte() | (in.Flag() ? in.Byte() << 8 : 0));
             break;
         case 31: {
             // Typing into an open editor, then ending or cancelling it.
@@ -320,9 +321,13 @@ void Run(Input& in) {
             const int n = in.Small(64);
             for (int i = 0; i < n; ++i) {
                 const std::uint8_t b = in.Byte();
-                bytes.push_back(b % 5 == 0 ? '\t' : b % 7 == 0 ? '\n' : b % 11 == 0 ? '\r' : static_cast<char>(b));
+                bytes.push_back(b % 5 == 0    ? '\t'
+                                : b % 7 == 0  ? '\n'
+                                : b % 11 == 0 ? '\r'
+                                              : static_cast<char>(b));
             }
-            data.setData(QStringLiteral("text/plain"), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            data.setData(QStringLiteral("text/plain"),
+                         QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
             g.PasteTextToGrid(in.Index(rows), in.Index(cols), &data, in.Flag());
             break;
         }
@@ -397,7 +402,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     g_host->resize(800, 600);
     g_host->show();
     // Drags end at once, as if dropped elsewhere by a move.
-    CGridCtrl::SetDragRunner([](CGridCtrl&, QMimeData*) { return static_cast<plat::UINT>(CGridCtrl::kDropMove); });
+    CGridCtrl::SetDragRunner(
+        [](CGridCtrl&, QMimeData*) { return static_cast<plat::UINT>(CGridCtrl::kDropMove); });
     return 0;
 }
 

@@ -65,7 +65,8 @@ void CheckOnlyListsChanged(const ADData& before, const ADData& after) {
     const std::size_t zonesUsedEnd = kOffsetZones + kZonesUsed * sizeof(ADZone);
     Check(std::memcmp(a, b, kOffsetZones) == 0);
     Check(std::memcmp(a + zonesUsedEnd, b + zonesUsedEnd, kOffsetScan - zonesUsedEnd) == 0);
-    Check(std::memcmp(a + kOffsetExtraSetting, b + kOffsetExtraSetting, kImageSize - kOffsetExtraSetting) == 0);
+    Check(std::memcmp(a + kOffsetExtraSetting, b + kOffsetExtraSetting, kImageSize - kOffsetExtraSetting) ==
+          0);
     for (int z = 0; z < kZonesUsed; ++z) {
         Check(std::memcmp(before.zones[z].name, after.zones[z].name, sizeof before.zones[z].name) == 0);
         // Every entry naming the channel goes, so the count may fall by more than one, never rise.
@@ -96,10 +97,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t len = data[i + 3] % 64;
         i += 4;
         switch (selector % 4) {
-        case 0: offset = kOffsetZones + offset % (kZonesUsed * sizeof(ADZone) + 8); break;
-        case 1: offset = kOffsetScan + offset % sizeof(DBScan); break;
-        case 2: offset = kOffsetRoamList + offset % sizeof(ADRoamList); break;
-        default: offset = (offset | (static_cast<std::size_t>(selector) << 16)) % kImageSize; break;
+        case 0:
+            offset = kOffsetZones + offset % (kZonesUsed * sizeof(ADZone) + 8);
+            break;
+        case 1:
+            offset = kOffsetScan + offset % sizeof(DBScan);
+            break;
+        case 2:
+            offset = kOffsetRoamList + offset % sizeof(ADRoamList);
+            break;
+        default:
+            offset = (offset | (static_cast<std::size_t>(selector) << 16)) % kImageSize;
+            break;
         }
         for (std::size_t k = 0; k < len && i < size && offset + k < kImageSize; ++k, ++i)
             bytes[offset + k] = data[i];

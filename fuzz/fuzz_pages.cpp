@@ -3,9 +3,9 @@
 // Each input makes an image file: an input of the image's size or more is the image itself; a
 // shorter one is a list of patches (three bytes of offset, one byte of value) onto the default image,
 // so the fuzzer reaches the deep fields of a well-formed configuration quickly. The file is opened as
-// File Open does: every page refreshes from it. A refresh only shows: the image must be byte for byte the file
-// afterwards. Then every page saves into the image and the image is written out, as File Save does.
-// The sanitizers catch a page that reads or writes past a table on the way.
+// File Open does: every page refreshes from it. A refresh only shows: the image must be byte for byte the
+// file afterwards. Then every page saves into the image and the image is written out, as File Save does. The
+// sanitizers catch a page that reads or writes past a table on the way.
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"

@@ -52,7 +52,7 @@ inline constexpr std::size_t kOffsetRoamList = 104523;
 inline constexpr std::size_t kOffsetExtraSetting = 104851;
 
 // Channel tables.
-inline constexpr int kChannelMax = 512;            // records in each channel table
+inline constexpr int kChannelMax = 512; // records in each channel table
 inline constexpr int kDigitalChannelMax = kChannelMax;
 inline constexpr int kAnalogChannelMax = kChannelMax;
 inline constexpr std::uint16_t kDigitalChannelTag = 52;
@@ -83,14 +83,14 @@ inline constexpr int kShortMsgBoxMax = 25;
 inline constexpr int kFirstInboxMsg = 0;
 inline constexpr int kFirstOutboxMsg = 25;
 inline constexpr int kFirstDraftMsg = 50;
-inline constexpr int kShortMsgTextUnits = 25;      // UTF-16 code units of a message text
+inline constexpr int kShortMsgTextUnits = 25; // UTF-16 code units of a message text
 
 // Call logs: group calls, then private calls.
 inline constexpr int kCallRecords = 40;
 inline constexpr int kCallLogMax = 20;
 inline constexpr int kFirstGroupCall = 0;
 inline constexpr int kFirstPrivateCall = 20;
-inline constexpr std::uint8_t kCallTypeLast = 2;   // a call type above this ends a log
+inline constexpr std::uint8_t kCallTypeLast = 2; // a call type above this ends a log
 inline constexpr int kPhoneCallRecords = 20;
 
 // Scan and roam lists.
@@ -116,7 +116,7 @@ inline constexpr std::uint8_t kAnalogFlagCompander = 0x40;
 inline constexpr std::uint8_t kAnalogFlagScramble = 0x20;
 inline constexpr std::uint8_t kAnalogFlagTxPower = 0x08;
 inline constexpr std::uint8_t kAnalogFlagNarrow = 0x04;
-inline constexpr std::uint8_t kAnalogFlagSaved = 0x02;   // 0 means both tones are shown as encrypted
+inline constexpr std::uint8_t kAnalogFlagSaved = 0x02; // 0 means both tones are shown as encrypted
 inline constexpr std::uint8_t kAnalogFlagAdded = 0x01;
 // An analog frequency word stored when the RX text was empty.
 inline constexpr std::uint32_t kEmptyFrequencyWord = 0x000000FF;
@@ -156,8 +156,8 @@ struct ADDBDescription {
 // System settings
 
 struct ADEncryptKey {
-    le32 mode;                        // bits 2..4 algorithm: 1 ARC4, 4 AES128, 5 AES256
-    std::uint8_t key[kEncryptKeyBytes];   // hex digits padded with F; unused keys read 0xFF
+    le32 mode;                          // bits 2..4 algorithm: 1 ARC4, 4 AES128, 5 AES256
+    std::uint8_t key[kEncryptKeyBytes]; // hex digits padded with F; unused keys read 0xFF
 };
 
 struct ADSysUserSet {
@@ -165,12 +165,12 @@ struct ADSysUserSet {
     std::uint8_t radioLanguage1;
     std::uint8_t radioLanguage2;
     std::uint8_t kept03[42];
-    std::uint8_t radioLanguage;           // the copy that is read back
+    std::uint8_t radioLanguage; // the copy that is read back
     std::uint8_t radioLanguageCopy;
-    std::uint8_t radioLanguageFlag;       // 1 when the language index is above 0
+    std::uint8_t radioLanguageFlag; // 1 when the language index is above 0
     std::uint8_t backlightTime;
-    std::uint8_t backlightFlag;           // 1 when the backlight index is 1
-    std::uint8_t backlightBrightness;     // (index + 1) x 10
+    std::uint8_t backlightFlag;       // 1 when the backlight index is 1
+    std::uint8_t backlightBrightness; // (index + 1) x 10
     std::uint8_t keypadBacklight;
     std::uint8_t keypadBacklightDelay;
     std::uint8_t keypadLock;
@@ -180,10 +180,10 @@ struct ADSysUserSet {
     std::uint8_t workAlone;
     std::uint8_t workAloneTime;
     std::uint8_t zero3b;
-    std::uint8_t gpsBits;                 // see kGps* below
+    std::uint8_t gpsBits; // see kGps* below
     le32 zero3d;
-    std::uint8_t radioId[kRadioIdBytes];  // ASCII decimal
-    std::uint8_t deviceName[kDeviceNameBytes];  // UTF-8, zero-filled
+    std::uint8_t radioId[kRadioIdBytes];       // ASCII decimal
+    std::uint8_t deviceName[kDeviceNameBytes]; // UTF-8, zero-filled
     le32 zero62;
     std::uint8_t zero66;
     std::uint8_t volume;
@@ -193,26 +193,26 @@ struct ADSysUserSet {
     std::uint8_t scan;
     std::uint8_t record;
     std::uint8_t zero6d;
-    std::uint8_t analogBits;              // bits 1 and 6 cleared by the analog page's save
+    std::uint8_t analogBits; // bits 1 and 6 cleared by the analog page's save
     std::uint8_t squelchLevel;
     std::uint8_t kept70[4];
     std::uint8_t tailAudio;
     std::uint8_t voxDelay;
-    std::uint8_t tot;                     // seconds 30..240, 0xFF unlimited
+    std::uint8_t tot; // seconds 30..240, 0xFF unlimited
     le16 zero77;
     std::uint8_t zero79;
     std::uint8_t sos;
     std::uint8_t channelDisplay;
     std::uint8_t kept7c[4];
-    std::uint8_t messageBits;             // see kMsgBits* below
+    std::uint8_t messageBits; // see kMsgBits* below
     std::uint8_t micNoiseReduction;
     std::uint8_t spkNoiseReduction;
     std::uint8_t nfc;
     std::uint8_t recordingFormat;
     std::uint8_t txAdmit;
     std::uint8_t kept86;
-    std::uint8_t programPasswordOn;       // CPS encryption
-    std::uint8_t programPassword[kProgramPasswordBytes];  // ASCII digits, zero-filled
+    std::uint8_t programPasswordOn;                      // CPS encryption
+    std::uint8_t programPassword[kProgramPasswordBytes]; // ASCII digits, zero-filled
     std::uint8_t batterySave;
     le16 saveYear;
     std::uint8_t saveMonth;
@@ -220,7 +220,7 @@ struct ADSysUserSet {
     std::uint8_t saveHour;
     std::uint8_t saveMinute;
     std::uint8_t saveSecond;
-    std::uint8_t saveWeekday;             // day of week + 1 (1 Sunday)
+    std::uint8_t saveWeekday; // day of week + 1 (1 Sunday)
     std::uint8_t kept99[4];
     ADEncryptKey keys[kEncryptKeyMax];
 };
@@ -249,18 +249,18 @@ struct ADDigitalChannelHead {
 };
 
 struct ADDigitalChannel {
-    std::uint8_t name[kChannelNameBytes];   // UTF-8, zero-filled, no terminator when full
+    std::uint8_t name[kChannelNameBytes]; // UTF-8, zero-filled, no terminator when full
     le32 txFrequency;
     le32 rxFrequency;
     std::uint8_t colourCode;
-    std::uint8_t txAdmit;                   // 0 always, 1 channel free, 2 colour code free
-    std::uint8_t timeSlot;                  // 1 or 2
-    std::uint8_t callType;                  // 0 group call, 1 private call
-    le16 txContact;                         // position in the group or private contact table
+    std::uint8_t txAdmit;  // 0 always, 1 channel free, 2 colour code free
+    std::uint8_t timeSlot; // 1 or 2
+    std::uint8_t callType; // 0 group call, 1 private call
+    le16 txContact;        // position in the group or private contact table
     le16 rxGroup;
-    std::uint8_t encryptKey;                // 0 none, 1..5
-    std::uint8_t scanList;                  // 0 none, 1..4
-    std::uint8_t roamList;                  // 0 none, 1..4
+    std::uint8_t encryptKey; // 0 none, 1..5
+    std::uint8_t scanList;   // 0 none, 1..4
+    std::uint8_t roamList;   // 0 none, 1..4
     std::uint8_t ipSiteConnect;
     std::uint8_t dualCapacityDirectMode;
     std::uint8_t txPower;
@@ -274,11 +274,11 @@ struct ADAnalogChannelHead {
 
 struct ADAnalogChannel {
     std::uint8_t name[kChannelNameBytes];
-    le32 rxFrequency;                       // RX first, unlike the digital record
+    le32 rxFrequency; // RX first, unlike the digital record
     le32 txFrequency;
-    le16 rxTone;                            // ToneCode, 0xFFFF off
+    le16 rxTone; // ToneCode, 0xFFFF off
     le16 txTone;
-    std::uint8_t flags;                     // kAnalogFlag*
+    std::uint8_t flags; // kAnalogFlag*
     std::uint8_t kept2d;
     std::uint8_t tailRevert;
     std::uint8_t scanList;
@@ -288,13 +288,13 @@ struct ADAnalogChannel {
 // Zones
 
 struct ADZoneHead {
-    le16 zoneCount;                         // leading zones with a non-empty name, 0..5
-    std::uint8_t currentZone;               // 0..4, 0xFF none
+    le16 zoneCount;           // leading zones with a non-empty name, 0..5
+    std::uint8_t currentZone; // 0..4, 0xFF none
 };
 
 struct ADZoneMember {
-    std::uint8_t type;                      // 0 analog, 1 digital, 0xFF free
-    le16 index;                             // channel position, 0x00FF free
+    std::uint8_t type; // 0 analog, 1 digital, 0xFF free
+    le16 index;        // channel position, 0x00FF free
 };
 
 struct ADZone {
@@ -308,15 +308,15 @@ struct ADZone {
 // Contacts and receive groups
 
 struct ADContactsHead {
-    le16 recordSize;                        // 26
+    le16 recordSize; // 26
     le16 groupCount;
     le16 privateCount;
     le16 kept;
 };
 
 struct ADContact {
-    std::uint8_t name[kContactNameBytes];   // UTF-8, zero-filled
-    std::uint8_t id[kContactIdBytes];       // ASCII decimal, zero-filled
+    std::uint8_t name[kContactNameBytes]; // UTF-8, zero-filled
+    std::uint8_t id[kContactIdBytes];     // ASCII decimal, zero-filled
 };
 
 struct ADRcvGroupHead {
@@ -326,7 +326,7 @@ struct ADRcvGroupHead {
 struct ADRcvGroup {
     std::uint8_t name[kChannelNameBytes];
     le16 memberCount;
-    le16 members[kRcvGroupMemberSlots];     // positions in the group contact table
+    le16 members[kRcvGroupMemberSlots]; // positions in the group contact table
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -340,13 +340,13 @@ struct ADShortMsgHead {
 };
 
 struct ADShortMsgContent {
-    std::uint8_t type;                      // 0 status message, 1 short message
+    std::uint8_t type; // 0 status message, 1 short message
     std::uint8_t kept01;
     std::uint8_t sender[kShortMsgNumberBytes];
-    std::uint8_t receiverType;              // 0 point to point, 1 point to many
+    std::uint8_t receiverType; // 0 point to point, 1 point to many
     std::uint8_t receiverId[kShortMsgNumberBytes];
-    std::uint8_t sendTime[kShortMsgTimeBytes];  // yyyymmddhhmmss
-    std::uint8_t text[kShortMsgTextBytes];  // UTF-16LE, zero-filled
+    std::uint8_t sendTime[kShortMsgTimeBytes]; // yyyymmddhhmmss
+    std::uint8_t text[kShortMsgTextBytes];     // UTF-16LE, zero-filled
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -359,9 +359,9 @@ struct ADCallRecordHead {
 };
 
 struct ADCallRecord {
-    std::uint8_t callType;                  // 0 outgoing, 1 received, 2 missed; above 2 ends a log
+    std::uint8_t callType; // 0 outgoing, 1 received, 2 missed; above 2 ends a log
     le32 number;
-    le16 year;                              // 0 ends a log
+    le16 year; // 0 ends a log
     std::uint8_t month;
     std::uint8_t day;
     std::uint8_t hour;
@@ -381,7 +381,7 @@ struct ADShortcutKey {
 // Scan and roam lists
 
 struct ADScanMember {
-    le16 type;                              // low byte: 0 analog, 1 digital; 0x00FF free
+    le16 type; // low byte: 0 analog, 1 digital; 0x00FF free
     le16 index;
 };
 
@@ -403,21 +403,21 @@ struct DBScan {
 struct ADRoamListHead {
     std::uint8_t roaming;
     std::uint8_t listsWithMembers;
-    le16 beaconInterval;                    // seconds, 10..600
+    le16 beaconInterval; // seconds, 10..600
     std::uint8_t activeSiteRoam;
     std::uint8_t kept05[3];
 };
 
 struct ADRoamMember {
-    le16 kept;                              // moves together with its member
-    le16 index;                             // digital channel position, 0x00FF free
+    le16 kept;  // moves together with its member
+    le16 index; // digital channel position, 0x00FF free
 };
 
 struct ADRoamListItem {
     std::uint8_t kept00;
     std::uint8_t name[kChannelNameBytes];
     std::uint8_t memberCount;
-    lei16 rssiThreshold;                    // dBm, -120..-80
+    lei16 rssiThreshold; // dBm, -120..-80
     std::uint8_t kept24[4];
     ADRoamMember members[kRoamMemberMax];
 };
@@ -431,14 +431,14 @@ struct ADRoamList {
 // Extra settings
 
 struct ADExtraSetting {
-    std::uint8_t digitalMicGain;            // 0..44
-    std::uint8_t analogMicGain;             // 0..44
+    std::uint8_t digitalMicGain; // 0..44
+    std::uint8_t analogMicGain;  // 0..44
     le16 spkGainRegister;
-    std::uint8_t remoteRx;                  // kRemoteRx*
-    std::uint8_t remoteTx;                  // kRemoteTx*
-    std::uint8_t keyFunctions[kKeyFunctionCount];  // TK, SK1, SK2, P1, P2: short then long press
+    std::uint8_t remoteRx;                        // kRemoteRx*
+    std::uint8_t remoteTx;                        // kRemoteTx*
+    std::uint8_t keyFunctions[kKeyFunctionCount]; // TK, SK1, SK2, P1, P2: short then long press
     std::uint8_t kept10[37];
-    std::uint8_t longPressTime;             // units of 0.5 s, 1..10
+    std::uint8_t longPressTime; // units of 0.5 s, 1..10
     std::uint8_t kept36[52];
 };
 
@@ -488,9 +488,9 @@ struct ADData {
 // ---------------------------------------------------------------------------------------------
 // Compile-time layout checks
 
-#define QV_CHECK_RECORD(T, size)                                                                   \
-    static_assert(sizeof(T) == (size), #T " size");                                                \
-    static_assert(alignof(T) == 1, #T " alignment");                                               \
+#define QV_CHECK_RECORD(T, size)                                                                             \
+    static_assert(sizeof(T) == (size), #T " size");                                                          \
+    static_assert(alignof(T) == 1, #T " alignment");                                                         \
     static_assert(std::is_standard_layout_v<T> && std::is_trivially_copyable_v<T>, #T " layout")
 #define QV_CHECK_FIELD(T, field, offset) static_assert(offsetof(T, field) == (offset), #T "::" #field)
 
@@ -770,22 +770,56 @@ constexpr int ClippedCount(unsigned stored, int limit) {
     return stored > static_cast<unsigned>(limit) ? limit : static_cast<int>(stored);
 }
 
-inline int ClippedDigitalChannelCount(const ADData& d) { return ClippedCount(d.digitalHead.count, kDigitalChannelMax); }
-inline int ClippedAnalogChannelCount(const ADData& d) { return ClippedCount(d.analogHead.count, kAnalogChannelMax); }
+inline int ClippedDigitalChannelCount(const ADData& d) {
+    return ClippedCount(d.digitalHead.count, kDigitalChannelMax);
+}
+inline int ClippedAnalogChannelCount(const ADData& d) {
+    return ClippedCount(d.analogHead.count, kAnalogChannelMax);
+}
 // Only the first five zones are used although the image holds 32.
-inline int ClippedZoneCount(const ADData& d) { return ClippedCount(d.zoneHead.zoneCount, kZonesUsed); }
-inline int ClippedMemberCount(const ADZone& z) { return ClippedCount(z.memberCount, kZoneMemberMax); }
-inline int ClippedGroupContactCount(const ADData& d) { return ClippedCount(d.contactsHead.groupCount, kGroupContactMax); }
-inline int ClippedPrivateContactCount(const ADData& d) { return ClippedCount(d.contactsHead.privateCount, kPrivateContactMax); }
-inline int ClippedRcvGroupCount(const ADData& d) { return ClippedCount(d.rcvGroupHead.groupsInUse, kRcvGroupMax); }
+inline int ClippedZoneCount(const ADData& d) {
+    return ClippedCount(d.zoneHead.zoneCount, kZonesUsed);
+}
+inline int ClippedMemberCount(const ADZone& z) {
+    return ClippedCount(z.memberCount, kZoneMemberMax);
+}
+inline int ClippedGroupContactCount(const ADData& d) {
+    return ClippedCount(d.contactsHead.groupCount, kGroupContactMax);
+}
+inline int ClippedPrivateContactCount(const ADData& d) {
+    return ClippedCount(d.contactsHead.privateCount, kPrivateContactMax);
+}
+inline int ClippedRcvGroupCount(const ADData& d) {
+    return ClippedCount(d.rcvGroupHead.groupsInUse, kRcvGroupMax);
+}
 // Cut to the 100 member slots of the record; the group page's own limit of 15 is the page's rule.
-inline int ClippedMemberCount(const ADRcvGroup& g) { return ClippedCount(g.memberCount, kRcvGroupMemberSlots); }
-inline int ClippedInboxCount(const ADData& d) { return ClippedCount(d.shortMsgHead.inboxCount, kShortMsgBoxMax); }
-inline int ClippedOutboxCount(const ADData& d) { return ClippedCount(d.shortMsgHead.outboxCount, kShortMsgBoxMax); }
-inline int ClippedDraftCount(const ADData& d) { return ClippedCount(d.shortMsgHead.draftCount, kShortMsgBoxMax); }
-inline int ClippedGroupCallCount(const ADData& d) { return ClippedCount(d.callRecordHead.groupCount, kCallLogMax); }
-inline int ClippedPrivateCallCount(const ADData& d) { return ClippedCount(d.callRecordHead.privateCount, kCallLogMax); }
-inline int ClippedScanListCount(const ADData& d) { return ClippedCount(d.scan.listsWithMembers, kScanListMax); }
-inline int ClippedMemberCount(const ADScanList& s) { return ClippedCount(s.memberCount, kScanMemberMax); }
-inline int ClippedRoamListCount(const ADData& d) { return ClippedCount(d.roamList.head.listsWithMembers, kRoamListMax); }
-inline int ClippedMemberCount(const ADRoamListItem& r) { return ClippedCount(r.memberCount, kRoamMemberMax); }
+inline int ClippedMemberCount(const ADRcvGroup& g) {
+    return ClippedCount(g.memberCount, kRcvGroupMemberSlots);
+}
+inline int ClippedInboxCount(const ADData& d) {
+    return ClippedCount(d.shortMsgHead.inboxCount, kShortMsgBoxMax);
+}
+inline int ClippedOutboxCount(const ADData& d) {
+    return ClippedCount(d.shortMsgHead.outboxCount, kShortMsgBoxMax);
+}
+inline int ClippedDraftCount(const ADData& d) {
+    return ClippedCount(d.shortMsgHead.draftCount, kShortMsgBoxMax);
+}
+inline int ClippedGroupCallCount(const ADData& d) {
+    return ClippedCount(d.callRecordHead.groupCount, kCallLogMax);
+}
+inline int ClippedPrivateCallCount(const ADData& d) {
+    return ClippedCount(d.callRecordHead.privateCount, kCallLogMax);
+}
+inline int ClippedScanListCount(const ADData& d) {
+    return ClippedCount(d.scan.listsWithMembers, kScanListMax);
+}
+inline int ClippedMemberCount(const ADScanList& s) {
+    return ClippedCount(s.memberCount, kScanMemberMax);
+}
+inline int ClippedRoamListCount(const ADData& d) {
+    return ClippedCount(d.roamList.head.listsWithMembers, kRoamListMax);
+}
+inline int ClippedMemberCount(const ADRoamListItem& r) {
+    return ClippedCount(r.memberCount, kRoamMemberMax);
+}

@@ -110,12 +110,10 @@ inline std::string_view CutUtf8(std::string_view utf8, std::size_t width) {
     return cp::CutUtf8(utf8, width);
 }
 
-template <std::size_t N>
-void StoreName(std::uint8_t (&field)[N], std::string_view ansi) {
+template <std::size_t N> void StoreName(std::uint8_t (&field)[N], std::string_view ansi) {
     StoreName(field, N, ansi);
 }
-template <std::size_t N>
-std::string ReadName(const std::uint8_t (&field)[N]) {
+template <std::size_t N> std::string ReadName(const std::uint8_t (&field)[N]) {
     return ReadName(field, N);
 }
 template <std::size_t N>
@@ -132,12 +130,10 @@ void StoreIdText(std::uint8_t* field, std::size_t width, std::string_view text);
 // The bytes of the field up to its first zero, at most `width` of them.
 std::string ReadIdText(const std::uint8_t* field, std::size_t width);
 
-template <std::size_t N>
-void StoreIdText(std::uint8_t (&field)[N], std::string_view text) {
+template <std::size_t N> void StoreIdText(std::uint8_t (&field)[N], std::string_view text) {
     StoreIdText(field, N, text);
 }
-template <std::size_t N>
-std::string ReadIdText(const std::uint8_t (&field)[N]) {
+template <std::size_t N> std::string ReadIdText(const std::uint8_t (&field)[N]) {
     return ReadIdText(field, N);
 }
 

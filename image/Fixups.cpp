@@ -74,6 +74,5 @@ void DelChaRoam(ADData& data, int index) {
 
 void DelRoamCha(ADData& data, int index) {
     for (auto& list : data.roamList.items)
-        RemoveAll(list,
-                    [index](const ADRoamMember& m) { return static_cast<int>(m.index.get()) == index; });
+        RemoveAll(list, [index](const ADRoamMember& m) { return static_cast<int>(m.index.get()) == index; });
 }

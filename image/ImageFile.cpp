@@ -94,7 +94,8 @@ void SyncDirectory(const std::string& dir) {
 
 } // namespace
 
-SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint8_t> bytes, ImageFileOps& ops) {
+SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint8_t> bytes,
+                              ImageFileOps& ops) {
     if (path.empty())
         return SaveImageResult::CannotCreate;
     const std::string target = ResolveTarget(path);

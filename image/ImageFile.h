@@ -66,7 +66,7 @@ inline constexpr int kBand350To400 = 1;
 inline constexpr int kBand400To470 = 2;
 
 struct FreqBand {
-    int band;       // 0 136-174 MHz, 1 350-400 MHz, 2 400-470 MHz
+    int band; // 0 136-174 MHz, 1 350-400 MHz, 2 400-470 MHz
     double lowMHz;
     double highMHz;
 };

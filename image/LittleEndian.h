@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <type_traits>
 
-template <typename T>
-struct LittleEndian {
+template <typename T> struct LittleEndian {
     static_assert(std::is_integral_v<T>, "an integer field");
     using value_type = T;
     static constexpr std::size_t kSize = sizeof(T);

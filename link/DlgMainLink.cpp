@@ -7,10 +7,10 @@
 #include "link/DlgMainLinkSteps.h"
 #include "link/DlgPassword.h"
 #include "link/LinkServices.h"
+#include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
-#include "platform/AnsiText.h"
 
 #include <algorithm>
 #include <cstdio>

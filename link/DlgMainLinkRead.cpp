@@ -7,11 +7,11 @@
 #include "link/DlgMainLinkSteps.h"
 #include "link/LinkServices.h"
 #include "pages/settings/Dlg01.h"
+#include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "res/Strings.h"
-#include "platform/AnsiText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,8 +78,8 @@ void CDlgMainLink::ComSendADReadData(std::span<const std::uint8_t> bytes) {
         // The opening command carries the dealer password: the log shows it masked.
         std::string text = TextUpToZero(bytes);
         if (m_nReadStep == 0)
-            text = radiolink::BuildTransferCommand(
-                false, std::string(cp::Trim(GetDealerPassword()).size(), '*'));
+            text = radiolink::BuildTransferCommand(false,
+                                                   std::string(cp::Trim(GetDealerPassword()).size(), '*'));
         char head[64];
         std::snprintf(head, sizeof head, "%d/%d,%d,", m_nReadStep, m_nReadStepCount,
                       static_cast<int>(bytes.size()));

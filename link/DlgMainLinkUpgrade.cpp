@@ -4,9 +4,9 @@
 
 #include "link/DlgMainLinkSteps.h"
 #include "link/LinkServices.h"
+#include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/AnsiText.h"
 
 #include <algorithm>
 

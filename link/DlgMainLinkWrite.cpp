@@ -5,9 +5,9 @@
 #include "link/DlgMainLinkSteps.h"
 #include "link/LinkServices.h"
 #include "pages/settings/Dlg01.h"
+#include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/AnsiText.h"
 
 #include <cstdio>
 
@@ -85,8 +85,8 @@ void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
     if (linksvc::LogEnabled()) {
         std::string text = TextUpToZero(bytes);
         if (m_nWriteStep == 0)
-            text = radiolink::BuildTransferCommand(
-                true, std::string(cp::Trim(GetDealerPassword()).size(), '*'));
+            text =
+                radiolink::BuildTransferCommand(true, std::string(cp::Trim(GetDealerPassword()).size(), '*'));
         LogLine("," + cp::A("ADWrite data：") + text);
     }
     ClearReply();

@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "link/LinkServices.h"
-#include "platform/AnsiText.h"
 #include "link/QueryReply.h"
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/LinkDialogs.h"

@@ -89,7 +89,6 @@ std::string BuildTransferCommand(bool write, const std::string& password) {
     return command;
 }
 
-
 std::string TextUpToZero(std::span<const std::uint8_t> bytes) {
     std::string text;
     for (std::uint8_t b : bytes) {

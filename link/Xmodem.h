@@ -34,7 +34,9 @@ inline constexpr std::size_t kDataSize = 128;
 inline constexpr std::size_t kBlockSize = 133;
 
 // Number of blocks that carry `size` bytes: size / 128 rounded up.
-constexpr std::size_t BlockCount(std::size_t size) { return (size + kDataSize - 1) / kDataSize; }
+constexpr std::size_t BlockCount(std::size_t size) {
+    return (size + kDataSize - 1) / kDataSize;
+}
 
 } // namespace xmodem
 

@@ -125,8 +125,8 @@ std::u16string Utf8ToUtf16(std::string_view s) {
                 len = 3;
             }
         } else if (c >= 0xF0 && c <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-            char32_t v = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) |
-                         (s[i + 3] & 0x3F);
+            char32_t v =
+                ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
             if (v >= 0x10000 && v <= 0x10FFFF) {
                 cpt = v;
                 len = 4;
@@ -137,10 +137,14 @@ std::u16string Utf8ToUtf16(std::string_view s) {
             // recommends: a name cut inside a character reads back with a single '?'.
             size_t need = c <= 0xDF ? 1 : c <= 0xEF ? 2 : 3;
             unsigned char lo = 0x80, hi = 0xBF;
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;
+            if (c == 0xE0)
+                lo = 0xA0;
+            if (c == 0xED)
+                hi = 0x9F;
+            if (c == 0xF0)
+                lo = 0x90;
+            if (c == 0xF4)
+                hi = 0x8F;
             size_t k = 0;
             while (k < need && i + 1 + k < s.size()) {
                 unsigned char b = static_cast<unsigned char>(s[i + 1 + k]);
@@ -192,8 +196,12 @@ std::string Utf16ToUtf8(std::u16string_view t) {
     return out;
 }
 
-std::string AnsiToUtf8(std::string_view ansi) { return Utf16ToUtf8(AnsiToUtf16(ansi)); }
-std::string Utf8ToAnsi(std::string_view utf8) { return Utf16ToAnsi(Utf8ToUtf16(utf8)); }
+std::string AnsiToUtf8(std::string_view ansi) {
+    return Utf16ToUtf8(AnsiToUtf16(ansi));
+}
+std::string Utf8ToAnsi(std::string_view utf8) {
+    return Utf16ToAnsi(Utf8ToUtf16(utf8));
+}
 
 const std::string& A(const char* utf8) {
     static std::mutex m;

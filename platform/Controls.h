@@ -143,8 +143,8 @@ public:
     int InsertColumn(int col, const std::string& heading, int format = LVCFMT_LEFT, int width = -1);
     bool DeleteColumn(int col); // false when there is no such column
     int GetColumnCount() const;
-    bool SetColumnWidth(int col, int width); // pixels
-    int GetColumnWidth(int col) const;       // 0 for no such column
+    bool SetColumnWidth(int col, int width);     // pixels
+    int GetColumnWidth(int col) const;           // 0 for no such column
     std::string GetColumnHeading(int col) const; // ANSI; "" for no such column
     // A fixed column cannot be resized by the user (no HDN_BEGINTRACK is asked for it).
     void SetColumnFixedWidth(int col, bool fixed = true);

@@ -37,7 +37,8 @@ struct MessageBoxCall {
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
 
 // Shows a box (or asks the installed responder) and returns IDOK, IDCANCEL, IDYES or IDNO.
-int MessageBox(QWidget* owner, const std::string& text, const char* caption = nullptr, unsigned flags = MB_OK);
+int MessageBox(QWidget* owner, const std::string& text, const char* caption = nullptr,
+               unsigned flags = MB_OK);
 
 // Installs a responder; an empty function restores the real boxes. Returns the previous responder.
 MessageBoxResponder SetMessageBoxResponder(MessageBoxResponder responder);

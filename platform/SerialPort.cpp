@@ -33,7 +33,7 @@ namespace {
 // then nothing changes. True when the flag was off and this call set it, so the close can put it back.
 bool SetLowLatency([[maybe_unused]] int fd, [[maybe_unused]] bool on, bool* wasOff = nullptr) {
 #if defined(TIOCGSERIAL) && defined(TIOCSSERIAL) && defined(ASYNC_LOW_LATENCY)
-    serial_struct serial {};
+    serial_struct serial{};
     if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
         return false;
     const bool isOn = (serial.flags & ASYNC_LOW_LATENCY) != 0;
@@ -96,7 +96,8 @@ std::string DefaultDevice(int comNumber) {
         int first, last;
         const char* prefix;
     };
-    for (const Range r : {Range{1, 32, "/dev/ttyS"}, Range{33, 64, "/dev/ttyUSB"}, Range{65, 96, "/dev/ttyACM"}}) {
+    for (const Range r :
+         {Range{1, 32, "/dev/ttyS"}, Range{33, 64, "/dev/ttyUSB"}, Range{65, 96, "/dev/ttyACM"}}) {
         if (comNumber >= r.first && comNumber <= r.last)
             return r.prefix + std::to_string(comNumber - r.first);
     }
@@ -219,7 +220,7 @@ SerialOpenResult SerialPort::OpenDevice(const std::string& devicePath) {
     ::ioctl(fd, TIOCEXCL);
 
     // A device that refuses the settings is used as it opened; only the line itself tells.
-    termios tio {};
+    termios tio{};
     if (::tcgetattr(fd, &tio) == 0) {
         // Raw: no echo, no line editing, no CR/LF translation and no XON/XOFF, which would eat the
         // 0x11 and 0x13 bytes of binary blocks. Hardware flow control stays as the driver has it.

@@ -22,7 +22,7 @@ const std::vector<const plat::DialogTemplate*>& AllDialogTemplates() {
             &EncryptKeyTemplate(),     &RemoteControlTemplate(), &ButtonTemplate(),
             &ZonePageTemplate(),       &ChannelPickerTemplate(), &ScanListPageTemplate(),
             &RoamListPageTemplate(),   &ContactsTemplate(),      &RxGroupTemplate(),
-            &SetRcvGroupTemplate(),   &ShortMessageTemplate(),
+            &SetRcvGroupTemplate(),    &ShortMessageTemplate(),
         };
         // Pages not built yet stand here with their empty templates until they get their own.
         for (const plat::DialogTemplate* t : PlaceholderPageTemplates())

@@ -4,10 +4,10 @@
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/CRuntime.h"
 #include "platform/CodePage.h"
 #include "platform/Menu.h"
-#include "platform/AnsiText.h"
 
 #include <cstdio>
 
@@ -132,7 +132,8 @@ void PlaceList(const plat::CWnd& page, plat::CListCtrl& list, int left, int top,
     page.GetClientRect(&rc);
     if (rc.Width() < 10 || rc.Height() < 10 || !list.GetSafeHwnd())
         return;
-    list.MoveWindow(rc.left + left, rc.top + top, rc.Width() - left - right, rc.Height() - top - bottom, true);
+    list.MoveWindow(rc.left + left, rc.top + top, rc.Width() - left - right, rc.Height() - top - bottom,
+                    true);
     list.Invalidate();
 }
 

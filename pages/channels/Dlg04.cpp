@@ -6,10 +6,10 @@
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 #include "res/Menus.h"
 #include "res/dialogs/Dlg318.h"
-#include "platform/AnsiText.h"
 
 #include <cstdio>
 

@@ -97,7 +97,7 @@ public:
     channel::ChannelCopyBuffer<ADDigitalChannel> m_CopyBuf;
 
     plat::CListCtrl m_listChannels;      // 1076
-    plat::CEdit m_edtName;              // 1084
+    plat::CEdit m_edtName;               // 1084
     plat::CEdit m_edtRxFreq;             // 1092
     plat::CEdit m_edtTxFreq;             // 1099
     plat::CComboBox m_cmbColorCode;      // 1105

@@ -8,9 +8,9 @@
 #include "image/Codecs.h"
 #include "image/Fixups.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/Dlg318.h"
-#include "platform/AnsiText.h"
 
 using namespace plat;
 using namespace res::dlg318;

@@ -6,9 +6,9 @@
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "res/Menus.h"
 #include "res/dialogs/Dlg319.h"
-#include "platform/AnsiText.h"
 
 using namespace plat;
 using namespace res::dlg319;

@@ -95,7 +95,7 @@ public:
     channel::ChannelCopyBuffer<ADAnalogChannel> m_CopyBuf;
 
     plat::CListCtrl m_listChannels;  // 1117
-    plat::CEdit m_edtName;          // 1125
+    plat::CEdit m_edtName;           // 1125
     CEditEx m_edtRxFreq;             // 1132
     CEditEx m_edtTxFreq;             // 1337
     plat::CComboBox m_cmbRxTone;     // 1360

@@ -5,9 +5,9 @@
 #include "image/Codecs.h"
 #include "pages/channels/DlgSetZoneCh.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/ChannelListDialogs.h"
-#include "platform/AnsiText.h"
 
 #include <string>
 

@@ -185,7 +185,8 @@ bool CDlg10::CheckDuplicateNames() {
 void CDlg10::OnEnKillfocusName(int list) {
     if (list < 0 || list >= kLists)
         return;
-    list_names::OnNameLeft(m_edtName, list, theApp.ADData.scan.lists[list].name, kDefaultPrefix, widget(), IsEnglish());
+    list_names::OnNameLeft(m_edtName, list, theApp.ADData.scan.lists[list].name, kDefaultPrefix, widget(),
+                           IsEnglish());
 }
 
 void CDlg10::OnCommand(int id, int code) {

@@ -257,7 +257,8 @@ bool CDlg11::CheckDuplicateNames() {
 void CDlg11::OnEnKillfocusName(int list) {
     if (list < 0 || list >= kLists)
         return;
-    list_names::OnNameLeft(m_edtName, list, theApp.ADData.roamList.items[list].name, kDefaultPrefix, widget(), IsEnglish());
+    list_names::OnNameLeft(m_edtName, list, theApp.ADData.roamList.items[list].name, kDefaultPrefix, widget(),
+                           IsEnglish());
 }
 
 void CDlg11::OnCommand(int id, int code) {

@@ -3,9 +3,9 @@
 #include "core/App.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/ChannelListDialogs.h"
-#include "platform/AnsiText.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
 
-
 namespace list_names {
 
 namespace {

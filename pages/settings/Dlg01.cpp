@@ -231,9 +231,8 @@ bool CDlg01::OnInitDialog() {
     m_edtDeviceName.LimitText(16);
     // Sixteen bytes are eight Chinese characters, but the image's field holds seven of them in UTF-8:
     // typing stops where the stored name would no longer hold what was typed.
-    m_edtDeviceName.SetTypingRule([](const std::string& ansi) {
-        return NameFits(cp::Trim(ansi), std::size_t{kDeviceNameBytes});
-    });
+    m_edtDeviceName.SetTypingRule(
+        [](const std::string& ansi) { return NameFits(cp::Trim(ansi), std::size_t{kDeviceNameBytes}); });
     m_edtCpsPassword.LimitText(7);
     m_edtCpsPasswordAgain.LimitText(7);
     m_edtCpsPassword.SetPasswordChar('*');

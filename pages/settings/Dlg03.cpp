@@ -6,9 +6,9 @@
 #include "pages/settings/Dlg02Names.h"
 #include "pages/settings/DlgSetRcvGroup.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/ContactDialogs.h"
-#include "platform/AnsiText.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 #include "core/App.h"
 #include "image/Codecs.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 #include "platform/QtText.h"
 #include "res/dialogs/MessageDialogs.h"
-#include "platform/AnsiText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,9 +67,11 @@ void EncodeMessageText(const std::string& ansi, std::uint8_t (&field)[kShortMsgT
 // yyyymmddhhmmss as "yyyy-mm-dd hh:mm:ss"; the pieces past the end of a shorter text are empty and
 // the separators stay.
 std::string SendTimeText(const std::string& t) {
-    auto piece = [&t](std::size_t from, std::size_t n) { return from < t.size() ? t.substr(from, n) : std::string(); };
-    return piece(0, 4) + "-" + piece(4, 2) + "-" + piece(6, 2) + " " + piece(8, 2) + ":" + piece(10, 2) + ":" +
-           piece(12, 2);
+    auto piece = [&t](std::size_t from, std::size_t n) {
+        return from < t.size() ? t.substr(from, n) : std::string();
+    };
+    return piece(0, 4) + "-" + piece(4, 2) + "-" + piece(6, 2) + " " + piece(8, 2) + ":" + piece(10, 2) +
+           ":" + piece(12, 2);
 }
 
 std::string ReceiverTypeText(int type, bool english) {

@@ -48,8 +48,8 @@ public:
     // The main form; null until it has created the page.
     CDlgMainBase* m_pMainDlg = nullptr;
 
-    CGridCtrl m_Grid;           // 1330
-    plat::CEdit m_editDraft;    // 1129, the overlay
+    CGridCtrl m_Grid;             // 1330
+    plat::CEdit m_editDraft;      // 1129, the overlay
     plat::CListCtrl m_listInbox;  // 1249
     plat::CListCtrl m_listOutbox; // 1252
     plat::CStatic m_groupDrafts;  // 1240

@@ -53,8 +53,8 @@ void FillLog(CListCtrl& list, int count, const ADCallRecord* first, bool english
         // The number as an unsigned 32-bit value: a radio ID never reads negative.
         std::snprintf(buf, sizeof buf, "%lu", static_cast<unsigned long>(r.number.get()));
         list.SetItemText(i, 2, buf);
-        std::snprintf(buf, sizeof buf, "%ld-%2d-%2d %2d:%2d:%2d", static_cast<long>(r.year.get()), r.month, r.day,
-                      r.hour, r.minute, r.second);
+        std::snprintf(buf, sizeof buf, "%ld-%2d-%2d %2d:%2d:%2d", static_cast<long>(r.year.get()), r.month,
+                      r.day, r.hour, r.minute, r.second);
         list.SetItemText(i, 3, buf);
     }
 }

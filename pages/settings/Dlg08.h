@@ -28,8 +28,8 @@ public:
     // The main form; null until it has created the page (the page does not use it).
     CDlgMainBase* m_pMainDlg = nullptr;
 
-    plat::CListCtrl m_listGroup;    // 1254
-    plat::CListCtrl m_listPrivate;  // 1260
-    plat::CStatic m_staticGroup;    // 1256
-    plat::CStatic m_staticPrivate;  // 1258
+    plat::CListCtrl m_listGroup;   // 1254
+    plat::CListCtrl m_listPrivate; // 1260
+    plat::CStatic m_staticGroup;   // 1256
+    plat::CStatic m_staticPrivate; // 1258
 };

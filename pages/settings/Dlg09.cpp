@@ -63,7 +63,8 @@ void CDlg09::InitEncryptPage() {
     const bool english = English();
     for (int k = 0; k < kKeyCount; ++k) {
         char caption[64];
-        std::snprintf(caption, sizeof caption, Pick(english, "Encrypted data %d", "加密数据%d").c_str(), k + 1);
+        std::snprintf(caption, sizeof caption, Pick(english, "Encrypted data %d", "加密数据%d").c_str(),
+                      k + 1);
         SetDlgItemText(kKeyRows[k].group, caption);
         SetDlgItemText(kKeyRows[k].modeLabel, Pick(english, "Key mode", "秘钥类型"));
         SetDlgItemText(kKeyRows[k].keyLabel, Pick(english, "Encrypt key", "秘钥"));
@@ -146,8 +147,8 @@ void CDlg09::OnCbnDropdownKeyMode() {
     if (!m_pMainDlg)
         return;
     const bool english = English();
-    m_pMainDlg->ShowHelpText(Pick(english, "Key mode", "秘钥类型"), Pick(english, "Select key mode", "请选择秘钥类型"),
-                             "", "", "");
+    m_pMainDlg->ShowHelpText(Pick(english, "Key mode", "秘钥类型"),
+                             Pick(english, "Select key mode", "请选择秘钥类型"), "", "", "");
 }
 
 void CDlg09::OnEnSetfocusKey() {

@@ -44,7 +44,8 @@ constexpr BitBox kTxBoxes[] = {
     {&CDlg12::m_chkTxCallHint, kRemoteTxCallHint},
     {&CDlg12::m_chkTxRadioCheck, kRemoteTxRadioCheck},
 };
-constexpr std::uint8_t kTxPageBits = kRemoteTxStun | kRemoteTxMonitor | kRemoteTxCallHint | kRemoteTxRadioCheck;
+constexpr std::uint8_t kTxPageBits =
+    kRemoteTxStun | kRemoteTxMonitor | kRemoteTxCallHint | kRemoteTxRadioCheck;
 
 int Selected(const CComboBox& combo) {
     const int sel = combo.GetCurSel();

@@ -39,9 +39,10 @@ constexpr Function kFunctions[] = {
 };
 
 constexpr Function kKeyCaptions[CDlg13::kKeyCount] = {
-    {" TK Short", " TK 短按键"},  {" TK Long", " TK 长按键"},  {"SK1 Short", "SK1 短按键"}, {"SK1 Long", "SK1 长按键"},
-    {"SK2 Short", "SK2 短按键"},  {"SK2 Long", "SK2 长按键"},  {" P1 Short", " P1 短按键"}, {" P1 Long", " P1 长按键"},
-    {" P2 Short", " P2 短按键"},  {" P2 Long", " P2 长按键"},
+    {" TK Short", " TK 短按键"}, {" TK Long", " TK 长按键"},  {"SK1 Short", "SK1 短按键"},
+    {"SK1 Long", "SK1 长按键"},  {"SK2 Short", "SK2 短按键"}, {"SK2 Long", "SK2 长按键"},
+    {" P1 Short", " P1 短按键"}, {" P1 Long", " P1 长按键"},  {" P2 Short", " P2 短按键"},
+    {" P2 Long", " P2 长按键"},
 };
 
 bool English() {

@@ -47,8 +47,8 @@ public:
     // The main form; null until it has created the page.
     CDlgMainBase* m_pMainDlg = nullptr;
 
-    plat::CComboBox m_cmbKey[kKeyCount]; // 1150, 1151, 1153, ... 1167
-    plat::CEdit m_edtLongPress;          // 1170
+    plat::CComboBox m_cmbKey[kKeyCount];   // 1150, 1151, 1153, ... 1167
+    plat::CEdit m_edtLongPress;            // 1170
     plat::CSpinButtonCtrl m_spinLongPress; // 1171
 
 private:

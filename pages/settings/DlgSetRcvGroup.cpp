@@ -4,9 +4,9 @@
 #include "image/Codecs.h"
 #include "pages/settings/Dlg02Names.h"
 #include "pages/settings/SettingsText.h"
+#include "platform/AnsiText.h"
 #include "platform/MessageBox.h"
 #include "res/dialogs/ContactDialogs.h"
-#include "platform/AnsiText.h"
 
 #include <algorithm>
 #include <cstdio>

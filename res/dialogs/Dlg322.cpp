@@ -8,8 +8,8 @@ using namespace dlg322;
 // The short message page: the draft grid with its overlay editor, the inbox and the outbox.
 const DialogTemplate& ShortMessageTemplate() {
     constexpr DWORD kGroup = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
-    constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
-                            LVS_SHOWSELALWAYS;
+    constexpr DWORD kList =
+        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
     static const DialogTemplate t{
         322,
         809,
@@ -17,11 +17,11 @@ const DialogTemplate& ShortMessageTemplate() {
         nullptr,
         {
             {IDC_GROUP_DRAFTS, ControlKind::GroupBox, 0, 0, 720, 120, kGroup, "草稿箱", nullptr},
-            {IDC_GRID_DRAFTS, ControlKind::Custom, 10, 11, 400, 104, WS_CHILD | WS_VISIBLE | WS_TABSTOP, nullptr,
-             "MFCGridCtrl"},
+            {IDC_GRID_DRAFTS, ControlKind::Custom, 10, 11, 400, 104, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+             nullptr, "MFCGridCtrl"},
             // Placed over a draft cell when one is clicked; hidden until then.
-            {IDC_EDIT_DRAFT, ControlKind::Edit, 10, 11, 100, 12, WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, nullptr,
-             nullptr},
+            {IDC_EDIT_DRAFT, ControlKind::Edit, 10, 11, 100, 12, WS_CHILD | WS_BORDER | ES_AUTOHSCROLL,
+             nullptr, nullptr},
             {IDC_GROUP_INBOX, ControlKind::GroupBox, 0, 124, 720, 120, kGroup, "收件箱", nullptr},
             {IDC_LIST_INBOX, ControlKind::ListView, 4, 135, 712, 104, kList, nullptr, nullptr},
             {IDC_GROUP_OUTBOX, ControlKind::GroupBox, 0, 250, 720, 120, kGroup, "发件箱", nullptr},

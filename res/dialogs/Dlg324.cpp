@@ -22,11 +22,16 @@ const DialogTemplate& EncryptKeyTemplate() {
         for (int k = 0; k < 5; ++k) {
             const KeyRowIds& r = kKeyRows[k];
             const Place& b = kBoxes[k];
-            d.controls.push_back({r.group, ControlKind::GroupBox, b.x, b.y, 140, 100, kGroup, "加密数据", nullptr});
-            d.controls.push_back({r.modeLabel, ControlKind::Static, b.x + 4, b.y + 19, 42, 16, kLabel, "秘钥类型", nullptr});
-            d.controls.push_back({r.mode, ControlKind::ComboBox, b.x + 50, b.y + 20, 76, 13, kCombo, nullptr, nullptr});
-            d.controls.push_back({r.keyLabel, ControlKind::Static, b.x + 4, b.y + 40, 42, 16, kLabel, "秘钥", nullptr});
-            d.controls.push_back({r.key, ControlKind::Edit, b.x + 50, b.y + 40, 76, 48, kKey, nullptr, nullptr});
+            d.controls.push_back(
+                {r.group, ControlKind::GroupBox, b.x, b.y, 140, 100, kGroup, "加密数据", nullptr});
+            d.controls.push_back(
+                {r.modeLabel, ControlKind::Static, b.x + 4, b.y + 19, 42, 16, kLabel, "秘钥类型", nullptr});
+            d.controls.push_back(
+                {r.mode, ControlKind::ComboBox, b.x + 50, b.y + 20, 76, 13, kCombo, nullptr, nullptr});
+            d.controls.push_back(
+                {r.keyLabel, ControlKind::Static, b.x + 4, b.y + 40, 42, 16, kLabel, "秘钥", nullptr});
+            d.controls.push_back(
+                {r.key, ControlKind::Edit, b.x + 50, b.y + 40, 76, 48, kKey, nullptr, nullptr});
         }
         return d;
     }();

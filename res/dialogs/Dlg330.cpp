@@ -31,7 +31,8 @@ const DialogTemplate& RemoteControlTemplate() {
             {IDC_CHECK_TX_STUN, ControlKind::CheckBox, 320, 50, 80, 12, kCheck, "遥开遥毙", nullptr},
             {IDC_CHECK_TX_MONITOR, ControlKind::CheckBox, 320, 70, 80, 12, kCheck, "远程监听", nullptr},
             {IDC_CHECK_TX_CALL_HINT, ControlKind::CheckBox, 320, 90, 80, 12, kCheck, "呼叫提示", nullptr},
-            {IDC_CHECK_TX_RADIO_CHECK, ControlKind::CheckBox, 320, 110, 80, 12, kCheck, "对讲机检查", nullptr},
+            {IDC_CHECK_TX_RADIO_CHECK, ControlKind::CheckBox, 320, 110, 80, 12, kCheck, "对讲机检查",
+             nullptr},
         },
         WS_CHILD | DS_CONTROL,
     };

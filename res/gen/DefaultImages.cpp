@@ -12,7 +12,9 @@ namespace {
 struct Text {
     const char* chinese;
     const char* english;
-    const char* in(DefaultImageLanguage l) const { return l == DefaultImageLanguage::Chinese ? chinese : english; }
+    const char* in(DefaultImageLanguage l) const {
+        return l == DefaultImageLanguage::Chinese ? chinese : english;
+    }
 };
 
 void Name(std::uint8_t* field, std::size_t width, const Text& text, DefaultImageLanguage l) {
@@ -36,9 +38,9 @@ const Digital kDigital[] = {
 
 struct Analog {
     Text name;
-    const char* freq;   // simplex: RX and TX the same
-    const char* tone;   // RX and TX tone text as the analog page lists it
-    bool narrow;        // 12.5 kHz
+    const char* freq; // simplex: RX and TX the same
+    const char* tone; // RX and TX tone text as the analog page lists it
+    bool narrow;      // 12.5 kHz
     bool highPower;
 };
 
@@ -62,10 +64,10 @@ void BuildSettings(ADData& d, DefaultImageLanguage l) {
     s.radioLanguage = language;
     s.radioLanguageCopy = language;
     s.radioLanguageFlag = language > 0 ? 1 : 0;
-    s.backlightTime = 2;          // 30 s
+    s.backlightTime = 2; // 30 s
     s.backlightFlag = 0;
-    s.backlightBrightness = 50;   // level 5
-    s.keypadBacklight = 1;        // on, for 5 s
+    s.backlightBrightness = 50; // level 5
+    s.keypadBacklight = 1;      // on, for 5 s
     s.keypadBacklightDelay = 5;
     s.keypadLock = 0;
     s.keypadLockTime = 0;
@@ -73,24 +75,24 @@ void BuildSettings(ADData& d, DefaultImageLanguage l) {
     s.manDownTime = 0;
     s.workAlone = 0;
     s.workAloneTime = 0;
-    s.gpsBits = 0;                // GPS off, report cycle 10 s
+    s.gpsBits = 0; // GPS off, report cycle 10 s
     StoreIdText(s.radioId, "1");
     Name(s.deviceName, sizeof s.deviceName, {"对讲机", "QV-510"}, l);
     s.volume = 50;
     s.vox = 0;
     s.bluetooth = 0;
-    s.power = 1;                  // high
+    s.power = 1; // high
     s.scan = 0;
     s.record = 0;
     s.squelchLevel = 3;
-    s.tailAudio = 0;              // 55.0 Hz
-    s.voxDelay = 1;               // 1.0 s
-    s.tot = 180;                  // seconds
-    s.sos = 0;                    // call SOS
-    s.channelDisplay = 0;         // show all
+    s.tailAudio = 0;                             // 55.0 Hz
+    s.voxDelay = 1;                              // 1.0 s
+    s.tot = 180;                                 // seconds
+    s.sos = 0;                                   // call SOS
+    s.channelDisplay = 0;                        // show all
     s.messageBits = 1 << kMsgBitsHeadphoneShift; // standard messages, headphone volume level 2
     s.programPasswordOn = 0;
-    s.batterySave = 1;            // 1:1
+    s.batterySave = 1; // 1:1
     // A fixed write time keeps the files the same from build to build.
     s.saveYear = 2025;
     s.saveMonth = 1;
@@ -98,7 +100,7 @@ void BuildSettings(ADData& d, DefaultImageLanguage l) {
     s.saveHour = 8;
     s.saveMinute = 0;
     s.saveSecond = 0;
-    s.saveWeekday = 4;            // a Wednesday
+    s.saveWeekday = 4; // a Wednesday
     for (auto& key : s.keys) {
         key.mode = 1u << kEncryptModeShift; // ARC4, no key typed
         std::memset(key.key, 0xFF, sizeof key.key);
@@ -107,19 +109,19 @@ void BuildSettings(ADData& d, DefaultImageLanguage l) {
     ADExtraSetting& x = d.extraSetting;
     x.digitalMicGain = 18;
     x.analogMicGain = 18;
-    x.spkGainRegister = 0xB3B3;  // the RF4819 word the help bar names as its default
+    x.spkGainRegister = 0xB3B3; // the RF4819 word the help bar names as its default
     x.remoteRx = 0;
     x.remoteTx = 0;
     // TK, SK1, SK2, P1, P2, each short then long press.
     const std::uint8_t keys[kKeyFunctionCount] = {
-        0, 6,  // TK: none / emergency alarm on
-        3, 5,  // SK1: scan / VOX on-off
-        4, 8,  // SK2: power switching / MIC noise reduction
-        1, 2,  // P1: manual site roaming / site lock
-        0, 0,  // P2: none
+        0, 6, // TK: none / emergency alarm on
+        3, 5, // SK1: scan / VOX on-off
+        4, 8, // SK2: power switching / MIC noise reduction
+        1, 2, // P1: manual site roaming / site lock
+        0, 0, // P2: none
     };
     std::memcpy(x.keyFunctions, keys, sizeof keys);
-    x.longPressTime = 2;          // 1 s
+    x.longPressTime = 2; // 1 s
 }
 
 void BuildChannels(ADData& d, DefaultImageLanguage l) {
@@ -132,9 +134,9 @@ void BuildChannels(ADData& d, DefaultImageLanguage l) {
         r.txFrequency = TextToFreqWord(c.tx);
         r.rxFrequency = TextToFreqWord(c.rx);
         r.colourCode = 1;
-        r.txAdmit = 0;            // always allow
+        r.txAdmit = 0; // always allow
         r.timeSlot = c.slot;
-        r.callType = 0;           // group call to the all-call contact
+        r.callType = 0; // group call to the all-call contact
         r.txContact = 0;
         r.rxGroup = 0;
         r.encryptKey = 0;

@@ -37,7 +37,9 @@ std::string Rect(const QRect& r) {
 std::string WidgetState(QWidget* w) {
     std::string s = std::string(w->metaObject()->className()) + " " + Rect(w->geometry()) +
                     (w->isEnabled() ? "" : " disabled") + (w->isHidden() ? " hidden" : "");
-    auto add = [&s](const char* what, const QString& value) { s += std::string(" ") + what + "=" + value.toStdString(); };
+    auto add = [&s](const char* what, const QString& value) {
+        s += std::string(" ") + what + "=" + value.toStdString();
+    };
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         add("text", e->text());
         add("max", QString::number(e->maxLength()));
@@ -171,7 +173,8 @@ void PrintTo(const Before& before, std::ostream* os) {
 
 const Before kBefore[] = {
     {"DefaultImageLoadedAtStart", [](CDlgMain&, const std::string&) {}},
-    {"AnotherImageLoaded", [](CDlgMain& m, const std::string& dir) { m.ReadConfigFile(dir + "DefaultEnglish.bin"); }},
+    {"AnotherImageLoaded",
+     [](CDlgMain& m, const std::string& dir) { m.ReadConfigFile(dir + "DefaultEnglish.bin"); }},
     {"LanguageSwitched",
      [](CDlgMain& m, const std::string&) {
          theApp.m_strLanguageType = "1";
@@ -189,7 +192,9 @@ TEST_P(LazyPageBuiltLate, StandsAsIfBuiltWithTheForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LazyPageBuiltLate, ::testing::ValuesIn(kBefore),
-                         [](const ::testing::TestParamInfo<Before>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Before>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LazyPagesTest, AFileSavedBeforeAnyPageIsShownHoldsWhatEveryPageBuiltWouldWrite) {
     // The same image in both forms; each save stamps the date, which is set aside.

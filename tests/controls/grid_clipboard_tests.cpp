@@ -35,7 +35,7 @@ protected:
 TEST_F(GridClipboardTest, CopyWritesTabsAndLinesAndSkipsHiddenColumns) {
     grid().SetSelectedRange(1, 1, 2, 3);
     grid().SetSelectedRange(2, 1, 2, 1, false, false); // an unselected cell inside the range
-    grid().SetColumnWidth(2, 0);                        // a hidden column
+    grid().SetColumnWidth(2, 0);                       // a hidden column
     std::string text;
     ASSERT_TRUE(grid().SelectionText(&text));
     EXPECT_EQ(text, "1,1\t1,3\r\n\t2,3");
@@ -59,20 +59,41 @@ TEST_F(GridClipboardTest, PasteFillsCellsFromTheTarget) {
     };
     using R = std::vector<std::string>;
     const std::vector<Case> cases = {
-        {"tabs and CR LF", "1\t2\r\n3\t4", CCellID(1, 1),
-         {R{"1,0", "1", "2", "1,3"}, R{"2,0", "3", "4", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "4,1", "4,2", "4,3"}}},
-        {"a comma is text", "Hi, Bob\tx", CCellID(1, 1),
-         {R{"1,0", "Hi, Bob", "x", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "4,1", "4,2", "4,3"}}},
-        {"pieces past the last row and column are dropped", "a\tb\tc\nd\te\tf\ng", CCellID(3, 2),
-         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "a", "b"}, R{"4,0", "4,1", "d", "e"}}},
-        {"blanks trimmed, a lone CR stays inside its cell", "  p  \tq\rr", CCellID(4, 1),
-         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "p", "q\rr", "4,3"}}},
-        {"form feeds and vertical tabs trimmed, a full-width space kept", "\v\f\xE3\x80\x80p\f\v", CCellID(4, 1),
-         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "\xA1\xA1p", "4,2", "4,3"}}},
-        {"a NUL ends its piece", QByteArray("ab\0cd\tz", 7), CCellID(1, 3),
-         {R{"1,0", "1,1", "1,2", "ab"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"}, R{"4,0", "4,1", "4,2", "4,3"}}},
-        {"thousands of lines", QByteArray("x\n").repeated(5000), CCellID(2, 1),
-         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "x", "2,2", "2,3"}, R{"3,0", "x", "3,2", "3,3"}, R{"4,0", "x", "4,2", "4,3"}}},
+        {"tabs and CR LF",
+         "1\t2\r\n3\t4",
+         CCellID(1, 1),
+         {R{"1,0", "1", "2", "1,3"}, R{"2,0", "3", "4", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"},
+          R{"4,0", "4,1", "4,2", "4,3"}}},
+        {"a comma is text",
+         "Hi, Bob\tx",
+         CCellID(1, 1),
+         {R{"1,0", "Hi, Bob", "x", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"},
+          R{"4,0", "4,1", "4,2", "4,3"}}},
+        {"pieces past the last row and column are dropped",
+         "a\tb\tc\nd\te\tf\ng",
+         CCellID(3, 2),
+         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "a", "b"},
+          R{"4,0", "4,1", "d", "e"}}},
+        {"blanks trimmed, a lone CR stays inside its cell",
+         "  p  \tq\rr",
+         CCellID(4, 1),
+         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"},
+          R{"4,0", "p", "q\rr", "4,3"}}},
+        {"form feeds and vertical tabs trimmed, a full-width space kept",
+         "\v\f\xE3\x80\x80p\f\v",
+         CCellID(4, 1),
+         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"},
+          R{"4,0", "\xA1\xA1p", "4,2", "4,3"}}},
+        {"a NUL ends its piece",
+         QByteArray("ab\0cd\tz", 7),
+         CCellID(1, 3),
+         {R{"1,0", "1,1", "1,2", "ab"}, R{"2,0", "2,1", "2,2", "2,3"}, R{"3,0", "3,1", "3,2", "3,3"},
+          R{"4,0", "4,1", "4,2", "4,3"}}},
+        {"thousands of lines",
+         QByteArray("x\n").repeated(5000),
+         CCellID(2, 1),
+         {R{"1,0", "1,1", "1,2", "1,3"}, R{"2,0", "x", "2,2", "2,3"}, R{"3,0", "x", "3,2", "3,3"},
+          R{"4,0", "x", "4,2", "4,3"}}},
     };
     for (const Case& c : cases) {
         Fill(5, 4, 1, 1);

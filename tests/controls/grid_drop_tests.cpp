@@ -139,7 +139,8 @@ TEST_F(GridDropTest, DraggingTheSelectionSendsItsTextAndAMoveEmptiesIt) {
         });
         // Press on the selection, move: the drag starts.
         const QPointF p(75, 30), q(90, 35);
-        QMouseEvent press(QEvent::MouseButtonPress, p, viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent press(QEvent::MouseButtonPress, p, viewport()->mapToGlobal(p), Qt::LeftButton,
+                          Qt::LeftButton, {});
         QApplication::sendEvent(viewport(), &press);
         EXPECT_EQ(grid().GetMouseMode(), CGridCtrl::MousePrepareDrag) << c.name;
         QMouseEvent move(QEvent::MouseMove, q, viewport()->mapToGlobal(q), Qt::NoButton, Qt::LeftButton, {});
@@ -149,7 +150,8 @@ TEST_F(GridDropTest, DraggingTheSelectionSendsItsTextAndAMoveEmptiesIt) {
         EXPECT_EQ(grid().GetItemText(1, 1), c.after) << c.name;
         EXPECT_EQ(grid().GetMouseMode(), CGridCtrl::MouseNothing) << c.name;
         EXPECT_FALSE(grid().IsLButtonDown()) << c.name;
-        QMouseEvent release(QEvent::MouseButtonRelease, q, viewport()->mapToGlobal(q), Qt::LeftButton, Qt::NoButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, q, viewport()->mapToGlobal(q), Qt::LeftButton,
+                            Qt::NoButton, {});
         QApplication::sendEvent(viewport(), &release);
     }
 }

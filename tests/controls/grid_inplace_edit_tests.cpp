@@ -47,7 +47,8 @@ TEST_F(InPlaceEditTest, TheFirstCharacterDecidesWhatTheEditorStartsWith) {
         {"a navigation key selects everything", VK_DOWN, "xyz", "xyz", true},
         {"a mouse click puts the caret at the end", 1, "xyz", "", false},
         {"Enter puts the caret at the end", VK_RETURN, "xyz", "", true},
-        {"a Chinese character replaces the text", 0xD7D6 /* 字 in GBK */, plat::QStringToAnsi(QStringLiteral("字")), "", true},
+        {"a Chinese character replaces the text", 0xD7D6 /* 字 in GBK */,
+         plat::QStringToAnsi(QStringLiteral("字")), "", true},
     };
     for (const Case& c : cases) {
         grid().SetItemText(1, 1, "xyz");

@@ -209,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditKeyCase{"ACapital", [](QWidget* w) { QTest::keyClick(w, 'A', kShift); }, {{2, 2, 'A'}}},
         EditKeyCase{"Backspace", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backspace); }, {{2, 2, 8}}},
         EditKeyCase{"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }, {{2, 2, ' '}}},
-        EditKeyCase{"AKeypadDigit", [](QWidget* w) { QTest::keyClick(w, Qt::Key_5, Qt::KeypadModifier); }, {{2, 2, '5'}}},
+        EditKeyCase{"AKeypadDigit",
+                    [](QWidget* w) { QTest::keyClick(w, Qt::Key_5, Qt::KeypadModifier); },
+                    {{2, 2, '5'}}},
         EditKeyCase{"AChineseCharacterAsItsGbkBytes",
                     [](QWidget* w) {
                         QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString::fromUtf8("中"), kNone);

@@ -77,14 +77,30 @@ TEST_F(GridMouseTest, PressesReachTheirModeSelectionFocusAndNotifications) {
         Release(p, mods);
     };
     const std::vector<MouseCase> cases = {
-        {"a data cell selects it", [&] { pressThen(At(2, 2)); }, CGridCtrl::MouseSelectCells,
-         Cells({CCellID(2, 2)}), CCellID(2, 2), {N(-100, 2, 2), N(-101, 2, 2), N(-2, 2, 2)}},
-        {"a fixed-row cell selects its column", [&] { pressThen(At(0, 2)); }, CGridCtrl::MouseSelectCol,
-         Range(1, 2, 5, 2), CCellID(-1, -1), {N(-100, 0, 2), N(-101, -1, -1), N(-2, 0, 2)}},
-        {"a fixed-column cell selects its row", [&] { pressThen(At(3, 0)); }, CGridCtrl::MouseSelectRow,
-         Range(3, 1, 3, 3), CCellID(-1, -1), {N(-100, 3, 0), N(-101, -1, -1), N(-2, 3, 0)}},
-        {"the corner selects everything", [&] { pressThen(At(0, 0)); }, CGridCtrl::MouseSelectAll,
-         Range(1, 1, 5, 3), CCellID(-1, -1), {N(-100, 0, 0), N(-101, -1, -1), N(-2, 0, 0)}},
+        {"a data cell selects it",
+         [&] { pressThen(At(2, 2)); },
+         CGridCtrl::MouseSelectCells,
+         Cells({CCellID(2, 2)}),
+         CCellID(2, 2),
+         {N(-100, 2, 2), N(-101, 2, 2), N(-2, 2, 2)}},
+        {"a fixed-row cell selects its column",
+         [&] { pressThen(At(0, 2)); },
+         CGridCtrl::MouseSelectCol,
+         Range(1, 2, 5, 2),
+         CCellID(-1, -1),
+         {N(-100, 0, 2), N(-101, -1, -1), N(-2, 0, 2)}},
+        {"a fixed-column cell selects its row",
+         [&] { pressThen(At(3, 0)); },
+         CGridCtrl::MouseSelectRow,
+         Range(3, 1, 3, 3),
+         CCellID(-1, -1),
+         {N(-100, 3, 0), N(-101, -1, -1), N(-2, 3, 0)}},
+        {"the corner selects everything",
+         [&] { pressThen(At(0, 0)); },
+         CGridCtrl::MouseSelectAll,
+         Range(1, 1, 5, 3),
+         CCellID(-1, -1),
+         {N(-100, 0, 0), N(-101, -1, -1), N(-2, 0, 0)}},
         {"a drag selects the cells it crosses",
          [&] {
              Press(At(1, 1));
@@ -92,21 +108,29 @@ TEST_F(GridMouseTest, PressesReachTheirModeSelectionFocusAndNotifications) {
              Drag(At(2, 2));
              Release(At(2, 2));
          },
-         CGridCtrl::MouseSelectCells, Range(1, 1, 2, 2), CCellID(2, 2), {N(-100, 1, 1), N(-101, 2, 2), N(-2, 1, 1)}},
+         CGridCtrl::MouseSelectCells,
+         Range(1, 1, 2, 2),
+         CCellID(2, 2),
+         {N(-100, 1, 1), N(-101, 2, 2), N(-2, 1, 1)}},
         {"Shift extends from the selection start",
          [&] {
              Click(At(1, 1));
              Clear();
              pressThen(At(3, 2), Qt::ShiftModifier);
          },
-         CGridCtrl::MouseSelectCells, Range(1, 1, 3, 2), CCellID(3, 2), {N(-100, 3, 2), N(-101, 3, 2), N(-2, 3, 2)}},
+         CGridCtrl::MouseSelectCells,
+         Range(1, 1, 3, 2),
+         CCellID(3, 2),
+         {N(-100, 3, 2), N(-101, 3, 2), N(-2, 3, 2)}},
         {"Ctrl adds a cell to the selection",
          [&] {
              Click(At(1, 1));
              Clear();
              pressThen(At(3, 3), Qt::ControlModifier);
          },
-         CGridCtrl::MouseSelectCells, Cells({CCellID(1, 1), CCellID(3, 3)}), CCellID(3, 3),
+         CGridCtrl::MouseSelectCells,
+         Cells({CCellID(1, 1), CCellID(3, 3)}),
+         CCellID(3, 3),
          {N(-100, 3, 3), N(-101, 3, 3), N(-2, 3, 3)}},
         {"Ctrl on a selected cell deselects it",
          [&] {
@@ -116,7 +140,10 @@ TEST_F(GridMouseTest, PressesReachTheirModeSelectionFocusAndNotifications) {
              Clear();
              pressThen(At(1, 2), Qt::ControlModifier);
          },
-         CGridCtrl::MouseNothing, Cells({CCellID(1, 1)}), CCellID(1, 2), {N(-101, 1, 2), N(-2, 1, 2)}},
+         CGridCtrl::MouseNothing,
+         Cells({CCellID(1, 1)}),
+         CCellID(1, 2),
+         {N(-101, 1, 2), N(-2, 1, 2)}},
         {"a click on a selected cell with drag and drop allowed clears the selection",
          [&] {
              grid().EnableDragAndDrop(true);
@@ -126,9 +153,16 @@ TEST_F(GridMouseTest, PressesReachTheirModeSelectionFocusAndNotifications) {
              Clear();
              pressThen(At(1, 1));
          },
-         CGridCtrl::MousePrepareDrag, Cells({}), CCellID(-1, -1), {N(-2, 1, 1), N(-100, 1, 1), N(-101, -1, -1)}},
-        {"outside the cells nothing happens", [&] { pressThen(QPoint(300, 200)); },
-         CGridCtrl::MouseNothing, Cells({}), CCellID(-1, -1), {}},
+         CGridCtrl::MousePrepareDrag,
+         Cells({}),
+         CCellID(-1, -1),
+         {N(-2, 1, 1), N(-100, 1, 1), N(-101, -1, -1)}},
+        {"outside the cells nothing happens",
+         [&] { pressThen(QPoint(300, 200)); },
+         CGridCtrl::MouseNothing,
+         Cells({}),
+         CCellID(-1, -1),
+         {}},
     };
     for (const MouseCase& c : cases) {
         Fill(6, 4, 1, 1, 20, 50);
@@ -190,7 +224,8 @@ TEST_F(GridMouseTest, BordersSizeColumnsAndRows) {
     const std::vector<Case> cases = {
         {"a column wider", QPoint(100, 10), QPoint(140, 12), true, 1, 90, true},
         {"a column to zero past its left edge", QPoint(100, 10), QPoint(20, 10), true, 1, 0, true},
-        {"a column at least one pixel when it may not vanish", QPoint(100, 10), QPoint(20, 10), true, 1, 1, false},
+        {"a column at least one pixel when it may not vanish", QPoint(100, 10), QPoint(20, 10), true, 1, 1,
+         false},
         {"a row taller", QPoint(20, 40), QPoint(22, 70), false, 1, 50, true},
         {"a row to zero", QPoint(20, 40), QPoint(20, 5), false, 1, 0, true},
     };
@@ -199,10 +234,12 @@ TEST_F(GridMouseTest, BordersSizeColumnsAndRows) {
         grid().SetColumnMayShrinkToZero(c.mayShrinkToZero);
         grid().SetRowMayShrinkToZero(c.mayShrinkToZero);
         Hover(c.grab);
-        EXPECT_EQ(grid().GetMouseMode(), c.column ? CGridCtrl::MouseOverColDivide : CGridCtrl::MouseOverRowDivide)
+        EXPECT_EQ(grid().GetMouseMode(),
+                  c.column ? CGridCtrl::MouseOverColDivide : CGridCtrl::MouseOverRowDivide)
             << c.name;
         Press(c.grab);
-        EXPECT_EQ(grid().GetMouseMode(), c.column ? CGridCtrl::MouseSizingCol : CGridCtrl::MouseSizingRow) << c.name;
+        EXPECT_EQ(grid().GetMouseMode(), c.column ? CGridCtrl::MouseSizingCol : CGridCtrl::MouseSizingRow)
+            << c.name;
         Drag(c.drop);
         EXPECT_EQ(grid().GetSizingLine(), c.column ? c.drop.x() : c.drop.y()) << c.name;
         Release(c.drop);

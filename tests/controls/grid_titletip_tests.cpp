@@ -20,7 +20,8 @@ protected:
     }
     static QPoint At(int r, int c) { return QPoint(c * 60 + 30, r * 20 + 10); }
     void Hover(QPoint p) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(p), viewport()->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, {});
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), viewport()->mapToGlobal(QPointF(p)), Qt::NoButton,
+                      Qt::NoButton, {});
         QApplication::sendEvent(viewport(), &e);
     }
     bool TipShown() { return grid().GetTitleTip() && grid().GetTitleTip()->isVisible(); }
@@ -79,8 +80,8 @@ TEST_F(TitleTipTest, AClickOnTheTipReachesTheGrid) {
     ASSERT_TRUE(TipShown());
     CTitleTip* tip = grid().GetTitleTip();
     const QPoint global = viewport()->mapToGlobal(At(2, 1));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(tip->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
-                      Qt::LeftButton, {});
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(tip->mapFromGlobal(global)), QPointF(global),
+                      Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(tip, &press);
     EXPECT_FALSE(TipShown());
     QApplication::processEvents();

@@ -19,7 +19,10 @@ namespace {
 constexpr int kKey = 100;
 
 DialogTemplate HostTemplate(DWORD extraStyle) {
-    return DialogTemplate{900, 200, 60, nullptr,
+    return DialogTemplate{900,
+                          200,
+                          60,
+                          nullptr,
                           {{kKey, ControlKind::Edit, 10, 10, 180, 14,
                             WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | extraStyle, nullptr, nullptr}},
                           WS_CHILD | DS_CONTROL};
@@ -137,6 +140,8 @@ TEST(HexEditFilter, EveryGbkCharacterWithAHexTrailByteIsDroppedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, HexEditTest, ::testing::Values(Style{0}, Style{ES_UPPERCASE}),
-                         [](const auto& info) { return (info.param.flags & ES_UPPERCASE) ? "UpperCase" : "AsTyped"; });
+                         [](const auto& info) {
+                             return (info.param.flags & ES_UPPERCASE) ? "UpperCase" : "AsTyped";
+                         });
 
 } // namespace

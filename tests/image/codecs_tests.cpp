@@ -22,11 +22,11 @@ TEST(FreqWord, TextFromWord) {
         {0x13600000, "136.000000"},
         {0x47000000, "470.000000"},
         {0x40012346, "400.123460"},
-        {0, "0.0"},                   // the zero word shows as "0.0"
-        {0x05000000, "500.00000"},    // no leading zeros: a short word reads shifted
+        {0, "0.0"},                // the zero word shows as "0.0"
+        {0x05000000, "500.00000"}, // no leading zeros: a short word reads shifted
         {0x123, "123.0"},
         {0x1234, "123.40"},
-        {0x000000FF, "ff.0"},         // the pattern of an analog channel saved without RX
+        {0x000000FF, "ff.0"}, // the pattern of an analog channel saved without RX
         {0xFFFFFFFF, "fff.fffff0"},
     };
     for (const auto& c : cases) {
@@ -43,11 +43,11 @@ TEST(FreqWord, WordFromText) {
         {"400.525000", 0x40052500},
         {"136.000000", 0x13600000},
         {"400.12346", 0x40012346},
-        {"", 0},                      // an empty text stores 0
+        {"", 0}, // an empty text stores 0
         {"0.0", 0},
-        {"4.0.0.5.2.5", 0x400525},    // every '.' goes, not only the first
+        {"4.0.0.5.2.5", 0x400525},      // every '.' goes, not only the first
         {"400.5250009999", 0x40052500}, // only the first eight digits count
-        {"40x.5", 0x40},              // the number ends at the first character that is no digit
+        {"40x.5", 0x40},                // the number ends at the first character that is no digit
         {"abc", 0xabc},
         {"zz", 0},
     };
@@ -72,22 +72,21 @@ TEST(FreqWord, EveryEightDigitBcdWordRoundTrips) {
 
 // ---- ToneCode ---------------------------------------------------------------------------------
 
-const char* const kCtcss[] = {
-    "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
-    "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3",
-    "131.8", "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9",
-    "171.3", "173.8", "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5",
-    "203.5", "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
+const char* const kCtcss[] = {"67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",
+                              "91.5",  "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8",
+                              "123.0", "127.3", "131.8", "136.5", "141.3", "146.2", "151.4", "156.7", "159.8",
+                              "162.2", "165.5", "167.9", "171.3", "173.8", "177.3", "179.9", "183.5", "186.2",
+                              "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7", "218.1", "225.7",
+                              "229.1", "233.6", "241.8", "250.3", "254.1"};
 
 const char* const kDcs[] = {
-    "023", "025", "026", "031", "032", "036", "043", "047", "051", "053", "054", "065", "071",
-    "072", "073", "074", "114", "115", "116", "122", "125", "131", "132", "134", "143", "145",
-    "152", "155", "156", "162", "165", "172", "174", "205", "212", "223", "225", "226", "243",
-    "244", "245", "246", "251", "252", "255", "261", "263", "265", "266", "271", "274", "306",
-    "311", "315", "325", "331", "332", "343", "346", "351", "356", "364", "365", "371", "411",
-    "412", "413", "423", "431", "432", "445", "446", "452", "454", "455", "462", "464", "465",
-    "466", "503", "506", "516", "523", "526", "532", "546", "565", "606", "612", "624", "627",
-    "631", "632", "654", "662", "664", "703", "712", "723", "731", "732", "734", "743", "754"};
+    "023", "025", "026", "031", "032", "036", "043", "047", "051", "053", "054", "065", "071", "072", "073",
+    "074", "114", "115", "116", "122", "125", "131", "132", "134", "143", "145", "152", "155", "156", "162",
+    "165", "172", "174", "205", "212", "223", "225", "226", "243", "244", "245", "246", "251", "252", "255",
+    "261", "263", "265", "266", "271", "274", "306", "311", "315", "325", "331", "332", "343", "346", "351",
+    "356", "364", "365", "371", "411", "412", "413", "423", "431", "432", "445", "446", "452", "454", "455",
+    "462", "464", "465", "466", "503", "506", "516", "523", "526", "532", "546", "565", "606", "612", "624",
+    "627", "631", "632", "654", "662", "664", "703", "712", "723", "731", "732", "734", "743", "754"};
 
 // The analog page's tone list, in its order.
 std::vector<std::string> ToneList() {
@@ -106,7 +105,7 @@ TEST(ToneCode, KnownTexts) {
         const char* text;
         std::uint16_t code;
     } cases[] = {
-        {"OFF", 0xFFFF}, {"67.0", 0x0670},  {"100.0", 0x1000},  {"254.1", 0x2541},
+        {"OFF", 0xFFFF},   {"67.0", 0x0670},  {"100.0", 0x1000}, {"254.1", 0x2541},
         {"D023N", 0x8023}, {"D023I", 0xC023}, {"D754I", 0xC754}, {"D754N", 0x8754},
     };
     for (const auto& c : cases) {
@@ -205,7 +204,8 @@ TEST(StringCodecs, TextEndsAtTheFirstZeroByte) {
 }
 
 TEST(StringCodecs, CharactersWithoutAnAnsiFormBecomeQuestionMarks) {
-    std::string s = "a\xF0\x9F\x98\x80" "b\xC3"; // an emoji, and a sequence cut short
+    std::string s = "a\xF0\x9F\x98\x80"
+                    "b\xC3"; // an emoji, and a sequence cut short
     ConvertUtf8ToAnsi(s);
     EXPECT_EQ(s, "a?b?");
 }
@@ -300,7 +300,9 @@ struct GuardedField {
     explicit GuardedField(std::size_t w, std::uint8_t fill = 0xEE) : bytes(w + 2, fill), width(w) {}
     std::uint8_t* field() { return bytes.data() + 1; }
     std::string stored() const { return std::string(bytes.begin() + 1, bytes.end() - 1); }
-    bool guardsIntact(std::uint8_t fill = 0xEE) const { return bytes.front() == fill && bytes.back() == fill; }
+    bool guardsIntact(std::uint8_t fill = 0xEE) const {
+        return bytes.front() == fill && bytes.back() == fill;
+    }
 };
 
 bool IsWholeUtf8(std::string_view s) {
@@ -318,11 +320,31 @@ TEST(Name, StoreCutsAtTheLastWholeCharacterAndZeroFills) {
         {"32 ASCII bytes fill the field", 32, std::string(32, 'A'), std::string(32, 'A')},
         {"33 ASCII bytes lose the last", 32, std::string(33, 'B'), std::string(32, 'B')},
         {"16 GBK characters: 48 UTF-8 bytes, 10 whole characters fit", 32,
-         [] { std::string s; for (int i = 0; i < 16; ++i) s += cp::A("区"); return s; }(),
-         [] { std::string s; for (int i = 0; i < 10; ++i) s += "区"; return s; }()},
+         [] {
+             std::string s;
+             for (int i = 0; i < 16; ++i)
+                 s += cp::A("区");
+             return s;
+         }(),
+         [] {
+             std::string s;
+             for (int i = 0; i < 10; ++i)
+                 s += "区";
+             return s;
+         }()},
         {"10 Chinese characters take 30 bytes", 32,
-         [] { std::string s; for (int i = 0; i < 10; ++i) s += cp::A("道"); return s; }(),
-         [] { std::string s; for (int i = 0; i < 10; ++i) s += "道"; return s; }()},
+         [] {
+             std::string s;
+             for (int i = 0; i < 10; ++i)
+                 s += cp::A("道");
+             return s;
+         }(),
+         [] {
+             std::string s;
+             for (int i = 0; i < 10; ++i)
+                 s += "道";
+             return s;
+         }()},
         {"contact name of 16 bytes", 16, cp::A("联系人ABCDEFGH"), "联系人ABCDEFG"},
         {"seven characters fill the 21-byte device name", 21, cp::A("对讲机设备名称"), "对讲机设备名称"},
         {"device name, one byte short", 20, cp::A("对讲机设备名称"), "对讲机设备名"},
@@ -342,7 +364,8 @@ TEST(Name, StoreCutsAtTheLastWholeCharacterAndZeroFills) {
 
 TEST(Name, CutNeverLeavesABrokenSequence) {
     // Every width against a text of one-, two-, three- and four-byte characters.
-    std::string utf8 = "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80" "b\xE6\x96\x87";
+    std::string utf8 = "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80"
+                       "b\xE6\x96\x87";
     for (std::size_t w = 0; w <= utf8.size() + 1; ++w) {
         std::string_view cut = CutUtf8(utf8, w);
         SCOPED_TRACE(w);

@@ -113,7 +113,8 @@ TEST_P(DefaultImageTest, ChannelsLieInTheUpperUhfBandAndTheZoneHoldsThem) {
 TEST_P(DefaultImageTest, SettingsAreWithinWhatThePagesShow) {
     const ADSysUserSet& s = image->sysUserSet;
     EXPECT_LE(s.backlightTime, 5);
-    EXPECT_TRUE(s.backlightBrightness >= 10 && s.backlightBrightness <= 80 && s.backlightBrightness % 10 == 0);
+    EXPECT_TRUE(s.backlightBrightness >= 10 && s.backlightBrightness <= 80 &&
+                s.backlightBrightness % 10 == 0);
     EXPECT_EQ(s.volume, 50);
     EXPECT_TRUE(s.tot == 0xFF || (s.tot >= 30 && s.tot <= 240 && s.tot % 30 == 0));
     EXPECT_EQ(s.radioLanguage, s.radioLanguage1);
@@ -136,12 +137,13 @@ TEST_P(DefaultImageTest, SettingsAreWithinWhatThePagesShow) {
         EXPECT_TRUE(item.rssiThreshold >= -120 && item.rssiThreshold <= -80);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DefaultImageTest,
-                         ::testing::Values(LanguageCase{DefaultImageLanguage::Chinese, "全呼", "区域1", "模拟信道1"},
-                                           LanguageCase{DefaultImageLanguage::English, "All call", "Zone 1", "Analog 1"}),
-                         [](const auto& info) {
-                             return info.param.language == DefaultImageLanguage::Chinese ? "Chinese" : "English";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DefaultImageTest,
+    ::testing::Values(LanguageCase{DefaultImageLanguage::Chinese, "全呼", "区域1", "模拟信道1"},
+                      LanguageCase{DefaultImageLanguage::English, "All call", "Zone 1", "Analog 1"}),
+    [](const auto& info) {
+        return info.param.language == DefaultImageLanguage::Chinese ? "Chinese" : "English";
+    });
 
 TEST(DefaultImage, BuildingIsRepeatableAndTheLanguagesDiffer) {
     auto a = std::make_unique<ADData>();

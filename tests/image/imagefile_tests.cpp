@@ -151,7 +151,7 @@ class FailingOps : public ImageFileOps {
 public:
     enum class Step { None, WriteHalfWay, WriteNothing, Sync, Close, Rename };
     Step fail = Step::None;
-    std::size_t chunk = 0;  // when not 0, each write takes at most this many bytes
+    std::size_t chunk = 0; // when not 0, each write takes at most this many bytes
     bool interruptOnce = false;
     std::size_t written = 0;
 
@@ -265,7 +265,8 @@ TEST_F(ImageFileTest, LoadReplacesTheImageOnlyWhenAllOfItArrived) {
         auto image = ImageFrom(original);
         EXPECT_EQ(LoadImageFile(c.path, *image), c.result);
         if (c.result == LoadImageResult::Ok)
-            EXPECT_EQ(BytesOf(*image), std::vector<std::uint8_t>(fileBytes.begin(), fileBytes.begin() + kImageSize));
+            EXPECT_EQ(BytesOf(*image),
+                      std::vector<std::uint8_t>(fileBytes.begin(), fileBytes.begin() + kImageSize));
         else
             EXPECT_EQ(BytesOf(*image), original); // not even the front of the image changed
     }
@@ -290,14 +291,11 @@ TEST(FreqBand, FromTheRxWordOfAnalogRecordZero) {
         int band;
     } cases[] = {
         {0x13652500, 0}, // 136.525 MHz
-        {0x13600000, 0}, {0x17400000, 0},
-        {0x13599999, 2}, {0x17400001, 2},
-        {0x35000000, 1}, {0x40000000, 1}, // 400.000 MHz lies in both ranges; the first that holds wins
-        {0x40000001, 2}, {0x40052500, 2}, {0x47000000, 2},
-        {0x34999999, 2},
-        {0, 2},          // "0." is 0
-        {0x000000FF, 2}, // "ff." is no number
-        {0x1a300000, 2}, // "1a3.00000" reads as 1
+        {0x13600000, 0}, {0x17400000, 0}, {0x13599999, 2}, {0x17400001, 2}, {0x35000000, 1},
+        {0x40000000, 1}, // 400.000 MHz lies in both ranges; the first that holds wins
+        {0x40000001, 2}, {0x40052500, 2}, {0x47000000, 2}, {0x34999999, 2}, {0, 2}, // "0." is 0
+        {0x000000FF, 2},                                                            // "ff." is no number
+        {0x1a300000, 2},                                                            // "1a3.00000" reads as 1
         {0x01360000, 0}, // seven digits: "136.0000", the text shifts like the display does
         {0x1e200000, 2}, // "1e2.00000" reads as 100 through the exponent, as atof does
     };

@@ -21,10 +21,10 @@ struct NumericCase {
     std::uint32_t (*read)(const ADData&);
 };
 
-#define FIELD(name, record, element, expr)                                                         \
-    NumericCase {                                                                                  \
-        name, record, element, [](ADData& d, std::uint32_t v) { d.expr = v; },                     \
-            [](const ADData& d) { return static_cast<std::uint32_t>(d.expr); }                     \
+#define FIELD(name, record, element, expr)                                                                   \
+    NumericCase {                                                                                            \
+        name, record, element, [](ADData& d, std::uint32_t v) { d.expr = v; },                               \
+            [](const ADData& d) { return static_cast<std::uint32_t>(d.expr); }                               \
     }
 
 const NumericCase kNumericFields[] = {
@@ -225,9 +225,9 @@ struct TextCase {
     std::size_t size;
 };
 
-#define TEXTI(name, record, expr, type, member)                                                    \
-    TextCase {                                                                                     \
-        name, record, [](ADData& d) { return &d.expr[0]; }, sizeof(type::member)                   \
+#define TEXTI(name, record, expr, type, member)                                                              \
+    TextCase {                                                                                               \
+        name, record, [](ADData& d) { return &d.expr[0]; }, sizeof(type::member)                             \
     }
 
 const TextCase kTextFields[] = {
@@ -271,15 +271,16 @@ TEST(RecordFields, ByteFieldsSitAtTheirOffsetsWithTheirWidths) {
     ImageFixture fx;
     for (const auto& c : kTextFields) {
         SCOPED_TRACE(testing::Message() << c.field << " record " << c.record);
-        EXPECT_EQ(static_cast<std::size_t>(c.bytes(fx.data()) - fx.bytes()), ImageFixture::Offset(c.field, c.record));
+        EXPECT_EQ(static_cast<std::size_t>(c.bytes(fx.data()) - fx.bytes()),
+                  ImageFixture::Offset(c.field, c.record));
         EXPECT_EQ(c.size, ImageFixture::Width(c.field));
     }
 }
 
 TEST(RecordFields, MessageTextIsTwentyFiveUtf16UnitsLittleEndian) {
     ImageFixture fx;
-    fx.Set("ADShortMsgContent.textUnit", 51, 0, 0x4F60);   // 你
-    fx.Set("ADShortMsgContent.textUnit", 51, 24, 0x0041);  // the last unit
+    fx.Set("ADShortMsgContent.textUnit", 51, 0, 0x4F60);  // 你
+    fx.Set("ADShortMsgContent.textUnit", 51, 24, 0x0041); // the last unit
     const auto& text = fx.data().shortMsgs[51].text;
     EXPECT_EQ(text[0], 0x60);
     EXPECT_EQ(text[1], 0x4F);

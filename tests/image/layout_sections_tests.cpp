@@ -14,8 +14,7 @@ using testimage::ImageFixture;
 
 namespace {
 
-template <typename T>
-std::span<std::uint8_t> RawBytes(T& object) {
+template <typename T> std::span<std::uint8_t> RawBytes(T& object) {
     return {reinterpret_cast<std::uint8_t*>(&object), sizeof(T)};
 }
 
@@ -106,8 +105,10 @@ TEST(ImageLayout, TableRecordsSitAtBasePlusIndexTimesStride) {
     }
     // The private contacts, the private call log and the drafts start where the pages expect them.
     EXPECT_EQ(reinterpret_cast<std::uint8_t*>(&fx.data().contacts[kFirstPrivateContact]) - fx.bytes(), 79793);
-    EXPECT_EQ(reinterpret_cast<std::uint8_t*>(&fx.data().callRecords[kFirstPrivateCall]) - fx.bytes(), 103350);
-    EXPECT_EQ(reinterpret_cast<std::uint8_t*>(&fx.data().shortMsgs[kFirstDraftMsg]) - fx.bytes(), 96282 + 50 * 91);
+    EXPECT_EQ(reinterpret_cast<std::uint8_t*>(&fx.data().callRecords[kFirstPrivateCall]) - fx.bytes(),
+              103350);
+    EXPECT_EQ(reinterpret_cast<std::uint8_t*>(&fx.data().shortMsgs[kFirstDraftMsg]) - fx.bytes(),
+              96282 + 50 * 91);
 }
 
 TEST(ImageLayout, BlocksOfTheRadioLinkCoverTheImage) {
@@ -122,17 +123,17 @@ TEST(ImageHeader, InitWritesTheElevenConstantWordsAndNothingElse) {
     InitADDBDescription(fx.data());
 
     const std::uint8_t expected[44] = {
-        0x46, 0x27, 0x07, 0x07,  // magic 0x07072746
-        0x2c, 0x00, 0x00, 0x00,  // ADSysUserSet 44
-        0x7d, 0x01, 0x00, 0x00,  // ADPocSetting 381
-        0xbe, 0x01, 0x00, 0x00,  // ADDigitalChannelHead 446
-        0xc2, 0x79, 0x00, 0x00,  // ADAnalogChannelHead 31170
-        0xc6, 0xd9, 0x00, 0x00,  // ADZoneHead 55750
-        0xa9, 0x03, 0x01, 0x00,  // ADContactsHead 66473
-        0xc5, 0x70, 0x01, 0x00,  // ADRcvGroupHead 94405
-        0x16, 0x78, 0x01, 0x00,  // ADShortMsgHead 96278
-        0xc3, 0x92, 0x01, 0x00,  // ADCallRecordHead 103107
-        0xd6, 0x96, 0x01, 0x00,  // ADShortcutKey 104150
+        0x46, 0x27, 0x07, 0x07, // magic 0x07072746
+        0x2c, 0x00, 0x00, 0x00, // ADSysUserSet 44
+        0x7d, 0x01, 0x00, 0x00, // ADPocSetting 381
+        0xbe, 0x01, 0x00, 0x00, // ADDigitalChannelHead 446
+        0xc2, 0x79, 0x00, 0x00, // ADAnalogChannelHead 31170
+        0xc6, 0xd9, 0x00, 0x00, // ADZoneHead 55750
+        0xa9, 0x03, 0x01, 0x00, // ADContactsHead 66473
+        0xc5, 0x70, 0x01, 0x00, // ADRcvGroupHead 94405
+        0x16, 0x78, 0x01, 0x00, // ADShortMsgHead 96278
+        0xc3, 0x92, 0x01, 0x00, // ADCallRecordHead 103107
+        0xd6, 0x96, 0x01, 0x00, // ADShortcutKey 104150
     };
     for (std::size_t i = 0; i < sizeof expected; ++i)
         EXPECT_EQ(fx.bytes()[i], expected[i]) << "header byte " << i;
@@ -206,7 +207,7 @@ TEST(LittleEndianField, SignedFieldsKeepTheirSign) {
 }
 
 struct CountCase {
-    const char* field;     // fixture name of the stored count
+    const char* field; // fixture name of the stored count
     int record;
     std::uint32_t stored;
     int expected;
@@ -240,7 +241,7 @@ TEST(ClippedCounts, StoredCountsAreCutToTheirTable) {
         {"ADAnalogChannelHead.count", 0, 37, 37, analog},
         {"ADAnalogChannelHead.count", 0, 0x8000, 512, analog},
         {"ADZoneHead.zoneCount", 0, 5, 5, zones},
-        {"ADZoneHead.zoneCount", 0, 6, 5, zones},  // 32 records exist, five are used
+        {"ADZoneHead.zoneCount", 0, 6, 5, zones}, // 32 records exist, five are used
         {"ADZone.memberCount", 2, 100, 100, zone2Members},
         {"ADZone.memberCount", 2, 101, 100, zone2Members},
         {"ADContactsHead.groupCount", 0, 0xFFFF, 512, groups},
@@ -254,7 +255,7 @@ TEST(ClippedCounts, StoredCountsAreCutToTheirTable) {
         {"ADShortMsgHead.draftCount", 0, 25, 25, drafts},
         {"ADCallRecordHead.groupCount", 0, 21, 20, groupCalls},
         {"ADCallRecordHead.privateCount", 0, 0xFF, 20, privateCalls},
-        {"DBScan.listsWithMembers", 0, 0xFFFFFFFF, 4, scanLists},  // above INT_MAX: no sign slip
+        {"DBScan.listsWithMembers", 0, 0xFFFFFFFF, 4, scanLists}, // above INT_MAX: no sign slip
         {"DBScan.listsWithMembers", 0, 3, 3, scanLists},
         {"ADScanList.memberCount", 3, 11, 10, scan3Members},
         {"ADRoamListHead.listsWithMembers", 0, 5, 4, roamLists},

@@ -100,7 +100,9 @@ public:
 
     // ---- what the form shows ----
     // The hidden status line (static 1020), UTF-8.
-    std::string StatusLine() const { return cp::AnsiToUtf8(GetDlgItemText(res::dlg315::IDC_STATIC_LINK_STATUS)); }
+    std::string StatusLine() const {
+        return cp::AnsiToUtf8(GetDlgItemText(res::dlg315::IDC_STATIC_LINK_STATUS));
+    }
     int ProgressPos() const { return m_progress.GetPos(); }
     // Any link timer armed on the form's window now.
     bool AnyTimerRunning() const {

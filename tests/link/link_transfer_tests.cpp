@@ -259,7 +259,8 @@ TEST_F(LinkTransfer, TheEndOfAWriteCountsOnlyWhenTheRadioTakesIt) {
         });
         radio.ResetCounters();
         form.OnWriteToRadio();
-        ASSERT_TRUE(form.PumpUntil([&] { return Counters().eotsReceived >= c.eots || !form.IsLinkBusy(); }, 60s));
+        ASSERT_TRUE(
+            form.PumpUntil([&] { return Counters().eotsReceived >= c.eots || !form.IsLinkBusy(); }, 60s));
         if (c.reply < 0) {
             // The radio says nothing: the write waits a second for it, then counts as done.
             form.PumpUntil([] { return false; }, 100ms);
@@ -761,7 +762,8 @@ TEST_F(LinkTransfer, AReadStartedWhileTheBoxThatEndsAnotherChainIsUpRunsWhole) {
         {"the write's success", [&] { form.OnWriteToRadio(); }, none, "writing data succeeds!"},
         {"a time-out", [&] { form.OnWriteToRadio(); }, [](simradio::Faults& f) { f.silentQueries = {5}; },
          "Com port reading timeout!"},
-        {"an empty dealer password", [&] {
+        {"an empty dealer password",
+         [&] {
              form.SetDealerPassword(" ");
              form.OnWriteToRadio();
          },
@@ -771,7 +773,8 @@ TEST_F(LinkTransfer, AReadStartedWhileTheBoxThatEndsAnotherChainIsUpRunsWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(form.ReadConfigFileChecked(form.DefaultImagePath())); // the read before is not for writing
+        ASSERT_TRUE(
+            form.ReadConfigFileChecked(form.DefaultImagePath())); // the read before is not for writing
         Faults(c.faults);
         messages.texts.clear();
         bool readStarted = false;

@@ -368,7 +368,8 @@ TEST_F(DigitalPageTest, ShownAgainTheListsOfferTheTablesAsTheyAreNow) {
     fx.Set("ADDigitalChannelHead.count", 0, 0); // no channel to show
     Load(fx);
     EXPECT_EQ(Items(page->m_cmbGroupContact), (std::vector<std::string>{"All call", "Team A", "Team B"}));
-    for (const plat::CComboBox* combo : {&page->m_cmbGroupContact, &page->m_cmbColorCode, &page->m_cmbRxGroup})
+    for (const plat::CComboBox* combo :
+         {&page->m_cmbGroupContact, &page->m_cmbColorCode, &page->m_cmbRxGroup})
         EXPECT_EQ(combo->GetCurSel(), -1);
 
     fx.SetText("ADContact.name", 1, "Team Z");

@@ -105,16 +105,19 @@ TEST_F(MessagePageTest, RefreshShowsDraftsInboxAndOutboxAsStored) {
     SetText(Draft(2), "behind the count");
     Load();
 
-    EXPECT_EQ(Rows(page->m_listInbox, 6),
-              (std::vector<Row>{{"1", "1001", "point to point", "123456789012", "2024-03-05 09:15:03", "Hi, Bob"},
-                                {"2", "", "point to many", "", "2024-03-05 09:15:", A("你好")},
-                                {"3", "7", "", "", "-- ::", ""}}));
-    EXPECT_EQ(Rows(page->m_listOutbox, 6), (std::vector<Row>{{"1", "42", "point to point", "", "-- ::", "out"}}));
+    EXPECT_EQ(
+        Rows(page->m_listInbox, 6),
+        (std::vector<Row>{{"1", "1001", "point to point", "123456789012", "2024-03-05 09:15:03", "Hi, Bob"},
+                          {"2", "", "point to many", "", "2024-03-05 09:15:", A("你好")},
+                          {"3", "7", "", "", "-- ::", ""}}));
+    EXPECT_EQ(Rows(page->m_listOutbox, 6),
+              (std::vector<Row>{{"1", "42", "point to point", "", "-- ::", "out"}}));
     ASSERT_EQ(page->m_Grid.GetRowCount(), 26);
     ASSERT_EQ(page->m_Grid.GetColumnCount(), 2);
     EXPECT_EQ(page->m_Grid.GetFixedRowCount(), 1);
     EXPECT_EQ(page->m_Grid.GetFixedColumnCount(), 1);
-    EXPECT_EQ((Row{Cell(0, 0), Cell(0, 1), Cell(1, 0), Cell(9, 0), Cell(25, 0)}), (Row{"No.", "Content", " 1", " 9", "25"}));
+    EXPECT_EQ((Row{Cell(0, 0), Cell(0, 1), Cell(1, 0), Cell(9, 0), Cell(25, 0)}),
+              (Row{"No.", "Content", " 1", " 9", "25"}));
     EXPECT_EQ((Row{Cell(1), Cell(2), Cell(3)}), (Row{"first", A("第二条"), ""}));
     EXPECT_EQ(page->m_Grid.GetColumnWidth(0), 50);
     EXPECT_EQ(page->m_Grid.GetColumnWidth(1), 520);
@@ -199,7 +202,8 @@ TEST_F(MessagePageTest, DraftsAtTheFieldsLimit) {
         {"26 ASCII cut at 25", std::string(26, 'b'), std::u16string(25, u'b')},
         {"25 Chinese fit", cp::Utf16ToAnsi(han25), han25},
         {"30 Chinese cut at 25", cp::Utf16ToAnsi(std::u16string(30, u'字')), han25},
-        {"mixed cut between whole characters", std::string(24, 'c') + A("字字"), std::u16string(24, u'c') + u"字"},
+        {"mixed cut between whole characters", std::string(24, 'c') + A("字字"),
+         std::u16string(24, u'c') + u"字"},
     };
     Load();
     for (const Case& c : cases) {
@@ -212,8 +216,9 @@ TEST_F(MessagePageTest, DraftsAtTheFieldsLimit) {
 
 TEST_F(MessagePageTest, ARecordThePageCannotShowIsSavedUnchangedUnlessEdited) {
     Image().shortMsgHead.draftCount = 3;
-    SetUnits(Draft(0), u"ab\xD800" u"cd"); // an unpaired surrogate
-    SetUnits(Draft(1), std::u16string(25, u'€'));  // no terminator, a character GBK lacks
+    SetUnits(Draft(0), u"ab\xD800"
+                       u"cd");                    // an unpaired surrogate
+    SetUnits(Draft(1), std::u16string(25, u'€')); // no terminator, a character GBK lacks
     SetUnits(Draft(2), u"edit me\xDC00");
     const ADData before = Image();
     Load();
@@ -239,7 +244,8 @@ TEST_F(MessagePageTest, TheOverlayCommitsOnlyWhenItLosesTheFocus) {
     // It lies over the cell.
     CRect cell;
     ASSERT_TRUE(page->m_Grid.GetCellRect(2, 1, &cell));
-    const QPoint cellAt = page->m_Grid.GridWidget()->viewport()->mapTo(page->GetSafeHwnd(), QPoint(cell.left, cell.top));
+    const QPoint cellAt =
+        page->m_Grid.GridWidget()->viewport()->mapTo(page->GetSafeHwnd(), QPoint(cell.left, cell.top));
     EXPECT_EQ(Overlay()->geometry().topLeft(), cellAt);
     EXPECT_EQ(Overlay()->width(), 520);
 
@@ -345,7 +351,8 @@ TEST_F(MessagePageTest, Screenshots) {
     for (const char* lang : {"1", "0"}) {
         theApp.m_strLanguageType = lang;
         Load();
-        SaveShot(page->GetSafeHwnd(), QStringLiteral("messages_page_%1.png").arg(lang[0] == '1' ? "en" : "zh"));
+        SaveShot(page->GetSafeHwnd(),
+                 QStringLiteral("messages_page_%1.png").arg(lang[0] == '1' ? "en" : "zh"));
     }
 }
 

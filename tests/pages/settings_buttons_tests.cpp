@@ -68,11 +68,13 @@ TEST(ButtonDuration, TextToSteps) {
         int steps;
     };
     const Case cases[] = {
-        {"", 4},         {"   ", 4},      {"2.0", 4},     {"0.3", 1},      {"7", 10},        {"1.3", 3},
-        {"1.25", 2},     {"2.75", 5},     {"abc", 1},     {"-3", 1},       {"5", 10},        {"0.5", 1},
-        {" 3.3 ", 7},    {"4.8s", 10},    {"1e0", 2},     {"25e-1", 5},    {"1e999", 10},    {"-1e999", 1},
-        {"nan", 1},      {"inf", 1},      {"-inf", 1},    {"0x10", 1},     {".", 1},         {".75", 1},
-        {"1e", 2},       {"3.", 6},       {"+4.5", 9},    {"99999999999999999999999999999", 10},
+        {"", 4},       {"   ", 4},    {"2.0", 4},  {"0.3", 1},
+        {"7", 10},     {"1.3", 3},    {"1.25", 2}, {"2.75", 5},
+        {"abc", 1},    {"-3", 1},     {"5", 10},   {"0.5", 1},
+        {" 3.3 ", 7},  {"4.8s", 10},  {"1e0", 2},  {"25e-1", 5},
+        {"1e999", 10}, {"-1e999", 1}, {"nan", 1},  {"inf", 1},
+        {"-inf", 1},   {"0x10", 1},   {".", 1},    {".75", 1},
+        {"1e", 2},     {"3.", 6},     {"+4.5", 9}, {"99999999999999999999999999999", 10},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CDlg13::DurationSteps(c.text), c.steps) << '"' << c.text << '"';
@@ -108,7 +110,7 @@ TEST_F(ButtonTest, SpinStepsFromTheTypedValueAndWraps) {
         const char* shown;
     };
     const Step steps[] = {
-        {"5.0", Qt::Key_Up, "0.5"}, {nullptr, Qt::Key_Down, "5.0"}, {"3.3", Qt::Key_Up, "4.0"},
+        {"5.0", Qt::Key_Up, "0.5"},     {nullptr, Qt::Key_Down, "5.0"}, {"3.3", Qt::Key_Up, "4.0"},
         {nullptr, Qt::Key_Down, "3.5"}, {"0.2", Qt::Key_Down, "5.0"},
     };
     for (const Step& s : steps) {
@@ -144,9 +146,9 @@ TEST_F(ButtonTest, CaptionsAndListsInBothLanguages) {
     page->InitButtonPage();
     EXPECT_EQ(page->GetDlgItemText(res::dlg333::IDC_LABEL_P2_LONG), " P2 Long");
     EXPECT_EQ(Items(page->m_cmbKey[4]),
-              (std::vector<std::string>{"None", "Manual Site Roaming", "Site Lock On/Off", "Scan", "Power Switching",
-                                        "VOX On/Off", "Emergency Alarm On", "Emergency Alarm Off",
-                                        "MIC Noise Reduction"}));
+              (std::vector<std::string>{"None", "Manual Site Roaming", "Site Lock On/Off", "Scan",
+                                        "Power Switching", "VOX On/Off", "Emergency Alarm On",
+                                        "Emergency Alarm Off", "MIC Noise Reduction"}));
     for (const CComboBox& c : page->m_cmbKey)
         EXPECT_EQ(c.GetCurSel(), 0);
 }

@@ -16,8 +16,8 @@ namespace {
 
 using CallLogTest = PageTest<CDlg08>;
 
-void SetCall(ADCallRecord& r, int type, std::uint32_t number, int year, int month, int day, int hour, int minute,
-             int second) {
+void SetCall(ADCallRecord& r, int type, std::uint32_t number, int year, int month, int day, int hour,
+             int minute, int second) {
     r.callType = static_cast<std::uint8_t>(type);
     r.number = number;
     r.year = static_cast<std::uint16_t>(year);
@@ -53,7 +53,8 @@ TEST_F(CallLogTest, RowsShowTypeNumberAndTimeAsStored) {
                                 {"2", "Incoming Received", "16777215", "2025-12-31 23:59:59"},
                                 // The number is unsigned: all 32 bits set is 4294967295, never -1.
                                 {"3", "Incoming Missed", "4294967295", "1- 0-99  0: 0: 0"}}));
-    EXPECT_EQ(Rows(page->m_listPrivate, 4), (std::vector<Row>{{"1", "Incoming Received", "42", "2024- 1- 1  0: 0: 0"}}));
+    EXPECT_EQ(Rows(page->m_listPrivate, 4),
+              (std::vector<Row>{{"1", "Incoming Received", "42", "2024- 1- 1  0: 0: 0"}}));
     EXPECT_EQ(d.callRecordHead.groupCount, 3); // nothing written
 }
 
@@ -61,8 +62,8 @@ TEST_F(CallLogTest, StopRules) {
     struct Case {
         const char* what;
         int count;
-        int yearZeroAt;  // -1 none
-        int badTypeAt;   // -1 none
+        int yearZeroAt; // -1 none
+        int badTypeAt;  // -1 none
         int expectedRows;
     };
     const Case cases[] = {

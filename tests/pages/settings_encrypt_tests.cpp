@@ -52,7 +52,8 @@ TEST_F(EncryptTest, SavePadsPairsAndWritesTheModeWord) {
         {"empty ARC4", 0, "", 0x04, f64},
         {"ARC4, five digits", 0, "12345", 0x04, "12345F" + std::string(58, 'F')},
         {"ARC4, ten digits", 0, "0123456789", 0x04, "0123456789" + std::string(54, 'F')},
-        {"AES128", 1, "A1B2C3D4E5F60718293A4B5C6D7E8F90", 0x10, "A1B2C3D4E5F60718293A4B5C6D7E8F90" + std::string(32, 'F')},
+        {"AES128", 1, "A1B2C3D4E5F60718293A4B5C6D7E8F90", 0x10,
+         "A1B2C3D4E5F60718293A4B5C6D7E8F90" + std::string(32, 'F')},
         {"AES256, 64 digits", 2, aes256, 0x14, aes256},
         {"AES256, lower case typed", 2, "abcdef", 0x14, "ABCDEF" + std::string(58, 'F')},
     };
@@ -105,9 +106,9 @@ TEST_F(EncryptTest, RefreshShowsTheModeDigitsOfEachRecord) {
         std::size_t digits;
     };
     const Case cases[] = {
-        {0x04, 0xFF, "ARC4", 10}, {0x10, 0xAB, "AES128", 32}, {0x14, 0x01, "AES256", 64},
-        {0x00, 0xFF, "ARC4", 10}, {0x08, 0x5A, "AES256", 64}, // codes 0 and 2 are taken as indexes
-        {0xFFFFFF11, 0x12, "AES128", 32},                     // other bits ignored for the display
+        {0x04, 0xFF, "ARC4", 10},         {0x10, 0xAB, "AES128", 32}, {0x14, 0x01, "AES256", 64},
+        {0x00, 0xFF, "ARC4", 10},         {0x08, 0x5A, "AES256", 64}, // codes 0 and 2 are taken as indexes
+        {0xFFFFFF11, 0x12, "AES128", 32},                             // other bits ignored for the display
     };
     for (int k = 0; k < 5; ++k) {
         const Case& c = cases[k];

@@ -30,10 +30,10 @@ TEST_F(RemoteTest, EachControlOwnsItsBit) {
         std::uint8_t mask;
     };
     const Case cases[] = {
-        {&CDlg12::m_chkRxStun, true, 0x01},       {&CDlg12::m_chkRxMonitor, true, 0x04},
-        {&CDlg12::m_chkRxCallHint, true, 0x20},   {&CDlg12::m_chkRxRadioCheck, true, 0x40},
-        {&CDlg12::m_chkWireless, true, 0x80},     {&CDlg12::m_chkTxStun, false, 0x01},
-        {&CDlg12::m_chkTxMonitor, false, 0x02},   {&CDlg12::m_chkTxCallHint, false, 0x04},
+        {&CDlg12::m_chkRxStun, true, 0x01},        {&CDlg12::m_chkRxMonitor, true, 0x04},
+        {&CDlg12::m_chkRxCallHint, true, 0x20},    {&CDlg12::m_chkRxRadioCheck, true, 0x40},
+        {&CDlg12::m_chkWireless, true, 0x80},      {&CDlg12::m_chkTxStun, false, 0x01},
+        {&CDlg12::m_chkTxMonitor, false, 0x02},    {&CDlg12::m_chkTxCallHint, false, 0x04},
         {&CDlg12::m_chkTxRadioCheck, false, 0x08},
     };
     for (const Case& c : cases) {
@@ -63,8 +63,9 @@ TEST_F(RemoteTest, AllRxBitsAndTheKeptTxBits) {
     Extra().remoteRx = 0xFF;
     Extra().remoteTx = 0xA5;
     page->RefreshData();
-    for (CButton* b : {&page->m_chkRxStun, &page->m_chkRxMonitor, &page->m_chkRxCallHint, &page->m_chkRxRadioCheck,
-                       &page->m_chkWireless, &page->m_chkTxStun, &page->m_chkTxCallHint})
+    for (CButton* b :
+         {&page->m_chkRxStun, &page->m_chkRxMonitor, &page->m_chkRxCallHint, &page->m_chkRxRadioCheck,
+          &page->m_chkWireless, &page->m_chkTxStun, &page->m_chkTxCallHint})
         EXPECT_EQ(b->GetCheck(), BST_CHECKED);
     EXPECT_EQ(page->m_chkTxMonitor.GetCheck(), BST_UNCHECKED);
     EXPECT_EQ(page->m_chkTxRadioCheck.GetCheck(), BST_UNCHECKED);

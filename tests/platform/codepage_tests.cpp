@@ -28,11 +28,23 @@ struct Lossy {
 
 TEST(CodePage, ConversionsNeverStopOnBadInput) {
     const Lossy utf8ToAnsi[] = {
-        {"character outside GBK", "a\xF0\x9F\x98\x80" "b", "a?b"},          // U+1F600
-        {"lone continuation byte", "a\x80" "b", "a?b"},
+        {"character outside GBK",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         "a?b"}, // U+1F600
+        {"lone continuation byte",
+         "a\x80"
+         "b",
+         "a?b"},
         {"truncated sequence at the end", "ab\xE5\xAF", "ab?"},
-        {"overlong form", "\xC0\xAF" "x", "??x"},
-        {"encoded surrogate", "\xED\xA0\x80" "x", "???x"},
+        {"overlong form",
+         "\xC0\xAF"
+         "x",
+         "??x"},
+        {"encoded surrogate",
+         "\xED\xA0\x80"
+         "x",
+         "???x"},
         {"embedded zero kept", std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& c : utf8ToAnsi) {
@@ -41,8 +53,14 @@ TEST(CodePage, ConversionsNeverStopOnBadInput) {
     }
     const Lossy ansiToUtf8[] = {
         {"incomplete trailing lead byte", "ab\xB6", "ab?"},
-        {"lead byte before a digit keeps the digit", "\xB6" "1", "?1"},
-        {"unassigned pair", "\xFE\xFE" "z", "?z"},
+        {"lead byte before a digit keeps the digit",
+         "\xB6"
+         "1",
+         "?1"},
+        {"unassigned pair",
+         "\xFE\xFE"
+         "z",
+         "?z"},
     };
     for (const auto& c : ansiToUtf8) {
         SCOPED_TRACE(c.what);

@@ -151,9 +151,10 @@ TEST(SerialPortNames, UserLinksBeforeBuiltInDefaults) {
         int com;
         const char* device;
     };
-    for (const Case c : {Case{3, "/dev/ttyUSB0"}, Case{1, "/dev/ttyS0"}, Case{2, "/dev/ttyS1"}, Case{32, "/dev/ttyS31"},
-                         Case{33, "/dev/ttyUSB0"}, Case{64, "/dev/ttyUSB31"}, Case{65, "/dev/ttyACM0"},
-                         Case{96, "/dev/ttyACM31"}, Case{97, ""}, Case{0, ""}, Case{-1, ""}, Case{1536, ""}}) {
+    for (const Case c :
+         {Case{3, "/dev/ttyUSB0"}, Case{1, "/dev/ttyS0"}, Case{2, "/dev/ttyS1"}, Case{32, "/dev/ttyS31"},
+          Case{33, "/dev/ttyUSB0"}, Case{64, "/dev/ttyUSB31"}, Case{65, "/dev/ttyACM0"},
+          Case{96, "/dev/ttyACM31"}, Case{97, ""}, Case{0, ""}, Case{-1, ""}, Case{1536, ""}}) {
         SCOPED_TRACE(c.com);
         EXPECT_EQ(plat::ResolveComPort(c.com), c.device);
     }
@@ -318,11 +319,13 @@ TEST(SerialPortOpen, ErrorsSortedByCause) {
         int error;
         plat::SerialOpenStatus status;
     };
-    for (const Case c : {Case{ENOENT, plat::SerialOpenStatus::NoSuchDevice}, Case{ENXIO, plat::SerialOpenStatus::NoSuchDevice},
-                         Case{ENODEV, plat::SerialOpenStatus::NoSuchDevice}, Case{EIO, plat::SerialOpenStatus::NoSuchDevice},
-                         Case{EACCES, plat::SerialOpenStatus::PermissionDenied},
-                         Case{EPERM, plat::SerialOpenStatus::PermissionDenied}, Case{EBUSY, plat::SerialOpenStatus::Busy},
-                         Case{EMFILE, plat::SerialOpenStatus::Failed}}) {
+    for (const Case c :
+         {Case{ENOENT, plat::SerialOpenStatus::NoSuchDevice},
+          Case{ENXIO, plat::SerialOpenStatus::NoSuchDevice},
+          Case{ENODEV, plat::SerialOpenStatus::NoSuchDevice}, Case{EIO, plat::SerialOpenStatus::NoSuchDevice},
+          Case{EACCES, plat::SerialOpenStatus::PermissionDenied},
+          Case{EPERM, plat::SerialOpenStatus::PermissionDenied}, Case{EBUSY, plat::SerialOpenStatus::Busy},
+          Case{EMFILE, plat::SerialOpenStatus::Failed}}) {
         SCOPED_TRACE(c.error);
         const auto result = plat::ClassifySerialOpenError("/dev/null", c.error);
         EXPECT_EQ(result.status, c.status);

@@ -28,9 +28,9 @@ constexpr std::uint8_t SOH = 0x01, EOT = 0x04, ACK = 0x06, NAK = 0x15, CAN = 0x1
 constexpr std::size_t kData = 128, kBlock = 133;
 
 // How long each state waits for the program before giving up on it.
-constexpr auto kTransferIdle = 10s;   // between two blocks or answers
+constexpr auto kTransferIdle = 10s;    // between two blocks or answers
 constexpr auto kPartialBlockIdle = 1s; // inside one block, whose bytes come back to back
-constexpr auto kStalledIdle = 1s;     // a stalled transfer returns to the shell once the line is quiet
+constexpr auto kStalledIdle = 1s;      // a stalled transfer returns to the shell once the line is quiet
 constexpr auto kBootKeyWait = 10s;
 constexpr auto kBabbleEvery = 20ms;
 
@@ -126,10 +126,10 @@ struct SimRadio::Engine {
     State state = State::Shell;
     std::string line;
     bool lineOverflow = false;
-    int block = 0;           // read: block last sent; receive: next block expected
+    int block = 0; // read: block last sent; receive: next block expected
     int badCrcLeft = 0;
     bool duplicateDone = false, nakDone = false;
-    int eotNaks = 0;         // EOTs of this transfer answered with NAK
+    int eotNaks = 0; // EOTs of this transfer answered with NAK
     bool receivingFirmware = false;
     std::vector<std::uint8_t> rx;
     Clock::time_point lastInput = Clock::now();
@@ -142,7 +142,8 @@ struct SimRadio::Engine {
     Clock::duration PerByte() const {
         if (config.baud <= 0)
             return Clock::duration::zero();
-        return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(10'000'000'000LL / config.baud));
+        return std::chrono::duration_cast<Clock::duration>(
+            std::chrono::nanoseconds(10'000'000'000LL / config.baud));
     }
 
     const std::vector<std::uint8_t>& Image() {
@@ -422,9 +423,7 @@ struct SimRadio::Engine {
 
     // -- read: the radio sends its image
 
-    int ReadBlockCount() {
-        return static_cast<int>((Image().size() + kData - 1) / kData);
-    }
+    int ReadBlockCount() { return static_cast<int>((Image().size() + kData - 1) / kData); }
 
     void SendReadBlock(int k) {
         block = k;
@@ -658,7 +657,8 @@ struct SimRadio::Engine {
                 const auto wait = std::chrono::ceil<std::chrono::microseconds>(*next - Clock::now()).count();
                 waitUs = std::clamp<long long>(wait, 0, 100'000);
             }
-            const timespec timeout{static_cast<time_t>(waitUs / 1'000'000), static_cast<long>(waitUs % 1'000'000) * 1000};
+            const timespec timeout{static_cast<time_t>(waitUs / 1'000'000),
+                                   static_cast<long>(waitUs % 1'000'000) * 1000};
             pollfd fds[2] = {{master, POLLIN, 0}, {wake[0], POLLIN, 0}};
             ::ppoll(fds, 2, &timeout, nullptr);
             if (fds[1].revents & POLLIN) {
@@ -783,7 +783,8 @@ void SimRadio::ResetCounters() {
     m_engine->counters = {};
 }
 
-bool SimRadio::WaitFor(const std::function<bool(const Counters&)>& done, std::chrono::milliseconds timeout) const {
+bool SimRadio::WaitFor(const std::function<bool(const Counters&)>& done,
+                       std::chrono::milliseconds timeout) const {
     std::unique_lock lock(m_engine->mutex);
     return m_engine->changed.wait_for(lock, timeout, [&] { return done(m_engine->counters); });
 }

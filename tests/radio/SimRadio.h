@@ -70,33 +70,33 @@ struct Config {
 // whatever its wrapped number byte); 0 or a negative value leaves the fault off.
 struct Faults {
     // Answers.
-    bool silent = false;                // reads everything, answers nothing
-    std::set<int> silentQueries;        // these queries get no answer
-    std::set<int> noEchoQueries;        // answered without echoing the command line
-    std::set<int> babbleQueries;        // answered with endless garbage and no prompt, until the next input
-    std::string garbage;                // sent before every answer to a command line ("" none)
-    int garbageGapMs = 0;               // pause between the garbage and the answer
-    std::size_t pieceSize = 0;          // every output written in pieces of this many bytes (0: whole)
-    int pieceGapMs = 0;                 // pause between two pieces
-    bool splitPrompt = false;           // a query's prompt written as ">" and, after pieceGapMs, " "
-    std::string replyAfterEcho;         // replaces the answer text of every query when not empty
+    bool silent = false;         // reads everything, answers nothing
+    std::set<int> silentQueries; // these queries get no answer
+    std::set<int> noEchoQueries; // answered without echoing the command line
+    std::set<int> babbleQueries; // answered with endless garbage and no prompt, until the next input
+    std::string garbage;         // sent before every answer to a command line ("" none)
+    int garbageGapMs = 0;        // pause between the garbage and the answer
+    std::size_t pieceSize = 0;   // every output written in pieces of this many bytes (0: whole)
+    int pieceGapMs = 0;          // pause between two pieces
+    bool splitPrompt = false;    // a query's prompt written as ">" and, after pieceGapMs, " "
+    std::string replyAfterEcho;  // replaces the answer text of every query when not empty
 
     // Configuration read (the radio sends).
-    int readCanAtBlock = 0;             // sends CAN instead of this block and gives up
-    int readBadCrcBlock = 0;            // sends this block with a wrong CRC ...
-    int readBadCrcTimes = 1;            // ... this many times before sending it right
-    int readDuplicateBlock = 0;         // sends this block a second time after its ACK
-    int readStopAfterBlocks = 0;        // after this many acknowledged blocks, sends nothing more
-    int readEotAfterBlocks = 0;         // after this many acknowledged blocks, sends EOT (short image)
+    int readCanAtBlock = 0;      // sends CAN instead of this block and gives up
+    int readBadCrcBlock = 0;     // sends this block with a wrong CRC ...
+    int readBadCrcTimes = 1;     // ... this many times before sending it right
+    int readDuplicateBlock = 0;  // sends this block a second time after its ACK
+    int readStopAfterBlocks = 0; // after this many acknowledged blocks, sends nothing more
+    int readEotAfterBlocks = 0;  // after this many acknowledged blocks, sends EOT (short image)
 
     // Configuration write and firmware upgrade (the radio receives).
-    int recvNakAtBlock = 0;             // answers NAK the first time this block arrives
-    int recvCanAtBlock = 0;             // answers CAN to this block and gives up
-    int recvZeroAtBlock = 0;            // answers a zero byte to this block and gives up
-    int recvStopAfterBlocks = 0;        // keeps this many blocks, then answers nothing more
-    int recvEotNakTimes = 0;            // answers NAK to this many EOTs before it takes one
-    int recvEotReply = 0x06;            // answer to the EOT it takes: ACK (the transfer completes),
-                                        // -1 nothing (completes too), another byte (it gives up)
+    int recvNakAtBlock = 0;      // answers NAK the first time this block arrives
+    int recvCanAtBlock = 0;      // answers CAN to this block and gives up
+    int recvZeroAtBlock = 0;     // answers a zero byte to this block and gives up
+    int recvStopAfterBlocks = 0; // keeps this many blocks, then answers nothing more
+    int recvEotNakTimes = 0;     // answers NAK to this many EOTs before it takes one
+    int recvEotReply = 0x06;     // answer to the EOT it takes: ACK (the transfer completes),
+                                 // -1 nothing (completes too), another byte (it gives up)
 };
 
 // What the radio saw and did. All counts start at 0 with Start() and with ResetCounters().

@@ -43,7 +43,8 @@ public:
         const auto deadline = Clock::now() + timeout;
         while (!done(got) && Clock::now() < deadline) {
             std::uint8_t buf[256];
-            const std::size_t n = port.Read(std::span(buf, std::min(sizeof buf, want ? want - got.size() : sizeof buf)));
+            const std::size_t n =
+                port.Read(std::span(buf, std::min(sizeof buf, want ? want - got.size() : sizeof buf)));
             got.insert(got.end(), buf, buf + n);
             if (n == 0)
                 std::this_thread::sleep_for(1ms);
@@ -59,8 +60,9 @@ public:
     }
     // Text up to and with the prompt "> ".
     std::string ReadReply(std::chrono::milliseconds timeout = 2s) {
-        return S(Collect([](const Bytes& b) { return b.size() >= 2 && b[b.size() - 2] == '>' && b.back() == ' '; },
-                         timeout));
+        return S(
+            Collect([](const Bytes& b) { return b.size() >= 2 && b[b.size() - 2] == '>' && b.back() == ' '; },
+                    timeout));
     }
     std::string ReadUntil(std::string_view text, std::chrono::milliseconds timeout = 2s) {
         return S(Collect([text](const Bytes& b) { return S(b).find(text) != std::string::npos; }, timeout));
@@ -277,7 +279,8 @@ TEST_F(SimRadioTest, UpgradeThroughTheBootMenu) {
     Client client(3);
     ASSERT_TRUE(client.opened);
     client.Send("reset 1\r\n");
-    EXPECT_NE(client.ReadUntil("Press Any Key to continue").find("Press Any Key to continue"), std::string::npos);
+    EXPECT_NE(client.ReadUntil("Press Any Key to continue").find("Press Any Key to continue"),
+              std::string::npos);
     // The program reconnects here; the radio waits for its key.
     client.port.Close();
     ASSERT_TRUE(client.port.Open(3).ok());
@@ -314,10 +317,16 @@ TEST_F(SimRadioTest, ReadFaults) {
         return f;
     };
     const std::vector<Case> cases = {
-        {"bad CRC twice", faults([](auto& f) { f.readBadCrcBlock = 3, f.readBadCrcTimes = 2; }), End::Eot,
-         {ok, ok, St::BadCrc, St::BadCrc, ok, ok, ok, ok, ok, ok}, 8},
-        {"duplicate block", faults([](auto& f) { f.readDuplicateBlock = 5; }), End::Eot,
-         {ok, ok, ok, ok, ok, St::Duplicate, ok, ok, ok}, 8},
+        {"bad CRC twice",
+         faults([](auto& f) { f.readBadCrcBlock = 3, f.readBadCrcTimes = 2; }),
+         End::Eot,
+         {ok, ok, St::BadCrc, St::BadCrc, ok, ok, ok, ok, ok, ok},
+         8},
+        {"duplicate block",
+         faults([](auto& f) { f.readDuplicateBlock = 5; }),
+         End::Eot,
+         {ok, ok, ok, ok, ok, St::Duplicate, ok, ok, ok},
+         8},
         {"CAN instead of a block", faults([](auto& f) { f.readCanAtBlock = 4; }), End::Can, {ok, ok, ok}, 3},
         {"stops sending", faults([](auto& f) { f.readStopAfterBlocks = 2; }), End::Timeout, {ok, ok}, 2},
         {"EOT too early", faults([](auto& f) { f.readEotAfterBlocks = 3; }), End::Eot, {ok, ok, ok}, 3},
@@ -334,7 +343,8 @@ TEST_F(SimRadioTest, ReadFaults) {
         EXPECT_EQ(read.end, c.end);
         EXPECT_EQ(read.statuses, c.statuses);
         const Bytes expected = Padded(SmallImage().image);
-        EXPECT_EQ(read.data, Bytes(expected.begin(), expected.begin() + static_cast<long>(c.blocksKept * 128)));
+        EXPECT_EQ(read.data,
+                  Bytes(expected.begin(), expected.begin() + static_cast<long>(c.blocksKept * 128)));
         // Whatever happened, the radio is soon back in its shell.
         client.port.Close();
         Client again(3);

@@ -10,8 +10,9 @@
 //   fx.SetText("ADContact.name", 512, "Private 001");
 //   fx.data().sysUserSet.tot                                     // the same bytes through the structs
 //
-// Field names are "<record>.<field>"; the bytes nobody reads or writes are fields named kept*. Element fields (zone, scan and roam members, Rx group members,
-// encryption key bytes, key functions) take an element index after the record index.
+// Field names are "<record>.<field>"; the bytes nobody reads or writes are fields named kept*. Element fields
+// (zone, scan and roam members, Rx group members, encryption key bytes, key functions) take an element index
+// after the record index.
 #pragma once
 
 #include "image/ADData.h"
@@ -32,8 +33,8 @@ namespace testimage {
 
 struct RecordSpec {
     std::string_view name;
-    std::size_t base;    // image offset of record 0
-    std::size_t stride;  // bytes per record
+    std::size_t base;   // image offset of record 0
+    std::size_t stride; // bytes per record
     int count;
 };
 
