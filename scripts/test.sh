@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything with the tests under AddressSanitizer and UndefinedBehaviorSanitizer and runs the
-# whole suite through CTest on Qt's offscreen platform. Exits non-zero on any failure.
+# Checks the source's formatting, builds everything with the tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the whole suite through CTest on Qt's offscreen platform. Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-qv_install_deps "${QV_OPTIONAL_PACKAGES[@]}" || qv_install_deps
+qv_install_deps clang-format "${QV_OPTIONAL_PACKAGES[@]}" || qv_install_deps clang-format
+
+# Every source file must stand as the checked-in .clang-format lays it out.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h'
+else
+  find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+fi | xargs -0 clang-format --dry-run -Werror
 
 jobs=$(nproc 2>/dev/null || echo 4)
 build=build/test
