@@ -63,22 +63,28 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string BaseNameOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A name for the new file beside the target, unlikely to meet one already there.
-std::string TemporaryName(const std::string& dir, const std::string& base) {
+// A new name for the file beside the target, unlikely to meet one already there. It is short and
+// made up, not the target's name with something added: a name near the folder's limit of 255 bytes
+// leaves no room for more, and the new file must still lie in the target's folder for the rename to
+// replace the target in one step.
+std::string TemporaryName(const std::string& dir) {
     static std::atomic<unsigned> counter{0};
-    auto tick = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const auto tick = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // One round of splitmix64 spreads the process, the count and the time over every digit.
+    std::uint64_t v = tick ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                      (static_cast<std::uint64_t>(counter++) * 0x9E3779B97F4A7C15ULL);
+    v = (v ^ (v >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    v = (v ^ (v >> 27)) * 0x94D049BB133111EBULL;
+    v ^= v >> 31;
     std::string name = dir;
     if (name.back() != '/')
         name += '/';
-    name += '.';
-    name += base;
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-            std::to_string(tick % 1000000007ULL);
+    name += ".qv510-";
+    for (int i = 0; i < 8; ++i) {
+        name += kDigits[v % 62];
+        v /= 62;
+    }
     return name;
 }
 
@@ -115,7 +121,7 @@ SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = TemporaryName(dir, BaseNameOf(target));
+        temp = TemporaryName(dir);
         fd = ops.CreateNew(temp, mode);
         if (fd < 0 && errno != EEXIST)
             break;

@@ -1,10 +1,11 @@
 // Whole-image files: a configuration file is the image byte for byte, 104,957 bytes, nothing more.
 //
-// Saving never damages the file it replaces: the bytes go to a new file in the target's folder,
-// every write, the flush to disk and the close are checked, and only then is the new file renamed
-// over the target. Loading reads into a scratch buffer and replaces the image only when all of its
-// bytes arrived. Paths are native (UTF-8 on Linux) and never pass through the ANSI code page.
-// The callers add the messages; these functions only report what happened.
+// Saving never damages the file it replaces: the bytes go to a new file in the target's folder, under
+// a short name of its own (so a target name of the folder's full 255 bytes saves too), every write,
+// the flush to disk and the close are checked, and only then is the new file renamed over the
+// target. Loading reads into a scratch buffer and replaces the image only when all of its bytes
+// arrived. Paths are native (UTF-8 on Linux) and never pass through the ANSI code page. The callers
+// add the messages; these functions only report what happened.
 #pragma once
 
 #include "image/ADData.h"

@@ -222,6 +222,26 @@ TEST_F(FileTest, OpenFailuresLeaveImageAndPages) {
     EXPECT_EQ(m_fileRequests.back().filter, "bin file(*.bin)|*.bin|all file(*.*)|*.*||");
 }
 
+TEST_F(FileTest, ANameAtTheFileSystemsLimitSavesAndOpens) {
+    StartMainWindow();
+    // 85 Chinese characters: 255 bytes, the longest name a folder entry may have.
+    std::string name;
+    for (int i = 0; i < 85; ++i)
+        name += "配";
+    Answer(m_dir + name);
+    m_frame->OnCommand(res::ID_FILE_SAVE);
+    EXPECT_TRUE(m_boxes.empty());
+    const std::vector<unsigned char> saved = ImageBytes(theApp.ADData);
+    EXPECT_EQ(ReadFile(m_dir + name), saved);
+
+    m_frame->OnCommand(res::ID_FILE_NEW);
+    ASSERT_NE(ImageBytes(theApp.ADData), saved); // the save stamp differs at least
+    Answer(m_dir + name);
+    m_frame->OnCommand(res::ID_FILE_OPEN);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(ImageBytes(theApp.ADData), saved);
+}
+
 TEST_F(FileTest, FileNewReloadsTheDefaultImageAndKeepsThePageOnView) {
     StartMainWindow();
     m_view->ShowPage(9);
