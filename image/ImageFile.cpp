@@ -1,5 +1,7 @@
 #include "image/ImageFile.h"
 
+#include "platform/Files.h"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -7,8 +9,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -107,11 +109,16 @@ SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint
     const std::string target = ResolveTarget(path);
     const std::string dir = DirectoryOf(target);
 
+    // Only a regular file is replaced: the rename would put a file where a named pipe, a device or a
+    // folder stood, and whatever uses that would silently lose it.
+    struct stat st {};
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    if (replacing && !S_ISREG(st.st_mode))
+        return SaveImageResult::CannotCreate;
+
     // The new file gets the permissions and owner of the one it replaces, or the usual ones (umask
     // applies). A file the user may not write stays as it is, as a plain overwrite would fail there.
     mode_t mode = 0666;
-    struct stat st {};
-    const bool replacing = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (replacing) {
         if (::access(target.c_str(), W_OK) != 0)
             return SaveImageResult::CannotCreate;
@@ -169,29 +176,19 @@ SaveImageResult SaveImageFile(const std::string& path, const ADData& image, Imag
 }
 
 LoadImageResult LoadImageFile(const std::string& path, ADData& image) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    std::vector<std::uint8_t> scratch;
+    switch (plat::ReadRegularFile(path, scratch, kImageSize)) {
+    case plat::ReadFileResult::Ok:
+        break;
+    case plat::ReadFileResult::Missing:
+    case plat::ReadFileResult::CannotOpen:
         return LoadImageResult::CannotOpen;
-    // A folder opens on POSIX but is no file to read an image from.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return LoadImageResult::CannotOpen;
+    case plat::ReadFileResult::ReadFailed:
+        return LoadImageResult::Short; // a failing disk: not the whole image
     }
-    auto scratch = std::make_unique<std::uint8_t[]>(kImageSize);
-    std::size_t got = 0;
-    while (got < kImageSize) {
-        ssize_t n = ::read(fd, scratch.get() + got, kImageSize - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break; // end of file, or a read error (a folder, a failing disk): not the whole image
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got < kImageSize)
+    if (scratch.size() < kImageSize)
         return LoadImageResult::Short;
-    std::memcpy(&image, scratch.get(), kImageSize);
+    std::memcpy(&image, scratch.data(), kImageSize);
     return LoadImageResult::Ok;
 }
 

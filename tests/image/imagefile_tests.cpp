@@ -1,5 +1,7 @@
 #include "image/ImageFile.h"
 
+#include "tests/platform/pipe_watchdog.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,6 +307,29 @@ TEST_F(ImageFileTest, LoadReplacesTheImageOnlyWhenAllOfItArrived) {
         else
             EXPECT_EQ(BytesOf(*image), original); // not even the front of the image changed
     }
+}
+
+TEST_F(ImageFileTest, OnlyARegularFileIsLoaded) {
+    const std::string pipe = (dir / "pipe.bin").string();
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    auto original = RandomBytes(kImageSize, 17);
+    testfiles::PipeWatchdog watchdog({pipe});
+    // A pipe would wait for a writer, /dev/zero would give an image of zeros, /dev/null none.
+    for (const std::string& path : {pipe, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        auto image = ImageFrom(original);
+        EXPECT_EQ(LoadImageFile(path, *image), LoadImageResult::CannotOpen);
+        EXPECT_EQ(BytesOf(*image), original);
+    }
+    EXPECT_FALSE(watchdog.Fired()) << "the pipe was opened and waited on";
+}
+
+TEST_F(ImageFileTest, ASaveDoesNotReplaceAPipe) {
+    const std::string pipe = (dir / "pipe.bin").string();
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    EXPECT_EQ(SaveImageFile(pipe, *ImageFrom(RandomBytes(kImageSize, 18))), SaveImageResult::CannotCreate);
+    EXPECT_TRUE(testfiles::IsPipe(pipe));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"pipe.bin"});
 }
 
 TEST_F(ImageFileTest, PathsAreNativeUtf8) {
