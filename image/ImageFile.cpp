@@ -1,5 +1,7 @@
 #include "image/ImageFile.h"
 
+#include "platform/Files.h"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -7,8 +9,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,22 +65,28 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string BaseNameOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A name for the new file beside the target, unlikely to meet one already there.
-std::string TemporaryName(const std::string& dir, const std::string& base) {
+// A new name for the file beside the target, unlikely to meet one already there. It is short and
+// made up, not the target's name with something added: a name near the folder's limit of 255 bytes
+// leaves no room for more, and the new file must still lie in the target's folder for the rename to
+// replace the target in one step.
+std::string TemporaryName(const std::string& dir) {
     static std::atomic<unsigned> counter{0};
-    auto tick = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const auto tick = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // One round of splitmix64 spreads the process, the count and the time over every digit.
+    std::uint64_t v = tick ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                      (static_cast<std::uint64_t>(counter++) * 0x9E3779B97F4A7C15ULL);
+    v = (v ^ (v >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    v = (v ^ (v >> 27)) * 0x94D049BB133111EBULL;
+    v ^= v >> 31;
     std::string name = dir;
     if (name.back() != '/')
         name += '/';
-    name += '.';
-    name += base;
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-            std::to_string(tick % 1000000007ULL);
+    name += ".qv510-";
+    for (int i = 0; i < 8; ++i) {
+        name += kDigits[v % 62];
+        v /= 62;
+    }
     return name;
 }
 
@@ -101,11 +109,16 @@ SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint
     const std::string target = ResolveTarget(path);
     const std::string dir = DirectoryOf(target);
 
+    // Only a regular file is replaced: the rename would put a file where a named pipe, a device or a
+    // folder stood, and whatever uses that would silently lose it.
+    struct stat st {};
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    if (replacing && !S_ISREG(st.st_mode))
+        return SaveImageResult::CannotCreate;
+
     // The new file gets the permissions and owner of the one it replaces, or the usual ones (umask
     // applies). A file the user may not write stays as it is, as a plain overwrite would fail there.
     mode_t mode = 0666;
-    struct stat st {};
-    const bool replacing = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (replacing) {
         if (::access(target.c_str(), W_OK) != 0)
             return SaveImageResult::CannotCreate;
@@ -115,7 +128,7 @@ SaveImageResult SaveFileWhole(const std::string& path, std::span<const std::uint
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = TemporaryName(dir, BaseNameOf(target));
+        temp = TemporaryName(dir);
         fd = ops.CreateNew(temp, mode);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -163,29 +176,19 @@ SaveImageResult SaveImageFile(const std::string& path, const ADData& image, Imag
 }
 
 LoadImageResult LoadImageFile(const std::string& path, ADData& image) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    std::vector<std::uint8_t> scratch;
+    switch (plat::ReadRegularFile(path, scratch, kImageSize)) {
+    case plat::ReadFileResult::Ok:
+        break;
+    case plat::ReadFileResult::Missing:
+    case plat::ReadFileResult::CannotOpen:
         return LoadImageResult::CannotOpen;
-    // A folder opens on POSIX but is no file to read an image from.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return LoadImageResult::CannotOpen;
+    case plat::ReadFileResult::ReadFailed:
+        return LoadImageResult::Short; // a failing disk: not the whole image
     }
-    auto scratch = std::make_unique<std::uint8_t[]>(kImageSize);
-    std::size_t got = 0;
-    while (got < kImageSize) {
-        ssize_t n = ::read(fd, scratch.get() + got, kImageSize - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break; // end of file, or a read error (a folder, a failing disk): not the whole image
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got < kImageSize)
+    if (scratch.size() < kImageSize)
         return LoadImageResult::Short;
-    std::memcpy(&image, scratch.get(), kImageSize);
+    std::memcpy(&image, scratch.data(), kImageSize);
     return LoadImageResult::Ok;
 }
 

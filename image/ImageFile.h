@@ -1,10 +1,12 @@
 // Whole-image files: a configuration file is the image byte for byte, 104,957 bytes, nothing more.
 //
-// Saving never damages the file it replaces: the bytes go to a new file in the target's folder,
-// every write, the flush to disk and the close are checked, and only then is the new file renamed
-// over the target. Loading reads into a scratch buffer and replaces the image only when all of its
-// bytes arrived. Paths are native (UTF-8 on Linux) and never pass through the ANSI code page.
-// The callers add the messages; these functions only report what happened.
+// Saving never damages the file it replaces: the bytes go to a new file in the target's folder, under
+// a short name of its own (so a target name of the folder's full 255 bytes saves too), every write,
+// the flush to disk and the close are checked, and only then is the new file renamed over the
+// target. Loading reads into a scratch buffer and replaces the image only when all of its bytes
+// arrived. Only regular files are read or replaced, and nothing waits on a named pipe. Paths are
+// native (UTF-8 on Linux) and never pass through the ANSI code page. The callers add the messages;
+// these functions only report what happened.
 #pragma once
 
 #include "image/ADData.h"
@@ -18,13 +20,15 @@
 enum class SaveImageResult {
     Ok,
     CannotCreate,    // no file could be made at the path (folder missing or not writable, path a
-                     // folder, an existing file the user may not write); nothing changed on disk
+                     // folder, pipe or device, an existing file the user may not write); nothing
+                     // changed on disk
     NotWrittenWhole, // a write, the flush or the close failed; the old file is untouched
 };
 
 enum class LoadImageResult {
     Ok,
-    CannotOpen, // the file is missing, unreadable or a folder; the image is untouched
+    CannotOpen, // the file is missing, unreadable or no regular file (a folder, a named pipe, a
+                // device); the image is untouched
     Short,      // fewer than 104,957 bytes could be read; the image is untouched
 };
 

@@ -7,6 +7,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 
@@ -44,7 +45,8 @@ void CDlgMainLink::StartUpgradeApp(const std::string& path) {
     const std::string status = Text("Upgrade the host machine app ......!", "升级主机APP 中 ......!");
     SetStatusText(status);
     SetLinkStatusLine(status);
-    if (!LoadWholeFile(path, m_sendData)) {
+    // The user's choice may be a named pipe or a device: only a regular file is read, without waiting.
+    if (plat::ReadRegularFile(path, m_sendData) != plat::ReadFileResult::Ok) {
         FailTransfer("Upgrade software bin file not found!");
         return;
     }

@@ -258,7 +258,8 @@ public:
     bool Create(int cx, int cy, UINT flags, int initial, int grow);
     // Adds a picture; pixels of the mask colour become transparent. Returns its index.
     int Add(const QPixmap& picture, COLORREF mask);
-    // Loads a bitmap file (native UTF-8 path) and adds it; -1 and nothing added when it cannot be read.
+    // Loads a bitmap file (native UTF-8 path) and adds it; -1 and nothing added when it cannot be read
+    // or is no regular file (a named pipe there is not waited on).
     int AddBitmapFile(const std::string& path, COLORREF mask);
     int GetImageCount() const { return static_cast<int>(m_images.size()); }
     QPixmap GetImage(int index) const; // null pixmap out of range

@@ -1,5 +1,6 @@
 // Image lists of pictures with a mask colour: CImageList.
 
+#include "platform/Files.h"
 #include "platform/LayerPrivate.h"
 #include "platform/QtText.h"
 
@@ -29,8 +30,13 @@ int CImageList::Add(const QPixmap& picture, COLORREF mask) {
 }
 
 int CImageList::AddBitmapFile(const std::string& path, COLORREF mask) {
+    // The pictures lie beside the program and are read at start: a named pipe among them must not
+    // hold the start up, so the bytes come through the regular-file reader and Qt decodes them.
+    std::vector<std::uint8_t> bytes;
+    if (ReadRegularFile(path, bytes) != ReadFileResult::Ok)
+        return -1;
     QImage image;
-    if (!image.load(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))))
+    if (!image.loadFromData(bytes.data(), static_cast<qsizetype>(bytes.size())))
         return -1;
     return Add(QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32)), mask);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -103,26 +105,22 @@ std::string_view Unquote(std::string_view v) {
 
 enum class ReadResult { Ok, Missing, Failed };
 
+// Only a regular file is read: a named pipe at the path would hold the program up, a device would
+// never end. Anything else there counts as a file that cannot be read, which a write never replaces.
 ReadResult ReadWholeFile(const std::string& path, std::string& out) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    char buf[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        if (n == 0)
-            break;
-        out.append(buf, static_cast<size_t>(n));
+    std::vector<std::uint8_t> bytes;
+    switch (ReadRegularFile(path, bytes)) {
+    case ReadFileResult::Ok:
+        out.assign(bytes.begin(), bytes.end());
+        return ReadResult::Ok;
+    case ReadFileResult::Missing:
+        return ReadResult::Missing;
+    case ReadFileResult::CannotOpen:
+    case ReadFileResult::ReadFailed:
+        break;
     }
-    ::close(fd);
-    return ReadResult::Ok;
+    return ReadResult::Failed;
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -178,7 +176,7 @@ bool ReplaceFile(const std::string& path, std::string_view data, bool existed) {
         return false;
     }
 
-    fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd = OpenRegularFile(target, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0)
         return false;
     bool ok = WriteAll(fd, data);

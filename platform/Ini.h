@@ -5,7 +5,9 @@
 // exactly as they were, new lines end in CRLF, and values are raw ANSI (GBK) bytes, never re-encoded.
 // A read value is trimmed of blanks and tabs, loses one pair of matching surrounding quotes (" or ')
 // and is cut to 259 bytes, as if read into a 260-byte buffer; the cut never splits a double-byte
-// character. A missing file, section or key gives the default.
+// character. A missing file, section or key gives the default. Only a regular file is read or
+// written: anything else at the path (a named pipe, a device, a folder) reads as no file, without
+// waiting on it, and a write there fails and leaves it as it is.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "platform/Registry.h"
 #include "platform/Version.h"
 #include "res/Menus.h"
+#include "tests/platform/pipe_watchdog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -222,6 +223,47 @@ TEST_F(FileTest, OpenFailuresLeaveImageAndPages) {
     EXPECT_EQ(m_fileRequests.back().filter, "bin file(*.bin)|*.bin|all file(*.*)|*.*||");
 }
 
+TEST_F(FileTest, OpenRefusesWhatIsNotARegularFile) {
+    StartMainWindow();
+    m_view->m_pDlg01->SetFreqRange(1);
+    const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
+    const std::string pipe = m_dir + "pipe.bin";
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    testfiles::PipeWatchdog watchdog({pipe});
+    for (const std::string& path :
+         {pipe, m_dir + "pic", std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        m_boxes.clear();
+        Answer(path);
+        m_frame->OnCommand(res::ID_FILE_OPEN);
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text, A("读取文件失败!"));
+        EXPECT_EQ(ImageBytes(theApp.ADData), image);
+        EXPECT_EQ(m_view->m_pDlg01->GetFreqRangeSel(), 1);
+    }
+    EXPECT_FALSE(watchdog.Fired()) << "File Open waited on a named pipe";
+}
+
+TEST_F(FileTest, ANameAtTheFileSystemsLimitSavesAndOpens) {
+    StartMainWindow();
+    // 85 Chinese characters: 255 bytes, the longest name a folder entry may have.
+    std::string name;
+    for (int i = 0; i < 85; ++i)
+        name += "配";
+    Answer(m_dir + name);
+    m_frame->OnCommand(res::ID_FILE_SAVE);
+    EXPECT_TRUE(m_boxes.empty());
+    const std::vector<unsigned char> saved = ImageBytes(theApp.ADData);
+    EXPECT_EQ(ReadFile(m_dir + name), saved);
+
+    m_frame->OnCommand(res::ID_FILE_NEW);
+    ASSERT_NE(ImageBytes(theApp.ADData), saved); // the save stamp differs at least
+    Answer(m_dir + name);
+    m_frame->OnCommand(res::ID_FILE_OPEN);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(ImageBytes(theApp.ADData), saved);
+}
+
 TEST_F(FileTest, FileNewReloadsTheDefaultImageAndKeepsThePageOnView) {
     StartMainWindow();
     m_view->ShowPage(9);
@@ -244,6 +286,20 @@ TEST_F(FileTest, MissingDefaultImageLeavesTheImageZero) {
     EXPECT_EQ(ImageBytes(theApp.ADData), ImageBytes(ADData{}));
     // The window is there all the same.
     EXPECT_FALSE(m_frame->isHidden());
+}
+
+TEST_F(FileTest, ADefaultImageThatIsAPipeDoesNotHoldUpTheStart) {
+    const std::string pipe = m_dir + "DefaultChinese.bin";
+    std::remove(pipe.c_str());
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    testfiles::PipeWatchdog watchdog({pipe});
+    StartMainWindow();
+    EXPECT_FALSE(watchdog.Fired()) << "the start waited on the default image";
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, A("读取文件失败!"));
+    EXPECT_EQ(ImageBytes(theApp.ADData), ImageBytes(ADData{}));
+    EXPECT_FALSE(m_frame->isHidden());
+    EXPECT_TRUE(testfiles::IsPipe(pipe));
 }
 
 TEST_F(FileTest, ExitWritesTheFrequencyRangeAndAsksNothing) {

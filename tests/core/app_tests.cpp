@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 
 #include "platform/CodePage.h"
+#include "tests/platform/pipe_watchdog.h"
 
 namespace {
 
@@ -90,6 +91,19 @@ TEST_F(StartUp, AReadOnlyFolderIsNotReportedAndTheDefaultsApply) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(testfiles::Exists(ro.path() + "/VivozeZiror.ini"));
+    EXPECT_EQ(app->m_strLanguageType, "0");
+    EXPECT_EQ(app->m_strTitleName, kTitleGbk);
+    EXPECT_FALSE(app->m_bWriteLog);
+    EXPECT_EQ(app->m_nFreqRangeType, 2);
+}
+
+TEST_F(StartUp, ASettingsFileThatIsAPipeStartsWithTheDefaultsAndStaysAPipe) {
+    ASSERT_TRUE(testfiles::MakePipe(Ini()));
+    testfiles::PipeWatchdog watchdog({Ini()});
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(watchdog.Fired()) << "the start waited on the settings file";
+    EXPECT_TRUE(testfiles::IsPipe(Ini()));
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(app->m_strLanguageType, "0");
     EXPECT_EQ(app->m_strTitleName, kTitleGbk);
     EXPECT_FALSE(app->m_bWriteLog);

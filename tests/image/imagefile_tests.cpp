@@ -1,5 +1,7 @@
 #include "image/ImageFile.h"
 
+#include "tests/platform/pipe_watchdog.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +50,17 @@ std::unique_ptr<ADData> ImageFrom(const std::vector<std::uint8_t>& bytes) {
     std::memcpy(d.get(), bytes.data(), kImageSize);
     return d;
 }
+
+// A name of `n` times the UTF-8 text `unit`, then `suffix`.
+std::string Repeat(const std::string& unit, std::size_t n, const std::string& suffix = "") {
+    std::string name;
+    for (std::size_t i = 0; i < n; ++i)
+        name += unit;
+    return name + suffix;
+}
+
+// 255 bytes, the longest name a folder entry may have: 85 Chinese characters of three bytes each.
+const std::string kLongestName = Repeat("配", 85);
 
 class ImageFileTest : public ::testing::Test {
 protected:
@@ -204,7 +217,6 @@ public:
 };
 
 TEST_F(ImageFileTest, AFailedSaveLeavesThePreviousFileIntact) {
-    fs::path file = dir / "config.bin";
     auto previous = RandomBytes(kImageSize, 11);
     auto image = ImageFrom(RandomBytes(kImageSize, 12));
     struct Case {
@@ -218,14 +230,39 @@ TEST_F(ImageFileTest, AFailedSaveLeavesThePreviousFileIntact) {
         {"the close fails", FailingOps::Step::Close, SaveImageResult::NotWrittenWhole},
         {"the rename fails", FailingOps::Step::Rename, SaveImageResult::CannotCreate},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteAll(file, previous);
-        FailingOps ops;
-        ops.fail = c.step;
-        EXPECT_EQ(SaveImageFile(file.string(), *image, ops), c.result);
-        EXPECT_EQ(ReadAll(file), previous);
-        EXPECT_EQ(Entries(), std::vector<std::string>{"config.bin"}); // no temporary file left
+    for (const std::string& name : {std::string("config.bin"), kLongestName}) {
+        fs::path file = dir / name;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", a name of " + std::to_string(name.size()) + " bytes");
+            WriteAll(file, previous);
+            FailingOps ops;
+            ops.fail = c.step;
+            EXPECT_EQ(SaveImageFile(file.string(), *image, ops), c.result);
+            EXPECT_EQ(ReadAll(file), previous);
+            EXPECT_EQ(Entries(), std::vector<std::string>{name}); // no temporary file left
+        }
+        fs::remove(file);
+    }
+}
+
+TEST_F(ImageFileTest, ANameAtTheFileSystemsLimitSavesAndReadsBack) {
+    const std::string names[] = {
+        kLongestName, Repeat("配", 80, ".bin"), // 244 bytes
+        Repeat("a", 251, ".bin"),               // 255 bytes
+        Repeat("配", 83, "ab.bin"),             // 255 bytes
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const fs::path file = dir / name;
+        for (unsigned seed : {21u, 22u}) { // a new file, then that file replaced
+            auto bytes = RandomBytes(kImageSize, seed);
+            ASSERT_EQ(SaveImageFile(file.string(), *ImageFrom(bytes)), SaveImageResult::Ok);
+            auto loaded = std::make_unique<ADData>();
+            ASSERT_EQ(LoadImageFile(file.string(), *loaded), LoadImageResult::Ok);
+            EXPECT_EQ(BytesOf(*loaded), bytes);
+            EXPECT_EQ(Entries(), std::vector<std::string>{name});
+        }
+        fs::remove(file);
     }
 }
 
@@ -270,6 +307,29 @@ TEST_F(ImageFileTest, LoadReplacesTheImageOnlyWhenAllOfItArrived) {
         else
             EXPECT_EQ(BytesOf(*image), original); // not even the front of the image changed
     }
+}
+
+TEST_F(ImageFileTest, OnlyARegularFileIsLoaded) {
+    const std::string pipe = (dir / "pipe.bin").string();
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    auto original = RandomBytes(kImageSize, 17);
+    testfiles::PipeWatchdog watchdog({pipe});
+    // A pipe would wait for a writer, /dev/zero would give an image of zeros, /dev/null none.
+    for (const std::string& path : {pipe, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        auto image = ImageFrom(original);
+        EXPECT_EQ(LoadImageFile(path, *image), LoadImageResult::CannotOpen);
+        EXPECT_EQ(BytesOf(*image), original);
+    }
+    EXPECT_FALSE(watchdog.Fired()) << "the pipe was opened and waited on";
+}
+
+TEST_F(ImageFileTest, ASaveDoesNotReplaceAPipe) {
+    const std::string pipe = (dir / "pipe.bin").string();
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    EXPECT_EQ(SaveImageFile(pipe, *ImageFrom(RandomBytes(kImageSize, 18))), SaveImageResult::CannotCreate);
+    EXPECT_TRUE(testfiles::IsPipe(pipe));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"pipe.bin"});
 }
 
 TEST_F(ImageFileTest, PathsAreNativeUtf8) {

@@ -6,6 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "radio_bench.h"
+#include "tests/platform/pipe_watchdog.h"
 #include "tests/radio/SimRadio.h"
 
 #include <gtest/gtest.h>
@@ -636,6 +637,23 @@ TEST_F(LinkUpgrade, AnEmptyFirmwareIsRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(messages.texts, Messages{"The host machine bin file reading fail!"});
     EXPECT_EQ(Counters().bytesIn, 0u);
     ExpectIdle();
+}
+
+TEST_F(LinkUpgrade, AFirmwareThatIsNoRegularFileIsRefusedBeforeAnythingIsSent) {
+    const std::string pipe = (work.path() / "pipe.bin").string();
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    testfiles::PipeWatchdog watchdog({pipe});
+    for (const std::string& path : {pipe, work.path().string(), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        messages.texts.clear();
+        Choose(path);
+        form.OnUpgradeApp();
+        ASSERT_TRUE(form.PumpUntilIdle(10s));
+        EXPECT_EQ(messages.texts, Messages{"Upgrade software bin file not found!"});
+        EXPECT_EQ(Counters().bytesIn, 0u);
+        ExpectIdle();
+    }
+    EXPECT_FALSE(watchdog.Fired()) << "the upgrade waited on a named pipe";
 }
 
 TEST_F(LinkUpgrade, RefusalAfterABlockEndsTheUpgrade) {

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "tests/platform/base_files.h"
+#include "tests/platform/pipe_watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,23 @@ TEST_F(Ini, WriteInAReadOnlyFolderFailsSilentlyAndChangesNothing) {
     EXPECT_EQ(plat::GetPrivateProfileString("ProductInfo", "ServerIP", "d", inRo), "d");
     // A missing folder is no different.
     EXPECT_FALSE(plat::WritePrivateProfileString("S", "K", "v", dir.file("no/such/folder.ini")));
+}
+
+TEST_F(Ini, ASettingsFileThatIsNoFileReadsAsMissingAndIsNeverReplaced) {
+    const std::string pipe = dir.file("pipe.ini");
+    const std::string folder = dir.file("folder.ini");
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    testfiles::PipeWatchdog watchdog({pipe});
+    for (const std::string& p : {pipe, folder}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(plat::GetPrivateProfileString("ProductInfo", "LanguageType", "dflt", p), "dflt");
+        EXPECT_FALSE(plat::WritePrivateProfileString("ProductInfo", "LanguageType", "1", p));
+    }
+    EXPECT_FALSE(watchdog.Fired()) << "the settings file's pipe was opened and waited on";
+    EXPECT_TRUE(testfiles::IsPipe(pipe));
+    struct stat st {};
+    EXPECT_TRUE(::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
 TEST_F(Ini, PathFileExists) {

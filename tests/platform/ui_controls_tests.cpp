@@ -1,6 +1,8 @@
 // Rich edit positions and formats, spin steps, tree notifications, progress and image lists.
 #include "ui_fixture.h"
 
+#include "tests/platform/pipe_watchdog.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QHelpEvent>
@@ -174,6 +176,22 @@ TEST(ImageLists, AMissingPictureShiftsTheLaterOnes) {
     EXPECT_EQ(list.GetImage(2).toImage().pixelColor(5, 5), QColor(200, 0, 0));
     EXPECT_EQ(list.GetImage(0).toImage().convertToFormat(QImage::Format_ARGB32).pixelColor(0, 0).alpha(), 0);
     EXPECT_TRUE(list.GetImage(3).isNull());
+}
+
+TEST(ImageLists, APictureThatIsNoRegularFileCountsAsMissing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string pipe = dir.filePath(QStringLiteral("00root.bmp")).toStdString();
+    ASSERT_TRUE(testfiles::MakePipe(pipe));
+    CImageList list;
+    ASSERT_TRUE(list.Create(24, 24, ILC_COLOR32 | ILC_MASK, 13, 1));
+    testfiles::PipeWatchdog watchdog({pipe});
+    for (const std::string& path : {pipe, dir.path().toStdString(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(list.AddBitmapFile(path, RGB(0, 255, 255)), -1);
+    }
+    EXPECT_FALSE(watchdog.Fired()) << "a picture that is a named pipe was waited on";
+    EXPECT_EQ(list.GetImageCount(), 0);
 }
 
 TEST_F(ControlsTest, ProgressClampsAndStepsAround) {
