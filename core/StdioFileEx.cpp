@@ -1,12 +1,14 @@
 #include "core/StdioFileEx.h"
 
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -33,7 +35,7 @@ bool CStdioFileEx::Open(const std::string& path, unsigned flags, int* error) {
     else if ((flags & typeText) && !(flags & (modeCreate | modeWrite)))
         m_bUnicode = IsFileUnicode(path);
 
-    int oflags = O_CLOEXEC;
+    int oflags = 0;
     const char* mode = "rb";
     switch (flags & 0x3) {
     case modeWrite:
@@ -54,17 +56,11 @@ bool CStdioFileEx::Open(const std::string& path, unsigned flags, int* error) {
             oflags |= O_TRUNC;
     }
 
-    int fd = ::open(path.c_str(), oflags, 0666);
+    // Only a regular file: a named pipe in the log's place would hold the program up for ever.
+    int fd = plat::OpenRegularFile(path, oflags, 0666);
     if (fd < 0) {
         if (error)
             *error = errno;
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        if (error)
-            *error = EISDIR;
         return false;
     }
     m_fp = ::fdopen(fd, mode);
@@ -78,13 +74,9 @@ bool CStdioFileEx::Open(const std::string& path, unsigned flags, int* error) {
 }
 
 bool CStdioFileEx::IsFileUnicode(const std::string& path) {
-    std::FILE* fp = std::fopen(path.c_str(), "rb");
-    if (!fp)
-        return false;
-    unsigned char bom[2] = {};
-    bool unicode = std::fread(bom, 1, 2, fp) == 2 && bom[0] == 0xFF && bom[1] == 0xFE;
-    std::fclose(fp);
-    return unicode;
+    std::vector<std::uint8_t> bom;
+    return plat::ReadRegularFile(path, bom, 2) == plat::ReadFileResult::Ok && bom.size() == 2 &&
+           bom[0] == 0xFF && bom[1] == 0xFE;
 }
 
 bool CStdioFileEx::WriteString(const char* text) {

@@ -4,6 +4,9 @@
 #include "platform/CodePage.h"
 
 #include <QDir>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -138,14 +141,26 @@ TEST_F(Log, WhenEveryOpenFailsTheMessageFollowsTheLanguage) {
 }
 
 TEST_F(Log, AWriteFailureStopsLoggingQuietly) {
-    // The log name leads to a device that accepts the open and refuses every byte written.
-    ASSERT_EQ(::symlink("/dev/full", FirstChoice().c_str()), 0);
-    ASSERT_TRUE(Start());
-    EXPECT_TRUE(app->m_bWriteLog);
-    EXPECT_FALSE(app->IsLogOpen());
+    // A full disk: the log file opens and every byte written to it is refused. The process's
+    // file-size limit stands in for it (a write past it fails with EFBIG once SIGXFSZ is ignored).
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit full = saved;
+    full.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool started = Start();
+    const bool openAfterStart = app->IsLogOpen();
     app->WriteLogLine(",abc");
     app->WriteLogText("size lines\r\n");
-    EXPECT_EQ(app->ExitInstance(), 0);
+    const int exitCode = app->ExitInstance();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(app->m_bWriteLog);
+    EXPECT_FALSE(openAfterStart);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(boxes.empty());
 }
 

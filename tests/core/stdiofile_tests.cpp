@@ -2,10 +2,16 @@
 
 #include "platform/CodePage.h"
 #include "tests/platform/base_files.h"
+#include "tests/platform/pipe_watchdog.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,13 +124,54 @@ TEST_F(StdioFileEx, ReadsLinesOfAnyLengthInBothModes) {
     }
 }
 
-TEST_F(StdioFileEx, AFullDeviceFailsAtTheFlush) {
+// A disk that takes no more: the process's file-size limit stands in for it (a write past it fails
+// with EFBIG once SIGXFSZ is ignored), since only regular files are opened.
+TEST_F(StdioFileEx, AFullDiskFailsAtTheFlush) {
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved;
+    tight.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+
     CStdioFileEx f;
-    ASSERT_TRUE(f.Open("/dev/full", kLogFlags));
-    EXPECT_TRUE(f.SeekToEnd());
-    EXPECT_TRUE(f.WriteString("buffered")); // the stream holds it for now
-    EXPECT_FALSE(f.Flush());
-    EXPECT_FALSE(f.Close());
+    const bool opened = f.Open(path, kLogFlags);
+    const bool sought = opened && f.SeekToEnd();
+    const bool written = opened && f.WriteString("buffered"); // the stream holds it for now
+    const bool flushed = opened && f.Flush();
+    const bool closed = opened && f.Close();
+
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(sought);
+    EXPECT_TRUE(written);
+    EXPECT_FALSE(flushed);
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(StdioFileEx, OnlyARegularFileIsOpenedAndAPipeIsNotWaitedOn) {
+    // A log in a pipe's place: a plain open for writing would wait for a reader. The test holds one,
+    // so such an open would return at once, and succeed, instead of hanging the test.
+    const std::string logPipe = dir.file("log-pipe");
+    ASSERT_TRUE(testfiles::MakePipe(logPipe));
+    const int reader = ::open(logPipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    CStdioFileEx f;
+    int error = 0;
+    EXPECT_FALSE(f.Open(logPipe, kLogFlags, &error));
+    EXPECT_EQ(error, ENODEV);
+    EXPECT_FALSE(f.Open("/dev/null", kLogFlags, &error));
+    EXPECT_FALSE(f.IsOpen());
+    ::close(reader);
+    EXPECT_TRUE(testfiles::IsPipe(logPipe));
+
+    // Looking for the byte-order mark reads: a pipe is not even opened.
+    const std::string markPipe = dir.file("mark-pipe");
+    ASSERT_TRUE(testfiles::MakePipe(markPipe));
+    testfiles::PipeWatchdog watchdog({markPipe});
+    EXPECT_FALSE(CStdioFileEx::IsFileUnicode(markPipe));
+    EXPECT_FALSE(watchdog.Fired());
 }
 
 } // namespace
