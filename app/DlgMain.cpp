@@ -177,6 +177,9 @@ void CDlgMain::OnInitialUpdate() {
     m_nCurPage = 1;
     m_editDealerPassword.SetWindowText(kDefaultDealerPassword);
     ReadConfigFile(DefaultImagePath());
+    // Without a default image at start, the configuration not changed yet is the one the image holds.
+    if (!m_savedImage)
+        MarkUnmodified({});
 }
 
 std::string CDlgMain::DefaultImagePath() const {
@@ -440,7 +443,12 @@ void CDlgMain::SetLinkStatusLine(const std::string& text) {
 }
 
 bool CDlgMain::LinkWriteConfigFile(const std::string& path) {
-    return WriteConfigFileChecked(path);
+    if (!WriteConfigFileChecked(path))
+        return false;
+    // What the radio holds once a write completes (OnConfigWrittenToRadio); a read commits its sizing
+    // file the same way and then loads what it read.
+    m_radioImage = std::make_unique<ADData>(theApp.ADData);
+    return true;
 }
 
 bool CDlgMain::LinkReadConfigFile(const std::string& path) {
@@ -607,22 +615,21 @@ std::string AskConfigFilePath(CWnd* owner, bool open) {
 
 } // namespace
 
-void CDlgMain::SaveConfigFileDialog() {
+bool CDlgMain::SaveConfigFileDialog() {
     const std::string path = AskConfigFilePath(this, false);
-    if (!path.empty())
-        WriteConfigFile(path);
+    return !path.empty() && SaveConfigFile(path);
 }
 
 void CDlgMain::OpenConfigFileDialog() {
     const std::string path = AskConfigFilePath(this, true);
-    if (!path.empty())
-        ReadConfigFile(path);
+    if (!path.empty() && ReadConfigFileChecked(path))
+        m_strConfigFile = path; // the file a later Yes to the save question writes
 }
 
-void CDlgMain::SaveAllPages() {
+void CDlgMain::SaveAllPages(bool buildPages) {
     // Every page stores what it shows, built now if it was not (a page that cannot be built is skipped).
     for (const page_table::FileStep& step : page_table::FileSaveSteps()) {
-        if (CDialog* page = PageAt(step.treeIndex))
+        if (CDialog* page = buildPages ? PageAt(step.treeIndex) : BuiltPageAt(step.treeIndex))
             step.op(*this, *page);
     }
 }
@@ -638,15 +645,12 @@ void CDlgMain::RefreshAllPages() {
 }
 
 void CDlgMain::WriteConfigFile(std::string path) {
-    WriteConfigFileChecked(path);
+    SaveConfigFile(path);
 }
 
 bool CDlgMain::WriteConfigFileChecked(const std::string& path) {
     ADData& image = theApp.ADData;
-    InitADDBDescription(image);
-
-    // The digital channel head's tag is a constant of the file, whatever the digital page holds.
-    image.digitalHead.tag = kDigitalChannelTag;
+    StampForSave(image);
     SaveAllPages();
 
     switch (SaveImageFile(path, image)) {
@@ -690,5 +694,7 @@ bool CDlgMain::ReadConfigFileChecked(const std::string& path) {
     theApp.m_dBandHigh = band.highMHz;
 
     RefreshAllPages();
+    // A load from a file of the user's names it afterwards (OpenConfigFileDialog).
+    MarkUnmodified({});
     return true;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CMainFrame;
+struct ADData;
 namespace page_table {
 struct FileStep;
 }
@@ -86,8 +87,10 @@ public:
     void SetDealerPassword(const std::string& password) override;
 
     // ---- whole-image files ----------------------------------------------------------------------
-    void SaveConfigFileDialog();
+    // File Save: the Save As dialog, then the write; true when the image was written whole.
+    bool SaveConfigFileDialog();
     // Stamps the header, saves every page into the image (in the order below) and writes the image.
+    // Written whole, it is the configuration as last saved, and the file is where Yes saves to.
     void WriteConfigFile(std::string path);
     // The same, telling whether the file was written whole (the radio link goes on only then).
     bool WriteConfigFileChecked(const std::string& path);
@@ -139,8 +142,9 @@ protected:
 private:
     bool IsEnglish() const;
     void ShowFileFailure(int failure);
-    // The page operations of a whole-image write and read, in their lists' orders.
-    void SaveAllPages();
+    // The page operations of a whole-image write and read, in their lists' orders. The write builds the
+    // pages not built yet first unless `buildPages` is false (a page never built holds nothing typed).
+    void SaveAllPages(bool buildPages = true);
     void RefreshAllPages();
 
     // The row of a tree index in the page table; -1 for an index without a page.
@@ -163,4 +167,39 @@ private:
     std::vector<char> m_building;
     bool m_captioned = false; // the pages have been captioned once (InitMainPage)
     bool m_closing = false;   // the form is going: no page is built any more
+
+    // ---- edits not saved yet (app/DlgMainUnsaved.cpp) ------------------------------------------------
+public:
+    // True when the configuration as a save would write it differs from the one last loaded from a
+    // file (a default image included), saved to a file, read from the radio or written to it. The
+    // built pages' save operations of a whole-image save run for it (the page on view may hold typed
+    // text not stored yet), on the image and then undone, so the image is left as it was; no page is
+    // built for it. The bytes every save stamps anew (header, digital head tag, save time) do not
+    // count. Nothing is modified before the first initial update.
+    bool IsModified();
+    // Asked before the configuration is thrown away: when it is modified, the question (Yes, No,
+    // Cancel, in the interface language). Yes saves it first, to the file it came from or was last
+    // saved to, else through the Save As dialog. True when the caller may go on: nothing modified,
+    // saved, or No; false on Cancel and when the save failed or its dialog was cancelled.
+    bool SaveModified() override;
+    // The file the configuration came from or was last saved to; empty when there is none (a default
+    // image, a read from the radio).
+    const std::string& ConfigFilePath() const { return m_strConfigFile; }
+    // Stamps what a whole-image save writes whatever the pages hold: the header and the digital
+    // channel head's tag.
+    static void StampForSave(ADData& image);
+
+protected:
+    void OnConfigWrittenToRadio() override;
+
+private:
+    // The image as it stands becomes the configuration last loaded or saved; `file` is the user's
+    // file it came from or went to (empty: none).
+    void MarkUnmodified(const std::string& file);
+    // Writes the whole image to the user's file `path`; true when it was written whole.
+    bool SaveConfigFile(const std::string& path);
+
+    std::unique_ptr<ADData> m_savedImage; // the configuration last loaded, saved, read or written
+    std::unique_ptr<ADData> m_radioImage; // committed by a write to the radio until it completes
+    std::string m_strConfigFile;
 };

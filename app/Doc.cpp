@@ -19,9 +19,17 @@ void CQV5208VivozeZirorDoc::OnFileSave() {
 }
 
 void CQV5208VivozeZirorDoc::OnFileOpen() {
+    // As the framework does before opening another document: the question comes before the dialog.
+    if (!SaveModified())
+        return;
     m_bOpenRequested = 1;
     UpdateAllViews(nullptr, 0, nullptr);
     m_bOpenRequested = 0;
+}
+
+bool CQV5208VivozeZirorDoc::SaveModified() {
+    const std::vector<CDocView*> views = m_views;
+    return std::all_of(views.begin(), views.end(), [](CDocView* v) { return v->SaveModified(); });
 }
 
 void CQV5208VivozeZirorDoc::AddView(CDocView* view) {

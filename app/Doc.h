@@ -1,6 +1,7 @@
 // The single document. It holds no configuration data (the image belongs to the application object);
 // it only relays the File commands and the language toggle to its views through three request flags:
-// a command sets one flag, asks every view to update, and clears the flag again.
+// a command sets one flag, asks every view to update, and clears the flag again. Whether the
+// configuration holds edits not yet saved is the views' to tell (`SaveModified`).
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ public:
     virtual void OnUpdate(CDocView* sender, long hint, void* hintObject) = 0;
     // The framework's initial update, run after a new document (start-up and File New).
     virtual void OnInitialUpdate() = 0;
+    // Asked before the configuration the view shows is thrown away: true when that may happen (nothing
+    // unsaved, or the user saved it or chose to discard it), false when it must stay.
+    virtual bool SaveModified() { return true; }
 
     CQV5208VivozeZirorDoc* m_pDocument = nullptr;
 };
@@ -32,8 +36,11 @@ public:
 
     // Command 57603: a save request to the views.
     void OnFileSave();
-    // Command 57601: an open request to the views.
+    // Command 57601: an open request to the views, once they agree to give up what they show.
     void OnFileOpen();
+    // Asks every view whether what it shows may be thrown away (File Open, File New, the language
+    // switch, closing the window); false as soon as one says no, and the later views are not asked.
+    bool SaveModified();
 
     void AddView(CDocView* view);
     void RemoveView(CDocView* view);
@@ -43,8 +50,7 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string& title) { m_strTitle = title; }
 
-    // Request flags; at most one is set, and only while the views update. The document is never
-    // marked modified, so nothing ever asks to save it.
+    // Request flags; at most one is set, and only while the views update.
     unsigned char m_bLanguageChanged = 0;
     unsigned char m_bSaveRequested = 0;
     unsigned char m_bOpenRequested = 0;

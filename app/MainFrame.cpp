@@ -292,6 +292,9 @@ void CMainFrame::UpdateLanguageUi() {
 }
 
 void CMainFrame::OnLanguageSwitch() {
+    // The switch loads the default image of the other language: asked before anything changes.
+    if (!SaveModified())
+        return;
     if (m_nLanguageShown == 1) {
         m_nLanguageShown = 0;
         theApp.m_strLanguageType = "0";
@@ -360,7 +363,10 @@ void CMainFrame::OnCommand(unsigned id) {
 }
 
 void CMainFrame::OnFileNew() {
-    // The one document is reused: its new-document step, then the view's whole initial update.
+    // The one document is reused: its new-document step, then the view's whole initial update, which
+    // loads the default image.
+    if (!SaveModified())
+        return;
     if (m_pDocument && !m_pDocument->OnNewDocument())
         return;
     if (m_pView)
@@ -489,10 +495,21 @@ bool CMainFrame::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
+bool CMainFrame::SaveModified() {
+    if (m_pDocument)
+        return m_pDocument->SaveModified();
+    return !m_pView || m_pView->SaveModified();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* e) {
-    // Exit asks nothing: the document is never modified. The main form writes its settings while
-    // its pages still exist.
+    // Exit and the close button: edits not saved yet are asked about first, and the window stays on
+    // Cancel or when the save they asked for did not happen. Then the main form stops the radio link
+    // and writes its settings while its pages still exist.
     if (!m_destroyed && m_pView) {
+        if (!SaveModified()) {
+            e->ignore();
+            return;
+        }
         m_destroyed = true;
         if (m_idleTimer)
             m_idleTimer->stop();

@@ -47,7 +47,8 @@ public:
 
     // ---- language ----------------------------------------------------------------------------
     // Command 32771: flips between "0" and "1", writes "LanguageType" and "TitleName", switches the
-    // menu, and has the main form re-caption itself and reload the default image.
+    // menu, and has the main form re-caption itself and reload the default image. Edits not saved yet
+    // are asked about first; on Cancel nothing changes.
     void OnLanguageSwitch();
     void UpdateLanguageUi();
     void SetToolBarTexts();
@@ -107,6 +108,9 @@ private:
     void OnFilePrintSetup();
     void OnFileNew();
     bool IsChinese() const;
+    // Before the configuration is thrown away (File New, the language switch, closing): the
+    // document's question about edits not saved yet. True when the command may go on.
+    bool SaveModified();
     // The view's update handler of a command that has one (32775, 32776); false for any other.
     bool RunViewUpdateHandler(QAction* a);
 

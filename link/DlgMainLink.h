@@ -192,6 +192,9 @@ protected:
     // Loads the image from `path` and refreshes every page; false after the loader's own message,
     // with image and pages as they were.
     virtual bool LinkReadConfigFile(const std::string& path) = 0;
+    // A write has completed: the radio holds the image the write's LinkWriteConfigFile committed.
+    // Called once, before the success message. Nothing here.
+    virtual void OnConfigWrittenToRadio() {}
 
 private:
     struct QueryInfo;

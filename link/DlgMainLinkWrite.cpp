@@ -134,6 +134,7 @@ void CDlgMainLink::HandleADWriteEnd() {
 void CDlgMainLink::EndWriteWithSuccess() {
     StopTimer(kTimerWriteData);
     CloseComPort();
+    OnConfigWrittenToRadio();
     // With CPS encryption on, the password just written becomes the dealer password.
     if (m_pDlg01 && linksvc::CpsEncryptionOn())
         m_pDlg01->UpdateMainPassword();

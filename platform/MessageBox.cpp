@@ -56,6 +56,14 @@ int MessageBox(QWidget* owner, const std::string& text, const char* caption, uns
         // Without a Cancel button the framework's box cannot be escaped; Qt's Esc and close give No.
         return r == QMessageBox::Yes ? IDYES : IDNO;
     }
+    case MB_YESNOCANCEL: {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        // Esc and the close box cancel.
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int r = box.exec();
+        return r == QMessageBox::Yes ? IDYES : r == QMessageBox::No ? IDNO : IDCANCEL;
+    }
     case MB_OKCANCEL: {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);

@@ -59,6 +59,10 @@ const char* TreeInfoTip(bool chinese) {
     return chinese ? "双击切换模块" : "Double click to switch modules";
 }
 
+const char* SaveChangesQuestion(bool chinese) {
+    return chinese ? "配置已修改，是否保存？" : "The configuration has been changed. Do you want to save it?";
+}
+
 const char* TreePictureFile(int n) {
     if (n < 0 || n >= kTreeItemCount)
         return "";

@@ -35,6 +35,10 @@ struct FileMessage {
 enum class FileFailure { CreateFile, WriteContents, OpenForRead, ShortRead };
 FileMessage FileFailureMessage(FileFailure failure, const std::string& language);
 
+// The question before edits not saved yet are thrown away (Yes saves first, No discards, Cancel keeps
+// them): Chinese for language "0", English otherwise.
+const char* SaveChangesQuestion(bool chinese);
+
 // File dialogs' filters (Windows form "desc|pattern|...||"): Chinese for "0" and "3".
 const char* ConfigFileFilter(const std::string& language);
 

@@ -178,8 +178,9 @@ TEST_F(FileTest, OpenTakesTheFrontOfALongerFile) {
 
 TEST_F(FileTest, OpenFailuresLeaveImageAndPages) {
     StartMainWindow();
-    // Something the pages show, to see that they are not refreshed.
+    // Something the pages show, to see that they are not refreshed; saved, so opening asks nothing.
     m_view->m_pDlg01->SetFreqRange(1);
+    m_view->WriteConfigFile(m_dir + "band1.bin");
     const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
     WriteFile(m_dir + "short.bin", std::vector<unsigned char>(1000, 0x11));
 
@@ -269,8 +270,10 @@ TEST_F(FileTest, FileNewReloadsTheDefaultImageAndKeepsThePageOnView) {
     m_view->ShowPage(9);
     theApp.ADData.pocSetting.kept[0] ^= 0xFF;
     m_view->SetDealerPassword("123456");
+    m_boxAnswers.push_back(plat::IDNO); // the changed byte is not saved: throw it away
     m_frame->OnCommand(res::ID_FILE_NEW);
-    EXPECT_TRUE(m_boxes.empty());
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].flags, unsigned(plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION));
     EXPECT_EQ(ImageBytes(theApp.ADData), ReadFile(m_dir + "DefaultChinese.bin"));
     EXPECT_EQ(m_view->m_nCurPage, 1);
     EXPECT_FALSE(m_view->m_pDlg09->widget()->isHidden());
@@ -302,11 +305,13 @@ TEST_F(FileTest, ADefaultImageThatIsAPipeDoesNotHoldUpTheStart) {
     EXPECT_TRUE(testfiles::IsPipe(pipe));
 }
 
-TEST_F(FileTest, ExitWritesTheFrequencyRangeAndAsksNothing) {
+TEST_F(FileTest, ExitWritesTheFrequencyRange) {
     StartMainWindow();
     m_view->m_pDlg01->SetFreqRange(1);
+    m_boxAnswers.push_back(plat::IDNO); // the band change emptied the channel tables: not saved
     m_frame->OnCommand(res::ID_APP_EXIT);
-    EXPECT_TRUE(m_boxes.empty());
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].flags, unsigned(plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION));
     EXPECT_EQ(Ini("FreqRangeType"), "1");
     EXPECT_FALSE(m_frame->isVisible());
 }

@@ -134,7 +134,11 @@ void MainWindowTest::SetUp() {
 
     m_oldBoxes = plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
         m_boxes.push_back(call);
-        return plat::IDOK;
+        if (m_boxAnswers.empty())
+            return static_cast<int>(plat::IDOK);
+        const int answer = m_boxAnswers.front();
+        m_boxAnswers.pop_front();
+        return answer;
     });
     m_oldFiles = plat::SetFileDialogResponder([this](const plat::FileDialogRequest& request) {
         m_fileRequests.push_back(request);

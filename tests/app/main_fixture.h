@@ -59,6 +59,8 @@ protected:
     std::vector<plat::FileDialogRequest> m_fileRequests;
     // Answers of the next file dialogs (cancel when none is queued).
     std::deque<plat::FileDialogResult> m_fileAnswers;
+    // Answers of the next message boxes (OK when none is queued).
+    std::deque<int> m_boxAnswers;
 
 private:
     QTemporaryDir m_tmp;

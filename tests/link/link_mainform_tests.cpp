@@ -7,6 +7,7 @@
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
 #include "radio_bench.h"
+#include "res/Menus.h"
 #include "tests/radio/SimRadio.h"
 
 #include <QAction>
@@ -48,6 +49,14 @@ protected:
         for (const plat::MessageBoxCall& call : m_boxes)
             texts.push_back(cp::AnsiToUtf8(call.text));
         return texts;
+    }
+    // The radio holds a configuration this program saved (a made-up pattern would not come back from
+    // the pages' saves as it went in, and would count as edited).
+    void GiveTheRadioASavedImage() {
+        m_fileAnswers.push_back(plat::FileDialogResult{true, m_dir + "radio.bin"});
+        m_frame->OnCommand(res::ID_FILE_SAVE);
+        const std::vector<unsigned char> saved = ReadFile(m_dir + "radio.bin");
+        Configure([&](simradio::Config& c) { c.image.assign(saved.begin(), saved.end()); });
     }
     bool MenuEnabled(unsigned id) const {
         QAction* action = CMainFrame::FindMenuCommand(m_frame->CurrentMenu(), 2, id);
@@ -103,9 +112,14 @@ TEST_F(LinkMainForm, WriteSendsWhatThePagesSaved) {
 // Closing the main window stops an exchange first: no timer left, the port released, and no message
 // box from the link once the window is gone.
 TEST_F(LinkMainForm, ClosingTheWindowDuringAReadStopsIt) {
+    m_view->m_pDlg01->SetDlgItemText(1052, "1357913"); // an edit: the close asks first
     m_view->OnReadFromRadio();
     ASSERT_TRUE(PumpEventsUntil([&] { return m_view->ReadStep() >= 100; }, 60s));
+    m_boxAnswers.push_back(plat::IDNO);
     m_frame->close();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].flags, unsigned(plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION));
+    m_boxes.clear();
     EXPECT_FALSE(m_view->IsComPortOpen());
     EXPECT_EQ(m_view->RunningLinkTimer(), 0);
     EXPECT_FALSE(m_view->IsLinkBusy());
@@ -124,6 +138,7 @@ TEST_F(LinkMainForm, ClosingTheWindowDuringAReadStopsIt) {
 
 TEST_F(LinkMainForm, ClosingTheWindowWhileThePasswordIsAskedForStopsTheRead) {
     Configure([](simradio::Config& c) { c.password = "2468"; });
+    m_view->m_pDlg01->SetDlgItemText(1052, "1357913"); // an edit: the close asks first
     int asked = 0;
     plat::SetModalResponder([&](plat::CDialog& dlg) {
         auto* password = dynamic_cast<CDlgPassword*>(&dlg);
@@ -132,7 +147,10 @@ TEST_F(LinkMainForm, ClosingTheWindowWhileThePasswordIsAskedForStopsTheRead) {
         ++asked;
         password->m_editPassword.SetWindowText("2468");
         password->OnBnClickedOk();
-        m_frame->close(); // the session ends before the dialog's loop has returned
+        m_boxAnswers.push_back(plat::IDNO); // the edit is thrown away
+        m_frame->close();                   // the session ends before the dialog's loop has returned
+        EXPECT_EQ(m_boxes.size(), 1u);
+        m_boxes.clear();
         return static_cast<int>(plat::IDOK);
     });
     m_view->OnReadFromRadio();
@@ -148,6 +166,88 @@ TEST_F(LinkMainForm, ClosingTheWindowWhileThePasswordIsAskedForStopsTheRead) {
     // The password typed is not sent: the read ended with the window.
     const std::vector<std::string> lines = radio.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "cps d 1 2468"), 0);
+}
+
+// ---- edits not saved yet ---------------------------------------------------------------------------
+
+constexpr unsigned kQuestion = plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION;
+
+// A write the radio took whole is a save of what it sent; a write that failed saved nothing.
+TEST_F(LinkMainForm, AWriteThatCompletesSavesTheEditsOneThatFailsDoesNot) {
+    m_view->m_pDlg01->SetDlgItemText(1052, "1357913");
+    Faults([](simradio::Faults& f) { f.recvCanAtBlock = 5; });
+    m_view->OnWriteToRadio();
+    ASSERT_TRUE(PumpUntilIdle(60s));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Transfor has been canced!"});
+    m_boxes.clear();
+    m_boxAnswers.push_back(plat::IDCANCEL);
+    m_frame->OnCommand(res::ID_APP_EXIT);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].flags, kQuestion);
+    ASSERT_TRUE(m_frame->isVisible());
+
+    Faults([](simradio::Faults&) {});
+    m_boxes.clear();
+    m_view->OnWriteToRadio();
+    ASSERT_TRUE(PumpUntilIdle(60s));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"写入模拟与数字写码数据成功!"});
+    m_boxes.clear();
+    m_frame->OnCommand(res::ID_APP_EXIT);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(m_frame->isVisible());
+}
+
+// A read is a load of what the radio holds, from no file of the user's: nothing to ask right after it,
+// and Yes to a later question is a Save As even when the configuration before it came from a file.
+TEST_F(LinkMainForm, AReadIsALoadFromNoFile) {
+    GiveTheRadioASavedImage();
+    const std::string file = m_dir + "mine.bin";
+    maintest::WriteFile(file, ReadFile(m_dir + "DefaultChinese.bin"));
+    m_fileAnswers.push_back(plat::FileDialogResult{true, file});
+    m_frame->OnCommand(res::ID_FILE_OPEN);
+    ASSERT_EQ(m_view->ConfigFilePath(), file);
+
+    m_view->OnReadFromRadio();
+    ASSERT_TRUE(PumpUntilIdle(60s));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"读取模拟与数字写码数据成功!"});
+    EXPECT_FALSE(m_view->IsModified());
+
+    m_view->m_pDlg01->SetDlgItemText(1052, "1357913");
+    m_boxes.clear();
+    m_fileRequests.clear();
+    m_boxAnswers.push_back(plat::IDYES);
+    m_fileAnswers.push_back(plat::FileDialogResult{true, m_dir + "read.bin"});
+    m_frame->OnCommand(res::ID_APP_EXIT);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].flags, kQuestion);
+    ASSERT_EQ(m_fileRequests.size(), 1u);
+    EXPECT_FALSE(m_fileRequests[0].open);
+    EXPECT_EQ(ReadFile(m_dir + "read.bin").size(), sizeof(ADData));
+    EXPECT_EQ(ReadFile(file), ReadFile(m_dir + "DefaultChinese.bin")); // the file opened before is untouched
+    EXPECT_FALSE(m_frame->isVisible());
+}
+
+// Cancel to the close question during a read: the window stays and the read goes on to its end.
+TEST_F(LinkMainForm, CancellingTheCloseDuringAReadLetsTheReadFinish) {
+    GiveTheRadioASavedImage();
+    m_view->m_pDlg01->SetDlgItemText(1052, "1357913");
+    m_view->OnReadFromRadio();
+    ASSERT_TRUE(PumpEventsUntil([&] { return m_view->ReadStep() >= 100; }, 60s));
+    m_boxAnswers.push_back(plat::IDCANCEL);
+    m_frame->close();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].flags, kQuestion);
+    EXPECT_TRUE(m_frame->isVisible());
+    EXPECT_TRUE(m_view->IsLinkBusy());
+    m_boxes.clear();
+    ASSERT_TRUE(PumpUntilIdle(60s));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"读取模拟与数字写码数据成功!"});
+    EXPECT_EQ(radio.GetCounters().readsCompleted, 1);
+    // The read replaced the edit: closing now asks nothing.
+    m_boxes.clear();
+    m_frame->close();
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(m_frame->isVisible());
 }
 
 } // namespace

@@ -88,6 +88,8 @@ TEST_F(DigitalMainFormTest, LoadsAndLanguageTogglesRefillThePage) {
     EXPECT_EQ(page->m_listChannels.GetNextItem(-1, plat::LVNI_SELECTED), 0);
     EXPECT_EQ(page->GetDlgItemText(res::dlg318::IDC_BUTTON_ADD), A("新增"));
 
+    // The fixture's image is not what a save writes back, so the switch may ask: nothing is kept.
+    m_boxAnswers.push_back(plat::IDNO);
     m_frame->OnCommand(res::ID_LANGUAGE_SWITCH); // reloads the English default image
     EXPECT_EQ(page->GetDlgItemText(res::dlg318::IDC_BUTTON_ADD), "add");
     EXPECT_EQ(page->m_listChannels.GetItemCount(), 4);

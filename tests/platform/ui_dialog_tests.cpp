@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace uitest {
@@ -245,6 +246,38 @@ TEST(MessageBoxes, TheRealBoxShowsTheIconAndButtonsOfTheFlags) {
     EXPECT_EQ(title, QStringLiteral("QV5208VivozeZiror"));
     EXPECT_EQ(text, QString::fromUtf8("确定？"));
     EXPECT_EQ(buttons, 2);
+}
+
+// The question before edits are thrown away: three buttons, Yes first; Esc and the close box cancel.
+TEST(MessageBoxes, TheRealYesNoCancelBoxAnswersEachWay) {
+    struct Case {
+        const char* name;
+        void (*act)(QMessageBox& box);
+        int expected;
+    };
+    const Case cases[] = {
+        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, IDYES},
+        {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, IDNO},
+        {"Cancel", [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, IDCANCEL},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, IDCANCEL},
+        {"close box", [](QMessageBox& box) { box.close(); }, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int buttons = 0;
+        bool yesIsDefault = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            buttons = static_cast<int>(box->buttons().size());
+            yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            c.act(*box);
+        });
+        EXPECT_EQ(MessageBox(nullptr, "Save?", nullptr, MB_YESNOCANCEL | MB_ICONQUESTION), c.expected);
+        EXPECT_EQ(buttons, 3);
+        EXPECT_TRUE(yesIsDefault);
+    }
 }
 
 TEST(FileDialogs, FiltersConvertToQtForm) {
