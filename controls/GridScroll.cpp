@@ -83,8 +83,12 @@ void CGridCtrl::InvalidateRect(const CRect& rect) {
 }
 
 void CGridCtrl::Invalidate(bool) {
-    if (m_widget && m_bAllowDraw)
+    if (m_widget && m_bAllowDraw) {
         m_widget->viewport()->update();
+        // The gaps some styles leave beside the bars are painted in the grid's background colour too.
+        if (const QRegion gaps = m_widget->gapsBesideBars(); !gaps.isEmpty())
+            m_widget->update(gaps);
+    }
 }
 
 // ---- scroll bars ------------------------------------------------------------------------------------
