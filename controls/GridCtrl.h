@@ -440,7 +440,8 @@ public:
     virtual void CutSelectedText();
     // The clipboard text of the selection (GridClipboard.cpp): row by row, a tab between the columns
     // of the selected range, CR LF between rows; an unselected cell in the range gives an empty field,
-    // a column of width 0 neither text nor tab. Null when nothing valid is selected.
+    // a column of width 0 neither text nor tab, a row of height 0 neither texts nor line end. Null
+    // when nothing valid is selected.
     virtual QMimeData* CopyTextFromGrid() const;
     // The same text as ANSI; false when nothing valid is selected.
     bool SelectionText(std::string* text) const;
