@@ -36,18 +36,27 @@ bool CGridCtrl::SelectionText(std::string* text) const {
         sel.GetMaxCol() >= GetColumnCount() || sel.GetMinRow() > sel.GetMaxRow() ||
         sel.GetMinCol() > sel.GetMaxCol())
         return false;
+    // Tabs and line ends stand between the cells that are shown: a column of width 0 or a row of
+    // height 0 gives neither its text nor its separator, wherever it lies in the range, as a paste
+    // skips them too.
     std::string out;
+    bool firstLine = true;
     for (int row = sel.GetMinRow(); row <= sel.GetMaxRow(); ++row) {
+        if (GetRowHeight(row) == 0)
+            continue;
+        if (!firstLine)
+            out += "\r\n";
+        firstLine = false;
+        bool firstField = true;
         for (int col = sel.GetMinCol(); col <= sel.GetMaxCol(); ++col) {
             if (GetColumnWidth(col) == 0)
                 continue;
+            if (!firstField)
+                out += '\t';
+            firstField = false;
             if (const CGridCellBase* cell = GetCell(row, col); cell && cell->IsSelected())
                 out += cell->GetText();
-            if (col != sel.GetMaxCol())
-                out += '\t';
         }
-        if (row != sel.GetMaxRow())
-            out += "\r\n";
     }
     if (text)
         *text = std::move(out);

@@ -367,6 +367,8 @@ public:
     // nChar: the typed character, ASCII, or for a non-ASCII character its GBK bytes (lead byte high).
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     LRESULT OnImeChar(UINT nChar, UINT nRepCnt);
+    // The arrows' codes (SB_LINEUP, SB_LINEDOWN) move the view by one shown column or row, and a step
+    // one way is undone by a step the other way (LineStepPosition in GridGeometry.h).
     void OnHScroll(UINT nSBCode, UINT nPos, plat::CWnd* pScrollBar) override;
     void OnVScroll(UINT nSBCode, UINT nPos, plat::CWnd* pScrollBar) override;
     // zDelta: 120 per notch, positive away from the user.
@@ -438,7 +440,8 @@ public:
     virtual void CutSelectedText();
     // The clipboard text of the selection (GridClipboard.cpp): row by row, a tab between the columns
     // of the selected range, CR LF between rows; an unselected cell in the range gives an empty field,
-    // a column of width 0 neither text nor tab. Null when nothing valid is selected.
+    // a column of width 0 neither text nor tab, a row of height 0 neither texts nor line end. Null
+    // when nothing valid is selected.
     virtual QMimeData* CopyTextFromGrid() const;
     // The same text as ANSI; false when nothing valid is selected.
     bool SelectionText(std::string* text) const;
@@ -514,6 +517,8 @@ private:
     // with GVS_HEADER, the others with GVS_DATA; first > last when none.
     std::pair<int, int> AutoSizeRows(UINT nAutoSizeStyle) const;
     int ScrollBarExtent(bool vertical) const;
+    // The last position a bar can take (what scrolls less the page); 0 without a window.
+    int ScrollLimit(int nBar) const;
 
     grid::GridTable m_table;
     QPointer<grid::GridWidget> m_widget;

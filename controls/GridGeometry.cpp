@@ -191,6 +191,28 @@ bool OverRowResizeArea(const GridLayout& g, plat::CPoint p, int capture) {
     return (p.y - origin.y < capture && cell.row != 0) || (origin.y + height - p.y < capture);
 }
 
+int LineStepPosition(const GridTable& t, bool rows, int pos, int lastPos, bool forward) {
+    const int first = rows ? t.FixedRowCount() : t.FixedColumnCount();
+    const int count = rows ? t.RowCount() : t.ColumnCount();
+    auto size = [&](int i) { return rows ? t.RowHeight(i) : t.ColumnWidth(i); };
+    long start = 0;
+    if (forward) {
+        if (pos >= lastPos)
+            return pos;
+        for (int i = first; i < count; start += std::max(size(i), 0), ++i)
+            if (size(i) > 0 && start >= pos)
+                return ClampToInt(std::min<long>(start + size(i), lastPos));
+        return lastPos;
+    }
+    if (pos <= 0)
+        return pos;
+    long back = 0;
+    for (int i = first; i < count && start < pos; start += std::max(size(i), 0), ++i)
+        if (size(i) > 0)
+            back = start;
+    return ClampToInt(back);
+}
+
 ScrollBarLayout LayOutScrollBars(int width, int height, int fixedWidth, int fixedHeight, long virtualWidth,
                                  long virtualHeight, int vertBarWidth, int horzBarHeight) {
     ScrollBarLayout bars;

@@ -55,6 +55,15 @@ bool OverColumnResizeArea(const GridLayout& g, plat::CPoint p, int capture);
 // point over the fixed columns.
 bool OverRowResizeArea(const GridLayout& g, plat::CPoint p, int capture);
 
+// Where one arrow step of a scroll bar moves the position `pos` along the non-fixed columns (or,
+// with `rows`, the non-fixed rows); `lastPos` is the bar's last position. The view shows whole lines
+// from the first one whose start the position has not passed, so a step moves it by one line: forward
+// to the end of the first line in view (`lastPos` when no line starts at or after `pos`, never past
+// it), back to the start of the last line starting before `pos`. Lines of size 0 are stepped over.
+// Back from any position above 0 always moves, and reaches 0 in the end; a step back undoes a step
+// forward from a line's start or from the last position.
+int LineStepPosition(const GridTable& table, bool rows, int pos, int lastPos, bool forward);
+
 // Scroll bars for a client area of `width` x `height` pixels measured without bars. A bar is shown
 // when the room it has (less the other bar where that one is needed) is smaller than what scrolls;
 // its range is then what scrolls less one and its page the room; a hidden bar has range and page 0.

@@ -83,8 +83,12 @@ void CGridCtrl::InvalidateRect(const CRect& rect) {
 }
 
 void CGridCtrl::Invalidate(bool) {
-    if (m_widget && m_bAllowDraw)
+    if (m_widget && m_bAllowDraw) {
         m_widget->viewport()->update();
+        // The gaps some styles leave beside the bars are painted in the grid's background colour too.
+        if (const QRegion gaps = m_widget->gapsBesideBars(); !gaps.isEmpty())
+            m_widget->update(gaps);
+    }
 }
 
 // ---- scroll bars ------------------------------------------------------------------------------------
@@ -106,6 +110,13 @@ void CGridCtrl::SetScrollPos32(int nBar, int nPos, bool) {
         return;
     (nBar == SB_VERT ? w->verticalScrollBar() : w->horizontalScrollBar())->setValue(nPos);
     ResetTopLeft();
+}
+
+int CGridCtrl::ScrollLimit(int nBar) const {
+    const grid::GridWidget* w = m_widget.data();
+    if (!w)
+        return 0;
+    return (nBar == SB_VERT ? w->verticalScrollBar() : w->horizontalScrollBar())->maximum();
 }
 
 int CGridCtrl::ScrollBarExtent(bool vertical) const {
@@ -180,28 +191,18 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT, CWnd*) {
     const CRect rightOfFixed(fixedWidth, 0, rect.right, rect.bottom);
 
     switch (nSBCode) {
-    case SB_LINEUP: // line left
-        if (scrollPos > 0 && idTopLeft.col > GetFixedColumnCount()) {
-            int col = idTopLeft.col - 1;
-            while (col > GetFixedColumnCount() && GetColumnWidth(col) <= 0)
-                --col;
-            SetScrollPos32(SB_HORZ, std::max(0, scrollPos - std::max(GetColumnWidth(col), 0)));
+    // The arrows move the view by one column (line left, line right), and a step left undoes a step
+    // right, so the left arrow always gets back to the start.
+    case SB_LINEUP:
+    case SB_LINEDOWN: {
+        const int pos =
+            LineStepPosition(m_table, false, scrollPos, ScrollLimit(SB_HORZ), nSBCode == SB_LINEDOWN);
+        if (pos != scrollPos) {
+            SetScrollPos32(SB_HORZ, pos);
             InvalidateRect(rightOfFixed);
         }
         break;
-    case SB_LINEDOWN: // line right
-        if (scrollPos < m_nHScrollMax) {
-            int col = std::max(idTopLeft.col, 0);
-            while (col < GetColumnCount() && GetColumnWidth(col) <= 0)
-                ++col;
-            if (col >= GetColumnCount())
-                break;
-            SetScrollPos32(SB_HORZ, scrollPos + GetColumnWidth(col));
-            if (GetScrollPos32(SB_HORZ) == scrollPos)
-                break;
-            InvalidateRect(rightOfFixed);
-        }
-        break;
+    }
     case SB_PAGEUP: // page left
         if (scrollPos > 0) {
             SetScrollPos32(SB_HORZ, std::max(0, scrollPos - std::max(rect.Width() - fixedWidth, 0)));
@@ -250,28 +251,17 @@ void CGridCtrl::OnVScroll(UINT nSBCode, UINT, CWnd*) {
     const CRect belowFixed(0, fixedHeight, rect.right, rect.bottom);
 
     switch (nSBCode) {
+    // The arrows move the view by one row, as the horizontal ones do by one column.
     case SB_LINEUP:
-        if (scrollPos > 0 && idTopLeft.row > GetFixedRowCount()) {
-            int row = idTopLeft.row - 1;
-            while (row > GetFixedRowCount() && GetRowHeight(row) <= 0)
-                --row;
-            SetScrollPos32(SB_VERT, std::max(0, scrollPos - std::max(GetRowHeight(row), 0)));
+    case SB_LINEDOWN: {
+        const int pos =
+            LineStepPosition(m_table, true, scrollPos, ScrollLimit(SB_VERT), nSBCode == SB_LINEDOWN);
+        if (pos != scrollPos) {
+            SetScrollPos32(SB_VERT, pos);
             InvalidateRect(belowFixed);
         }
         break;
-    case SB_LINEDOWN:
-        if (scrollPos < m_nVScrollMax) {
-            int row = std::max(idTopLeft.row, 0);
-            while (row < GetRowCount() && GetRowHeight(row) <= 0)
-                ++row;
-            if (row >= GetRowCount())
-                break;
-            SetScrollPos32(SB_VERT, scrollPos + GetRowHeight(row));
-            if (GetScrollPos32(SB_VERT) == scrollPos)
-                break;
-            InvalidateRect(belowFixed);
-        }
-        break;
+    }
     case SB_PAGEUP:
         if (scrollPos > 0) {
             SetScrollPos32(SB_VERT, std::max(0, scrollPos - std::max(rect.Height() - fixedHeight, 0)));

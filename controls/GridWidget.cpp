@@ -298,7 +298,29 @@ void GridWidget::changeEvent(QEvent* e) {
     }
 }
 
+QRegion GridWidget::gapsBesideBars() const {
+    QRegion gaps = QRegion(rect()).subtracted(frameRect());
+    if (gaps.isEmpty())
+        return gaps;
+    for (const QObject* child : children())
+        if (const auto* w = qobject_cast<const QWidget*>(child); w && w->isVisible())
+            gaps -= w->geometry();
+    return gaps;
+}
+
 bool GridWidget::event(QEvent* e) {
+    // A style that frames only the contents leaves a gap between the frame and the scroll bars. It
+    // belongs to the grid: it takes the grid's background colour, as the area past the last cell
+    // does, before the corner and the frame are drawn over their own parts.
+    if (e->type() == QEvent::Paint && m_grid) {
+        const QRegion gap = static_cast<QPaintEvent*>(e)->region().intersected(gapsBesideBars());
+        if (!gap.isEmpty()) {
+            QPainter painter(this);
+            const QColor colour = ToQColor(m_grid->GetGridBkColor());
+            for (const QRect& r : gap)
+                painter.fillRect(r, colour);
+        }
+    }
     // Keys the grid acts on are its own while it has the focus, before any window shortcut.
     if (e->type() == QEvent::ShortcutOverride && m_grid) {
         auto* k = static_cast<QKeyEvent*>(e);

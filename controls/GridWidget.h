@@ -1,9 +1,11 @@
 // The grid's window: a QAbstractScrollArea whose viewport the grid paints, and which hands paint,
 // size, key, wheel, hover, font, palette and scroll-bar events to its CGridCtrl. It keeps no state of
-// the table; without a grid it paints an empty area.
+// the table; without a grid it paints an empty area. Where the style leaves gaps between the frame
+// and the scroll bars, it paints them in the grid's background colour.
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QRegion>
 
 class CGridCtrl;
 
@@ -19,6 +21,9 @@ public:
     void setGrid(CGridCtrl* grid);
     // The bar's track position: during a drag the position the user is dragging to.
     int trackPosition(bool vertical) const;
+    // What lies outside the frame and the scroll bars: nothing, unless the style frames only the
+    // viewport; then the gaps between the frame and the bars, and the corner between the bars.
+    QRegion gapsBesideBars() const;
     // Moves the focus on to the next control of the dialog (the framework's WM_NEXTDLGCTL).
     void focusNextControl() { QAbstractScrollArea::focusNextPrevChild(true); }
 

@@ -50,6 +50,40 @@ TEST_F(GridClipboardTest, CopyWritesTabsAndLinesAndSkipsHiddenColumns) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\t1,3\r\n\t2,3"));
 }
 
+// Rows 1 to 3 and columns 1 to 3 copied with some of them hidden: a hidden column gives neither its
+// text nor a tab, a hidden row neither its texts nor a line, wherever it lies in the range.
+TEST_F(GridClipboardTest, HiddenColumnsAndRowsGiveNeitherTextNorSeparator) {
+    const struct {
+        const char* name;
+        std::vector<int> hiddenCols, hiddenRows;
+        const char* want;
+    } cases[] = {
+        {"nothing hidden", {}, {}, "1,1\t1,2\t1,3\r\n2,1\t2,2\t2,3\r\n3,1\t3,2\t3,3"},
+        {"first column", {1}, {}, "1,2\t1,3\r\n2,2\t2,3\r\n3,2\t3,3"},
+        {"middle column", {2}, {}, "1,1\t1,3\r\n2,1\t2,3\r\n3,1\t3,3"},
+        {"last column", {3}, {}, "1,1\t1,2\r\n2,1\t2,2\r\n3,1\t3,2"},
+        {"two last columns", {2, 3}, {}, "1,1\r\n2,1\r\n3,1"},
+        {"first and last columns", {1, 3}, {}, "1,2\r\n2,2\r\n3,2"},
+        {"first row", {}, {1}, "2,1\t2,2\t2,3\r\n3,1\t3,2\t3,3"},
+        {"middle row", {}, {2}, "1,1\t1,2\t1,3\r\n3,1\t3,2\t3,3"},
+        {"last row", {}, {3}, "1,1\t1,2\t1,3\r\n2,1\t2,2\t2,3"},
+        {"last row and column", {3}, {3}, "1,1\t1,2\r\n2,1\t2,2"},
+        {"first row, middle column", {2}, {1}, "2,1\t2,3\r\n3,1\t3,3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(5, 4, 1, 1);
+        for (int col : c.hiddenCols)
+            grid().SetColumnWidth(col, 0);
+        for (int row : c.hiddenRows)
+            grid().SetRowHeight(row, 0);
+        grid().SetSelectedRange(1, 1, 3, 3);
+        std::string text;
+        ASSERT_TRUE(grid().SelectionText(&text));
+        EXPECT_EQ(text, c.want);
+    }
+}
+
 TEST_F(GridClipboardTest, PasteFillsCellsFromTheTarget) {
     struct Case {
         const char* name;

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -145,6 +147,36 @@ protected:
         grid().ResetScrollBars();
         Clear();
     }
+    // The drafts grid of the short message page, built as the page builds it: a heading row and 25
+    // drafts, a numbers column of 50 pixels fixed beside the draft column of 520, cells white, at the
+    // page's size (400 x 104 dialog units) unless `width` says otherwise.
+    void FillLikeDrafts(int width = 600) {
+        page.MoveWindow(0, 0, 680, 400);
+        grid().MoveWindow(15, 18, width, 169);
+        grid().GetDefaultCellObject(false, false)->SetBackClr(0xFFFFFF);
+        grid().SetColumnMayShrinkToZero(true);
+        grid().SetColumnCount(2);
+        grid().SetRowCount(26);
+        grid().SetFixedColumnCount(1);
+        grid().SetFixedRowCount(1);
+        grid().SetItemText(0, 0, "No.");
+        grid().SetColumnWidth(0, 50);
+        grid().ResetScrollBars();
+        grid().SetItemText(0, 1, "Content");
+        grid().SetColumnWidth(1, 520);
+        grid().ResetScrollBars();
+        for (int r = 1; r < 26; ++r)
+            grid().SetItemText(r, 0, std::to_string(r).c_str());
+        Clear();
+    }
+    // Gives the grid's window and both its bars `style` and lays the bars out again.
+    void UseStyle(QStyle* style) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(widget()), static_cast<QWidget*>(widget()->horizontalScrollBar()),
+              static_cast<QWidget*>(widget()->verticalScrollBar())})
+            w->setStyle(style);
+        grid().ResetScrollBars();
+    }
     void Clear() {
         page.notes.clear();
         grid().edits.clear();
@@ -158,6 +190,26 @@ protected:
 
     GridPage page;
     std::unique_ptr<QWidget> host;
+};
+
+// A desktop style as several Linux desktops have: the frame runs round the cells only, with a gap
+// between it and wider scroll bars. The message page's grid then gets a horizontal bar too.
+class FramedContentsStyle : public QProxyStyle {
+public:
+    FramedContentsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == SH_ScrollView_FrameOnlyAroundContents)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ScrollView_ScrollBarSpacing)
+            return 6;
+        if (metric == PM_ScrollBarExtent)
+            return 24;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 };
 
 inline QColor Qc(COLORREF c) {

@@ -223,6 +223,71 @@ TEST(GridGeometry, ResizeAreasLieOnlyAlongHeaderBorders) {
     }
 }
 
+// Non-fixed columns start at 0 (1), 50 (2, hidden), 50 (3), 110 (4), 170 (5) and end at 240; rows at
+// 0 (1, hidden), 0 (2), 30 (3), 55 (4), 80 (5) and end at 120. The last positions are those of a room
+// narrower than the last line (40 pixels of columns, 20 of rows), so the view stops inside it.
+TEST(GridGeometry, AnArrowStepMovesTheViewByOneShownLine) {
+    const struct {
+        bool rows;
+        int pos, lastPos;
+        bool forward;
+        int want;
+    } cases[] = {
+        {false, 0, 200, true, 50},     {false, 50, 200, true, 110}, // over the hidden column 2
+        {false, 170, 200, true, 200},  {false, 200, 200, true, 200},
+        {false, 20, 200, true, 110}, // a thumb left the view at column 3: column 4 comes next
+        {false, 200, 200, false, 170}, {false, 110, 200, false, 50},
+        {false, 60, 200, false, 50},   {false, 20, 200, false, 0},
+        {false, 0, 200, false, 0},     {true, 0, 100, true, 30},
+        {true, 80, 100, true, 100},    {true, 100, 100, false, 80},
+        {true, 30, 100, false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LineStepPosition(Table(), c.rows, c.pos, c.lastPos, c.forward), c.want)
+            << (c.rows ? "rows" : "columns") << " from " << c.pos << (c.forward ? " forward" : " back");
+}
+
+TEST(GridGeometry, ArrowStepsBackRetraceTheStepsForwardToZero) {
+    // The short message page's drafts: a numbers column fixed beside one draft column wider than
+    // the room, so the bar's whole travel lies inside that one column.
+    GridTable drafts;
+    drafts.SetColumnCount(2, 0, nullptr, nullptr);
+    drafts.SetRowCount(26, 16, nullptr, nullptr);
+    drafts.SetColumnWidth(0, 50);
+    drafts.SetColumnWidth(1, 520);
+    drafts.SetFixedColumnCount(1);
+    drafts.SetFixedRowCount(1);
+    const struct {
+        const char* name;
+        const GridTable& table;
+        bool rows;
+        int lastPos;
+    } walks[] = {
+        {"columns", Table(), false, 200},        {"rows", Table(), true, 100},
+        {"columns that fit", Table(), false, 0}, {"drafts", drafts, false, 2},
+        {"draft rows", drafts, true, 250},
+    };
+    for (const auto& w : walks) {
+        SCOPED_TRACE(w.name);
+        std::vector<int> forward = {0};
+        for (int pos = 0;;) {
+            const int next = LineStepPosition(w.table, w.rows, pos, w.lastPos, true);
+            if (next == pos)
+                break;
+            ASSERT_GT(next, pos);
+            forward.push_back(pos = next);
+        }
+        EXPECT_EQ(forward.back(), w.lastPos);
+        std::vector<int> back = {forward.back()};
+        for (int pos = forward.back(); pos > 0;) {
+            pos = LineStepPosition(w.table, w.rows, pos, w.lastPos, false);
+            ASSERT_LT(pos, back.back());
+            back.push_back(pos);
+        }
+        EXPECT_EQ(back, std::vector<int>(forward.rbegin(), forward.rend()));
+    }
+}
+
 TEST(GridTable, AStableOrderKeepsEqualRowsAndStaysAPermutationWhateverTheCompareSays) {
     const std::vector<int> keys = {3, 1, 3, 1, 2};
     const std::vector<int> order =

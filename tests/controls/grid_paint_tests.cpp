@@ -180,3 +180,47 @@ TEST_F(GridTest, NothingIsDrawnWhileDrawingIsOff) {
     viewport()->repaint();
     EXPECT_GT(CountingCell::draws, 0);
 }
+
+namespace {
+
+class GridStrip : public GridTest, public ::testing::WithParamInterface<bool> {
+protected:
+    std::unique_ptr<FramedContentsStyle> style;
+};
+
+} // namespace
+
+// The message page's drafts end before the vertical bar. Everything between the end of the draft
+// column and the bar is the grid's background, as past the last cell anywhere: in the default style,
+// where the cells' area reaches the bar, and in a style that frames only the cells, where a gap
+// lies between the frame and the bar. Only the frame's own line keeps its colour.
+TEST_P(GridStrip, BetweenTheLastColumnAndTheVerticalBarLiesTheGridsBackground) {
+    if (GetParam()) {
+        style = std::make_unique<FramedContentsStyle>();
+        UseStyle(style.get());
+    }
+    FillLikeDrafts();
+    QScrollBar* bar = widget()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QImage image = widget()->grab().toImage();
+    const QRect cells = viewport()->geometry();
+    const QRect frame = widget()->frameRect();
+    const int stripLeft = std::min(cells.left() + 50 + 520, cells.right() + 1);
+    const int stripRight = bar->mapTo(widget(), QPoint(0, 0)).x() - 1;
+    ASSERT_GT(stripRight, stripLeft);
+    EXPECT_EQ(image.pixelColor(cells.left() + 300, cells.top() + 40), Qc(RGB(255, 255, 255)));
+    const QColor bk = Qc(grid().GetGridBkColor());
+    for (int y = 0; y <= frame.bottom(); ++y) {
+        for (int x = stripLeft; x <= stripRight; ++x) {
+            // The frame's line keeps its own colour.
+            if (frame.contains(x, y) && !cells.contains(x, y))
+                continue;
+            ASSERT_EQ(image.pixelColor(x, y), bk) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GridStrip, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "FramedContents" : "Default");
+                         });

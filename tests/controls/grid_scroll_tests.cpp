@@ -228,3 +228,87 @@ TEST_F(GridTest, ResizeCursorsShowNearHeaderBordersOnly) {
     QTest::mouseMove(viewport(), QPoint(101, 5));
     EXPECT_EQ(viewport()->cursor().shape(), Qt::ArrowCursor);
 }
+
+namespace {
+
+enum class Shape { Drafts, NarrowDrafts, TallLastRow, WideLastColumn };
+struct ArrowCase {
+    const char* name;
+    Shape shape;
+    bool framedContents; // the desktop style that frames only the cells, with wider bars
+    bool vertical;
+};
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GridArrows : public GridTest, public ::testing::WithParamInterface<ArrowCase> {
+protected:
+    std::unique_ptr<FramedContentsStyle> style;
+};
+
+} // namespace
+
+// Each arrow step moves the view by one row or column, and the steps of the other arrow retrace them
+// exactly, back to the start: also where a single line is wider (taller) than the room, so that the
+// bar's whole travel lies inside it.
+TEST_P(GridArrows, StepBackExactlyAsTheyStepForward) {
+    const ArrowCase& c = GetParam();
+    if (c.framedContents) {
+        style = std::make_unique<FramedContentsStyle>();
+        UseStyle(style.get());
+    }
+    switch (c.shape) {
+    case Shape::Drafts:
+        FillLikeDrafts();
+        break;
+    case Shape::NarrowDrafts:
+        FillLikeDrafts(420);
+        break;
+    case Shape::TallLastRow:
+        Fill(8, 3, 1, 1, 20, 50);
+        grid().SetRowHeight(7, 400);
+        grid().ResetScrollBars();
+        break;
+    case Shape::WideLastColumn:
+        Fill(5, 4, 1, 1, 20, 50);
+        grid().SetColumnWidth(3, 600);
+        grid().ResetScrollBars();
+        break;
+    }
+    QScrollBar* bar = c.vertical ? widget()->verticalScrollBar() : widget()->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), 0);
+    const int axis = c.vertical ? CGridCtrl::SB_VERT : CGridCtrl::SB_HORZ;
+
+    std::vector<int> forward = {bar->value()};
+    std::vector<CCellID> views = {grid().GetTopleftNonFixedCell()};
+    for (int step = 0; step < 50; ++step) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        if (bar->value() == forward.back())
+            break;
+        forward.push_back(bar->value());
+        views.push_back(grid().GetTopleftNonFixedCell());
+    }
+    EXPECT_EQ(forward.back(), bar->maximum());
+    std::vector<int> back = {bar->value()};
+    for (int step = 0; step < 50 && bar->value() > 0; ++step) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        if (bar->value() == back.back())
+            break;
+        back.push_back(bar->value());
+    }
+    EXPECT_EQ(back, std::vector<int>(forward.rbegin(), forward.rend()));
+    EXPECT_EQ(grid().GetScrollPos32(axis), 0);
+    EXPECT_EQ(grid().GetTopleftNonFixedCell(), views.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, GridArrows,
+    ::testing::Values(ArrowCase{"DraftsOnTheFramedContentsDesktop", Shape::Drafts, true, false},
+                      ArrowCase{"DraftRowsOnTheFramedContentsDesktop", Shape::Drafts, true, true},
+                      ArrowCase{"DraftsInANarrowerGrid", Shape::NarrowDrafts, false, false},
+                      ArrowCase{"DraftRows", Shape::Drafts, false, true},
+                      ArrowCase{"ALastRowTallerThanTheRoom", Shape::TallLastRow, false, true},
+                      ArrowCase{"ALastColumnWiderThanTheRoom", Shape::WideLastColumn, false, false}),
+    [](const ::testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
