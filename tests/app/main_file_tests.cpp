@@ -226,7 +226,9 @@ TEST_F(FileTest, OpenFailuresLeaveImageAndPages) {
 
 TEST_F(FileTest, OpenRefusesWhatIsNotARegularFile) {
     StartMainWindow();
+    // Something the pages show, to see that they are not refreshed; saved, so opening asks nothing.
     m_view->m_pDlg01->SetFreqRange(1);
+    m_view->WriteConfigFile(m_dir + "band1.bin");
     const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
     const std::string pipe = m_dir + "pipe.bin";
     ASSERT_TRUE(testfiles::MakePipe(pipe));
