@@ -100,8 +100,10 @@ int CDlgMain::OnCreate() {
     // The system page is shown at start; the others are built when they are first needed.
     if (CDialog* system = PageAt(1))
         system->ShowWindow(SW_SHOWNORMAL);
-    theApp.m_dBandLow = 400.0;
-    theApp.m_dBandHigh = 470.0;
+    // The limits of band 2 until a load or the system page chooses the band.
+    const FreqBand band = FreqBandLimits(kBand400To470);
+    theApp.m_dBandLow = band.lowMHz;
+    theApp.m_dBandHigh = band.highMHz;
     return 0;
 }
 
