@@ -6,7 +6,10 @@
 #include "core/App.h"
 #include "image/ADData.h"
 #include "image/ImageFile.h"
+#include "pages/channels/Dlg04.h"
+#include "pages/channels/Dlg05.h"
 #include "pages/settings/Dlg01.h"
+#include "pages/settings/DlgMachineInfo.h"
 #include "platform/AnsiText.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
@@ -17,6 +20,7 @@
 #include "res/Menus.h"
 #include "res/Strings.h"
 #include "res/dialogs/MainDialogs.h"
+#include "res/dialogs/SettingsDialogs.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -64,6 +68,56 @@ CHARFORMAT HelpFormat(bool bold, COLORREF colour) {
 
 } // namespace
 
+// The views the radio link reaches the pages through (core/DlgMainBase.h), here before the destructor
+// that destroys them. Each view passes its operations on to the page of the same names. A view holds
+// the main form's page pointer, not the page, and is handed out only while that pointer gives a page.
+struct CDlgMain::LinkViews {
+    struct System final : LinkSystemPage {
+        explicit System(const PageRef<CDlg01>& p) : page(p) {}
+        void SetFreqRange(int nBandType) override { page->SetFreqRange(nBandType); }
+        void ApplyRadioFeatures(std::string strFeatures) override {
+            page->ApplyRadioFeatures(std::move(strFeatures));
+        }
+        bool SetRadioLanguages(std::string strLanguages, bool bWarn) override {
+            return page->SetRadioLanguages(std::move(strLanguages), bWarn);
+        }
+        bool CheckPasswordConsistency() override { return page->CheckPasswordConsistency(); }
+        void UpdateMainPassword() override { page->UpdateMainPassword(); }
+        const PageRef<CDlg01>& page;
+    };
+    struct MachineInfo final : LinkMachineInfoPage {
+        explicit MachineInfo(const PageRef<CDlgMachineInfo>& p) : page(p) {}
+        void SetFreqBand(std::string strText) override { page->SetFreqBand(std::move(strText)); }
+        void SetHardwareVersion(std::string strText) override {
+            page->SetHardwareVersion(std::move(strText));
+        }
+        void SetSerialNumber(std::string strText) override { page->SetSerialNumber(std::move(strText)); }
+        void SetSoftwareVersion(std::string strText) override {
+            page->SetSoftwareVersion(std::move(strText));
+        }
+        void SetFeatures(std::string strText) override { page->SetFeatures(std::move(strText)); }
+        void SetLanguages(std::string strText) override { page->SetLanguages(std::move(strText)); }
+        void EnableReadButton(bool enable) override {
+            if (CWnd* button = page->GetDlgItem(res::dlg327::IDC_BTN_READ))
+                button->EnableWindow(enable);
+        }
+        const PageRef<CDlgMachineInfo>& page;
+    };
+    template <class Page> struct Channel final : LinkChannelPage {
+        explicit Channel(const PageRef<Page>& p) : page(p) {}
+        bool CheckChannelNameUnique() override { return page->CheckChannelNameUnique(); }
+        const PageRef<Page>& page;
+    };
+
+    explicit LinkViews(CDlgMain& main)
+        : system(main.m_pDlg01), info(main.m_pDlgMachineInfo), digital(main.m_pDlg04), analog(main.m_pDlg05) {
+    }
+    System system;
+    MachineInfo info;
+    Channel<CDlg04> digital;
+    Channel<CDlg05> analog;
+};
+
 CDlgMain::CDlgMain()
     : plat::CDialog(res::MainFormTemplate()), m_pages(page_table::PageTable().size()),
       m_refreshPending(m_pages.size()), m_buildFailed(m_pages.size()), m_building(m_pages.size()) {}
@@ -100,8 +154,10 @@ int CDlgMain::OnCreate() {
     // The system page is shown at start; the others are built when they are first needed.
     if (CDialog* system = PageAt(1))
         system->ShowWindow(SW_SHOWNORMAL);
-    theApp.m_dBandLow = 400.0;
-    theApp.m_dBandHigh = 470.0;
+    // The limits of band 2 until a load or the system page chooses the band.
+    const FreqBand band = FreqBandLimits(kBand400To470);
+    theApp.m_dBandLow = band.lowMHz;
+    theApp.m_dBandHigh = band.highMHz;
     return 0;
 }
 
@@ -453,6 +509,31 @@ bool CDlgMain::LinkWriteConfigFile(const std::string& path) {
 
 bool CDlgMain::LinkReadConfigFile(const std::string& path) {
     return ReadConfigFileChecked(path);
+}
+
+// ---- the pages as the radio link reaches them ---------------------------------------------------------
+
+CDlgMain::LinkViews& CDlgMain::LinkViewsOfPages() {
+    if (!m_linkViews)
+        m_linkViews = std::make_unique<LinkViews>(*this);
+    return *m_linkViews;
+}
+
+// Reading `m_pDlgNN` builds the page when it has not been yet, as the link's reads of it always did.
+LinkSystemPage* CDlgMain::SystemPageForLink() {
+    return m_pDlg01 ? &LinkViewsOfPages().system : nullptr;
+}
+
+LinkMachineInfoPage* CDlgMain::MachineInfoPageForLink() {
+    return m_pDlgMachineInfo ? &LinkViewsOfPages().info : nullptr;
+}
+
+LinkChannelPage* CDlgMain::DigitalPageForLink() {
+    return m_pDlg04 ? &LinkViewsOfPages().digital : nullptr;
+}
+
+LinkChannelPage* CDlgMain::AnalogPageForLink() {
+    return m_pDlg05 ? &LinkViewsOfPages().analog : nullptr;
 }
 
 // ---- layout ---------------------------------------------------------------------------------------

@@ -86,6 +86,12 @@ public:
     std::string GetDealerPassword() const override;
     void SetDealerPassword(const std::string& password) override;
 
+    // ---- the pages as the radio link reaches them (views over `m_pDlgNN`) -----------------------
+    LinkSystemPage* SystemPageForLink() override;
+    LinkMachineInfoPage* MachineInfoPageForLink() override;
+    LinkChannelPage* DigitalPageForLink() override;
+    LinkChannelPage* AnalogPageForLink() override;
+
     // ---- whole-image files ----------------------------------------------------------------------
     // File Save: the Save As dialog, then the write; true when the image was written whole.
     bool SaveConfigFileDialog();
@@ -167,6 +173,11 @@ private:
     std::vector<char> m_building;
     bool m_captioned = false; // the pages have been captioned once (InitMainPage)
     bool m_closing = false;   // the form is going: no page is built any more
+
+    // The views the radio link works through, made when the link first asks for one.
+    struct LinkViews;
+    LinkViews& LinkViewsOfPages();
+    std::unique_ptr<LinkViews> m_linkViews;
 
     // ---- edits not saved yet (app/DlgMainUnsaved.cpp) ------------------------------------------------
 public:

@@ -5,6 +5,9 @@
 // page the first time anyone asks for it: reading `m_pDlgNN` builds that page (its captions and the
 // last image load included) and gives it, or null when it cannot be built. A page that calls another
 // one through them checks for null first.
+//
+// The link sits below the pages: it reaches them only through the views below (`LinkSystemPage` and
+// the others), never through their classes.
 #pragma once
 
 #include <string>
@@ -55,6 +58,43 @@ private:
     Page* m_page = nullptr;
 };
 
+// ---- The pages as the radio link reaches them ------------------------------------------------------
+// What the link does to a page goes through these views, which the main form lays over its pages.
+// Each operation is the page's own of the same name and does exactly what that one does.
+
+// The system settings page (`CDlg01`).
+class LinkSystemPage {
+public:
+    virtual ~LinkSystemPage() = default;
+    virtual void SetFreqRange(int nBandType) = 0;
+    virtual void ApplyRadioFeatures(std::string strFeatures) = 0;
+    virtual bool SetRadioLanguages(std::string strLanguages, bool bWarn) = 0;
+    virtual bool CheckPasswordConsistency() = 0;
+    virtual void UpdateMainPassword() = 0;
+};
+
+// The radio information page (`CDlgMachineInfo`): its six fields, and its hidden Read button.
+class LinkMachineInfoPage {
+public:
+    virtual ~LinkMachineInfoPage() = default;
+    virtual void SetFreqBand(std::string strText) = 0;
+    virtual void SetHardwareVersion(std::string strText) = 0;
+    virtual void SetSerialNumber(std::string strText) = 0;
+    virtual void SetSoftwareVersion(std::string strText) = 0;
+    virtual void SetFeatures(std::string strText) = 0;
+    virtual void SetLanguages(std::string strText) = 0;
+    // Enables or greys the Read button (1314), which the port dialog's choice of a port enables.
+    virtual void EnableReadButton(bool enable) = 0;
+};
+
+// A channel page (`CDlg04` digital, `CDlg05` analog): its check, before a write, that no two channels
+// share a name (the page says what is wrong).
+class LinkChannelPage {
+public:
+    virtual ~LinkChannelPage() = default;
+    virtual bool CheckChannelNameUnique() = 0;
+};
+
 // The dealer password the main form starts with and falls back to.
 inline constexpr const char* kDefaultDealerPassword = "k7w3p9";
 
@@ -78,6 +118,15 @@ public:
     // Builds the page of a tree index when it has not been built, pointing its `m_pDlgNN` at it.
     // Nothing here: a stand-in main form points them itself.
     virtual void BuildPage(int /*treeIndex*/) {}
+
+    // The pages the radio link works on, as it sees them: the page of `m_pDlg01`, `m_pDlgMachineInfo`,
+    // `m_pDlg04` and `m_pDlg05`, built now when it has not been yet (as reading that member builds it);
+    // null when it cannot be built, and on a main form that lays no views over its pages (a page
+    // test's stand-in), so the link skips the page as it skips one that does not exist.
+    virtual LinkSystemPage* SystemPageForLink() { return nullptr; }
+    virtual LinkMachineInfoPage* MachineInfoPageForLink() { return nullptr; }
+    virtual LinkChannelPage* DigitalPageForLink() { return nullptr; }
+    virtual LinkChannelPage* AnalogPageForLink() { return nullptr; }
 
     // Band type (0 136-174 MHz, 1 350-400 MHz, 2 400-470 MHz) of the configuration being edited.
     int m_nFreqBand = 2;

@@ -193,14 +193,7 @@ LoadImageResult LoadImageFile(const std::string& path, ADData& image) {
 }
 
 FreqBand FreqBandLimits(int band) {
-    switch (band) {
-    case kBand136To174:
-        return {kBand136To174, 136.0, 174.0};
-    case kBand350To400:
-        return {kBand350To400, 350.0, 400.0};
-    default:
-        return {kBand400To470, 400.0, 470.0};
-    }
+    return kFreqBands[band == kBand136To174 || band == kBand350To400 ? band : kBand400To470];
 }
 
 FreqBand FreqBandOfWord(std::uint32_t word) {
@@ -216,10 +209,10 @@ FreqBand FreqBandOfWord(std::uint32_t word) {
     // the locale's decimal point. Hexadecimal letters end the number; none at all gives 0.
     double mhz = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), mhz);
-    if (mhz >= 136.0 && mhz <= 174.0)
-        return FreqBandLimits(kBand136To174);
-    if (mhz >= 350.0 && mhz <= 400.0)
-        return FreqBandLimits(kBand350To400);
+    for (const FreqBand& band : kFreqBands) {
+        if (mhz >= band.lowMHz && mhz <= band.highMHz)
+            return band;
+    }
     return FreqBandLimits(kBand400To470);
 }
 

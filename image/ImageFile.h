@@ -75,13 +75,28 @@ struct FreqBand {
     double highMHz;
 };
 
-// The limits of a band index; an index other than 0 and 1 is band 2.
+// The bands by index, with their limits in MHz (both included), for everything that needs them: the
+// main form and the system settings page set the application's band limits from here, the channel
+// pages keep frequencies within those, and a loaded image's band is the first row whose limits hold
+// its first analog channel's RX frequency. The texts that name the bands to the user ("[136-174MHz]"
+// and the radio information page's) are the system's own texts.
+inline constexpr FreqBand kFreqBands[] = {
+    {kBand136To174, 136.0, 174.0},
+    {kBand350To400, 350.0, 400.0},
+    {kBand400To470, 400.0, 470.0},
+};
+static_assert(kFreqBands[kBand136To174].band == kBand136To174 &&
+                  kFreqBands[kBand350To400].band == kBand350To400 &&
+                  kFreqBands[kBand400To470].band == kBand400To470,
+              "a band's row is its index");
+
+// The row of a band index; an index other than 0 and 1 is band 2.
 FreqBand FreqBandLimits(int band);
 
 // The band a frequency word falls in, read the way a loaded file is read: the word printed in
 // lower-case hexadecimal, its first three characters, a '.', the next six, taken as a decimal
-// number (no leading number gives 0). 136..174 gives band 0, 350..400 band 1, anything else
-// (0 included) band 2.
+// number (no leading number gives 0). The first band whose limits hold that number, in the table's
+// order (so 400.0, the edge bands 1 and 2 share, is band 1); anything else (0 included) band 2.
 FreqBand FreqBandOfWord(std::uint32_t word);
 
 // The band of a loaded image: from the RX frequency word of analog record 0, whatever the analog

@@ -9,7 +9,9 @@
 //
 // `CDlgMain` derives from this class. What the link needs of the window (its timers, the status bar,
 // the menu, the progress bar, the hidden status line, the message-box owner and the whole-image file
-// operations) it reaches through the pure virtuals at the end, which `CDlgMain` implements.
+// operations) it reaches through the pure virtuals at the end, which `CDlgMain` implements. The pages
+// it reaches only through the views of core/DlgMainBase.h (`SystemPageForLink` and the others): the
+// link sits below the pages and never includes them.
 //
 // One source file per chain: DlgMainLinkQuery.cpp (the commands and the information queries),
 // DlgMainLinkRead.cpp, DlgMainLinkWrite.cpp and DlgMainLinkUpgrade.cpp; DlgMainLink.cpp holds what they

@@ -5,8 +5,6 @@
 #include "link/DlgMainLinkSteps.h"
 #include "link/DlgSetComPort.h"
 #include "link/LinkServices.h"
-#include "pages/settings/Dlg01.h"
-#include "pages/settings/DlgMachineInfo.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -18,10 +16,10 @@ using radiolink::TextUpToZero;
 // One row of the query table: what each of the six queries is called and where it goes.
 struct CDlgMainLink::QueryInfo {
     int timerId;
-    const char* logTag;                                // UTF-8, ends with the full-width colon
-    const char* echoEnglish;                           // message when the reply does not echo the command
-    const char* echoChinese;                           // UTF-8
-    void (*showAnswer)(CDlgMachineInfo&, std::string); // into the radio information page's field
+    const char* logTag;                                    // UTF-8, ends with the full-width colon
+    const char* echoEnglish;                               // message when the reply does not echo the command
+    const char* echoChinese;                               // UTF-8
+    void (*showAnswer)(LinkMachineInfoPage&, std::string); // into the radio information page's field
 };
 
 const CDlgMainLink::QueryInfo& CDlgMainLink::Query(int n) {
@@ -29,22 +27,22 @@ const CDlgMainLink::QueryInfo& CDlgMainLink::Query(int n) {
         {kTimerFreq, "HandleReadFreqData：",
          "Read frequency band information data, return command unrecognized!",
          "读取 频段信息数据,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetFreqBand(std::move(text)); }},
+         [](LinkMachineInfoPage& page, std::string text) { page.SetFreqBand(std::move(text)); }},
         {kTimerHardwareVersion, "HandleHardwareVersionReadData：",
          "Read hardware version, return command unrecognized!", "读取 硬件版本信息,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetHardwareVersion(std::move(text)); }},
+         [](LinkMachineInfoPage& page, std::string text) { page.SetHardwareVersion(std::move(text)); }},
         {kTimerDeviceSn, "HandleDeviceSnReadData：",
          "Read device serial number, return command unrecognized!", "读取 设备序列号,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetSerialNumber(std::move(text)); }},
+         [](LinkMachineInfoPage& page, std::string text) { page.SetSerialNumber(std::move(text)); }},
         {kTimerSoftwareVersion, "HandleSoftwareVersionReadData：",
          "Read software version, return command unrecognized!", "读取 软件版本信息,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetSoftwareVersion(std::move(text)); }},
+         [](LinkMachineInfoPage& page, std::string text) { page.SetSoftwareVersion(std::move(text)); }},
         {kTimerFeatures, "HandleReadFeaturesData：", "Read features, return command unrecognized!",
          "读取 支持功能,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetFeatures(std::move(text)); }},
+         [](LinkMachineInfoPage& page, std::string text) { page.SetFeatures(std::move(text)); }},
         {kTimerLanguages, "HandleReadLanguagesData：", "Read languages, return command unrecognized!",
          "读取 支持语言,返回命令无法识别!",
-         [](CDlgMachineInfo& page, std::string text) { page.SetLanguages(std::move(text)); }},
+         [](LinkMachineInfoPage& page, std::string text) { page.SetLanguages(std::move(text)); }},
     };
     return table[std::clamp(n, 1, radiolink::kQueryCount) - 1];
 }
@@ -62,8 +60,8 @@ void CDlgMainLink::OnCommunicationPort() {
     const int comPort = linksvc::ComPort();
     if (comPort >= 0) {
         EnableProgramMenu(false);
-        if (m_pDlgMachineInfo)
-            linksvc::EnableMachineInfoRead(m_pDlgMachineInfo, true);
+        if (LinkMachineInfoPage* info = MachineInfoPageForLink())
+            info->EnableReadButton(true);
         char text[32];
         std::snprintf(text, sizeof text, "COM%d", comPort);
         pane = text;
@@ -72,8 +70,8 @@ void CDlgMainLink::OnCommunicationPort() {
         SetStatusPaneText(kPanePort, pane);
         if (!QueryRadioInfo())
             EnableProgramMenu(true); // nothing runs: the commands must not stay greyed
-    } else if (m_pDlgMachineInfo) {
-        linksvc::EnableMachineInfoRead(m_pDlgMachineInfo, false);
+    } else if (LinkMachineInfoPage* info = MachineInfoPageForLink()) {
+        info->EnableReadButton(false);
     }
     SetStatusPaneText(kPanePort, pane);
 }
@@ -81,11 +79,11 @@ void CDlgMainLink::OnCommunicationPort() {
 void CDlgMainLink::OnReadFromRadio() {
     if (!CanStartChain())
         return;
-    if (m_pDlgMachineInfo) {
-        m_pDlgMachineInfo->SetFreqBand("");
-        m_pDlgMachineInfo->SetSerialNumber("");
-        m_pDlgMachineInfo->SetHardwareVersion("");
-        m_pDlgMachineInfo->SetSoftwareVersion("");
+    if (LinkMachineInfoPage* info = MachineInfoPageForLink()) {
+        info->SetFreqBand("");
+        info->SetSerialNumber("");
+        info->SetHardwareVersion("");
+        info->SetSoftwareVersion("");
     }
     m_bInfoOnly = 0;
     m_bWriteMode = 0;
@@ -95,8 +93,8 @@ void CDlgMainLink::OnReadFromRadio() {
 void CDlgMainLink::OnWriteToRadio() {
     if (!CanStartChain())
         return;
-    if (m_pDlgMachineInfo)
-        m_pDlgMachineInfo->SetFreqBand("");
+    if (LinkMachineInfoPage* info = MachineInfoPageForLink())
+        info->SetFreqBand("");
     m_bInfoOnly = 0;
     m_bWriteMode = 1;
     QueryRadioInfo();
@@ -237,8 +235,8 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
         ShowMessage(Text(query.echoEnglish, query.echoChinese));
         return;
     }
-    if (m_pDlgMachineInfo)
-        query.showAnswer(*m_pDlgMachineInfo, *answer);
+    if (LinkMachineInfoPage* info = MachineInfoPageForLink())
+        query.showAnswer(*info, *answer);
     switch (n) {
     case 1: {
         const int band = radiolink::BandTypeFromAnswer(*answer);
@@ -251,8 +249,9 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
             }
             // Before a configuration read the band is left alone: the image read brings its own band,
             // and a read that fails changes nothing.
-            if (m_pDlg01 && !ChainReadsConfiguration())
-                m_pDlg01->SetFreqRange(band);
+            LinkSystemPage* system = SystemPageForLink();
+            if (system && !ChainReadsConfiguration())
+                system->SetFreqRange(band);
         }
         QueryFeatures();
         break;
@@ -269,20 +268,21 @@ void CDlgMainLink::ParseQuery(int n, const std::string& reply) {
     case 5:
         if (ChainReadsConfiguration())
             m_heldFeatures = *answer;
-        else if (m_pDlg01)
-            m_pDlg01->ApplyRadioFeatures(*answer);
+        else if (LinkSystemPage* system = SystemPageForLink())
+            system->ApplyRadioFeatures(*answer);
         QueryLanguages();
         break;
     case 6:
         if (m_bWriteMode == 1) {
-            if (m_pDlg01 && !m_pDlg01->SetRadioLanguages(*answer, true))
+            LinkSystemPage* system = SystemPageForLink();
+            if (system && !system->SetRadioLanguages(*answer, true))
                 return;
             StartWriteADData();
         } else {
             if (ChainReadsConfiguration())
                 m_heldLanguages = *answer;
-            else if (m_pDlg01)
-                m_pDlg01->SetRadioLanguages(*answer, false);
+            else if (LinkSystemPage* system = SystemPageForLink())
+                system->SetRadioLanguages(*answer, false);
             if (m_bInfoOnly == 1) {
                 m_bInfoOnly = 0;
                 return;

@@ -6,7 +6,6 @@
 #include "image/ImageFile.h"
 #include "link/DlgMainLinkSteps.h"
 #include "link/LinkServices.h"
-#include "pages/settings/Dlg01.h"
 #include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -178,11 +177,13 @@ bool CDlgMainLink::LoadReadImage() {
     // they are applied at once. A file that cannot be loaded leaves them unapplied, and the loader's
     // message says why.
     const auto scratch = std::make_unique<ADData>();
-    if (LoadImageFile(kReadFile, *scratch) == LoadImageResult::Ok && m_pDlg01) {
-        if (m_heldFeatures)
-            m_pDlg01->ApplyRadioFeatures(*m_heldFeatures);
-        if (m_heldLanguages)
-            m_pDlg01->SetRadioLanguages(*m_heldLanguages, false);
+    if (LoadImageFile(kReadFile, *scratch) == LoadImageResult::Ok) {
+        if (LinkSystemPage* system = SystemPageForLink()) {
+            if (m_heldFeatures)
+                system->ApplyRadioFeatures(*m_heldFeatures);
+            if (m_heldLanguages)
+                system->SetRadioLanguages(*m_heldLanguages, false);
+        }
     }
     m_heldFeatures.reset();
     m_heldLanguages.reset();

@@ -4,7 +4,6 @@
 
 #include "link/DlgMainLinkSteps.h"
 #include "link/LinkServices.h"
-#include "pages/settings/Dlg01.h"
 #include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -20,12 +19,13 @@ void CDlgMainLink::StartWriteADData() {
     // The pages' checks and the image writer tell the user what is wrong in a box of their own, in
     // which another command may start a chain: this one then ends where it stands.
     const unsigned chain = m_nChain;
-    if (m_pDlg01 && !m_pDlg01->CheckPasswordConsistency()) {
+    LinkSystemPage* system = SystemPageForLink();
+    if (system && !system->CheckPasswordConsistency()) {
         if (chain == m_nChain)
             ShowPage(1);
         return;
     }
-    if (!linksvc::ChannelNamesUnique(m_pDlg04, m_pDlg05))
+    if (!linksvc::ChannelNamesUnique(DigitalPageForLink(), AnalogPageForLink()))
         return;
     if (!OpenComPort())
         return;
@@ -136,8 +136,9 @@ void CDlgMainLink::EndWriteWithSuccess() {
     CloseComPort();
     OnConfigWrittenToRadio();
     // With CPS encryption on, the password just written becomes the dealer password.
-    if (m_pDlg01 && linksvc::CpsEncryptionOn())
-        m_pDlg01->UpdateMainPassword();
+    LinkSystemPage* system = SystemPageForLink();
+    if (system && linksvc::CpsEncryptionOn())
+        system->UpdateMainPassword();
     const std::string text = Text("writing data succeeds!", "写入模拟与数字写码数据成功!");
     const unsigned chain = m_nChain;
     ShowMessage(text);

@@ -1,19 +1,13 @@
 #include "link/LinkServices.h"
 
 #include "core/App.h"
-#include "pages/channels/Dlg04.h"
-#include "pages/channels/Dlg05.h"
-#include "pages/settings/DlgMachineInfo.h"
+#include "core/DlgMainBase.h"
 #include "platform/FileDialog.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
 
 namespace linksvc {
-
-namespace {
-constexpr int kMachineInfoReadButton = 1314;
-} // namespace
 
 const std::string& LanguageType() {
     return theApp.m_strLanguageType;
@@ -39,7 +33,7 @@ bool CpsEncryptionOn() {
     return theApp.ADData.sysUserSet.programPasswordOn == 1;
 }
 
-bool ChannelNamesUnique(CDlg04* digital, CDlg05* analog) {
+bool ChannelNamesUnique(LinkChannelPage* digital, LinkChannelPage* analog) {
     if (digital && !digital->CheckChannelNameUnique())
         return false;
     if (analog && !analog->CheckChannelNameUnique())
@@ -49,13 +43,6 @@ bool ChannelNamesUnique(CDlg04* digital, CDlg05* analog) {
 
 bool ModalWindowShowing() {
     return QApplication::activeModalWidget() != nullptr;
-}
-
-void EnableMachineInfoRead(CDlgMachineInfo* page, bool enable) {
-    if (!page)
-        return;
-    if (plat::CWnd* button = page->GetDlgItem(kMachineInfoReadButton))
-        button->EnableWindow(enable);
 }
 
 std::optional<std::string> ChooseOpenFile(QWidget* owner, const std::string& ansiFilter) {

@@ -5,9 +5,7 @@
 #include <string>
 
 class QWidget;
-class CDlgMachineInfo;
-class CDlg04;
-class CDlg05;
+class LinkChannelPage;
 
 namespace linksvc {
 
@@ -25,11 +23,9 @@ void WriteLog(const std::string& text);
 bool CpsEncryptionOn();
 // The digital, then the analog channel page's check that no two channels share a name (each page
 // says what is wrong); a page that does not exist passes.
-bool ChannelNamesUnique(CDlg04* digital, CDlg05* analog);
+bool ChannelNamesUnique(LinkChannelPage* digital, LinkChannelPage* analog);
 // A modal window (message box, dialog, file dialog) is showing now.
 bool ModalWindowShowing();
-// Enables or disables the radio information page's (hidden) Read button.
-void EnableMachineInfoRead(CDlgMachineInfo* page, bool enable);
 // The Open dialog of the firmware upgrade: extension "bin", proposed name "*.bin", initial folder the
 // executable's; the chosen native path, or nothing on Cancel.
 std::optional<std::string> ChooseOpenFile(QWidget* owner, const std::string& ansiFilter);

@@ -4,6 +4,7 @@
 #include "core/DlgMainBase.h"
 #include "image/ADData.h"
 #include "image/Codecs.h"
+#include "image/ImageFile.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/AnsiText.h"
 #include "platform/CodePage.h"
@@ -323,10 +324,9 @@ void CDlg01::InitSystemPage() {
     const int type =
         theApp.m_nFreqRangeType == 0 || theApp.m_nFreqRangeType == 1 ? theApp.m_nFreqRangeType : 2;
     m_cmbFreqRange.SetCurSel(type);
-    static constexpr double kLow[] = {136.0, 350.0, 400.0};
-    static constexpr double kHigh[] = {174.0, 400.0, 470.0};
-    theApp.m_dBandLow = kLow[type];
-    theApp.m_dBandHigh = kHigh[type];
+    const FreqBand limits = FreqBandLimits(type);
+    theApp.m_dBandLow = limits.lowMHz;
+    theApp.m_dBandHigh = limits.highMHz;
     if (m_pMainDlg)
         m_pMainDlg->m_nFreqBand = type;
 }

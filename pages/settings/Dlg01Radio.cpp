@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/DlgMainBase.h"
+#include "image/ImageFile.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/settings/SettingsText.h"
@@ -45,20 +46,10 @@ void CDlg01::SelectFreqRange(int nIndex) {
 
 void CDlg01::OnCbnSelchangeFreqRange() {
     const int band = m_cmbFreqRange.GetCurSel();
-    switch (band) {
-    case 0:
-        theApp.m_dBandLow = 136.0;
-        theApp.m_dBandHigh = 174.0;
-        break;
-    case 1:
-        theApp.m_dBandLow = 350.0;
-        theApp.m_dBandHigh = 400.0;
-        break;
-    default:
-        theApp.m_dBandLow = 400.0;
-        theApp.m_dBandHigh = 470.0;
-        break;
-    }
+    // Position 0 and 1 are their bands; any other (no selection included) has band 2's limits.
+    const FreqBand limits = FreqBandLimits(band);
+    theApp.m_dBandLow = limits.lowMHz;
+    theApp.m_dBandHigh = limits.highMHz;
     if (!m_pMainDlg)
         return;
     if (m_pMainDlg->m_nFreqBand != band) {

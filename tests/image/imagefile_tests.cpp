@@ -1,11 +1,13 @@
 #include "image/ImageFile.h"
 
+#include "image/Codecs.h"
 #include "tests/platform/pipe_watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -371,6 +373,33 @@ TEST(FreqBand, FromTheRxWordOfAnalogRecordZero) {
         FreqBand limits = FreqBandLimits(c.band);
         EXPECT_EQ(b.lowMHz, limits.lowMHz);
         EXPECT_EQ(b.highMHz, limits.highMHz);
+    }
+}
+
+// The channel pages keep a frequency within the limits of the band chosen and store the word of its
+// "%.6f" text; a load reads the band back from that word. At every edge the two agree: a frequency on
+// the edge or a 10 Hz step inside it is read back as its band, a step outside as another one (above
+// band 2 there is none: band 2 takes every frequency no band holds). The one exception is 400.000 MHz,
+// the edge bands 1 and 2 share, which a load reads as band 1, the first band that holds it.
+TEST(FreqBand, TheLimitsThePagesKeepAreTheEdgesALoadDerivesTheBandBy) {
+    constexpr double kStep = 0.00001; // 10 Hz, the finest step of a frequency word
+    const auto bandOf = [](double mhz) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", mhz);
+        return FreqBandOfWord(TextToFreqWord(text)).band;
+    };
+    const double sharedEdge = FreqBandLimits(kBand350To400).highMHz;
+    ASSERT_EQ(sharedEdge, FreqBandLimits(kBand400To470).lowMHz);
+    for (const FreqBand& band : kFreqBands) {
+        SCOPED_TRACE(band.band);
+        for (const double mhz : {band.lowMHz, band.lowMHz + kStep, band.highMHz - kStep, band.highMHz}) {
+            SCOPED_TRACE(mhz);
+            EXPECT_EQ(bandOf(mhz), mhz == sharedEdge ? kBand350To400 : band.band);
+        }
+        EXPECT_NE(bandOf(band.lowMHz - kStep), band.band);
+        if (band.band != kBand400To470) {
+            EXPECT_NE(bandOf(band.highMHz + kStep), band.band);
+        }
     }
 }
 

@@ -1,47 +1,29 @@
-// The radio link's tests stand on the real main form: `LinkForm` is `CDlgMain` with every page,
-// created in a window of its own and given its initial update (pages captioned and refreshed from the
-// default image of the UI language), so whatever a link flow does to a page's data is there to see.
-// It only records, on their way to the form, what the link gives the frame (status texts, menu
-// states) and the pages shown and images loaded. Timers are the form's own, driven by processing
-// events.
+// The radio link on the real main form (link_standin_tests runs it on a stand-in without pages; what
+// both share is in link_support.h): `LinkForm` is `CDlgMain` with every page, created in a window of
+// its own and given its initial update (pages captioned and refreshed from the default image of the UI
+// language), so whatever a link flow does to a page's data is there to see. It only records, on their
+// way to the form, what the link gives the frame (status texts, menu states) and the pages shown and
+// images loaded. Timers are the form's own, driven by processing events.
 #pragma once
 
 #include "app/DlgMain.h"
 #include "core/App.h"
 #include "image/ImageFile.h"
+#include "link_support.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "res/dialogs/MainDialogs.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-// Processes events (the link's real timers) until `done` holds or `limit` has passed; false on the
-// limit. Sleeps between events instead of spinning; a 10 ms beat bounds every wait.
-inline bool PumpEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTimer beat;
-    beat.start(10);
-    while (!done()) {
-        if (elapsed.elapsed() > limit.count())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // The program's folder for the object's life: the build's own, where the default images and the tree
 // pictures lie, so the main form starts as it does beside the executable.
@@ -150,53 +132,4 @@ public:
     std::vector<int> pagesShown;
     int writes = 0;
     int loads = 0;
-};
-
-// Records every message box (texts and captions in UTF-8) and answers OK; `onBox` runs while a box
-// is up, to look at the link at that moment.
-class MessageLog {
-public:
-    MessageLog() {
-        m_previous = plat::SetMessageBoxResponder([this](const plat::MessageBoxCall& call) {
-            texts.push_back(cp::AnsiToUtf8(call.text));
-            captions.push_back(cp::AnsiToUtf8(call.caption));
-            if (onBox)
-                onBox();
-            return plat::IDOK;
-        });
-    }
-    ~MessageLog() { plat::SetMessageBoxResponder(m_previous); }
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    std::vector<std::string> texts;
-    std::vector<std::string> captions;
-    std::function<void()> onBox;
-
-private:
-    plat::MessageBoxResponder m_previous;
-};
-
-// The current directory moved into a fresh temporary folder for the object's life (the link's
-// temporary files are relative names).
-class ScopedWorkDir {
-public:
-    ScopedWorkDir() {
-        m_previous = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "qvlinkXXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-        std::filesystem::current_path(m_path);
-    }
-    ~ScopedWorkDir() {
-        std::filesystem::current_path(m_previous);
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    ScopedWorkDir(const ScopedWorkDir&) = delete;
-    ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_path;
 };

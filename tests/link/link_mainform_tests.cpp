@@ -3,6 +3,7 @@
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "link/DlgPassword.h"
+#include "link_harness.h"
 #include "main_fixture.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"

@@ -2,6 +2,8 @@
 // and adapting the system settings page, and the write's checks and hand-over on that page.
 #include "link/DlgPassword.h"
 #include "link/DlgSetComPort.h"
+#include "link_harness.h"
+#include "pages/channels/Dlg04.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
 #include "platform/Dialog.h"
@@ -168,6 +170,52 @@ TEST_F(LinkPages, WriteRefusedForALanguageTheRadioLacks) {
     EXPECT_EQ(radio.GetCounters().writeCommands, 0);
     EXPECT_FALSE(form.IsComPortOpen());
     EXPECT_FALSE(form.AnyTimerRunning());
+}
+
+TEST_F(LinkPages, AWriteIsStoppedByThePagesOwnChecksBeforeTheRadioIsWritten) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    struct Case {
+        const char* name;
+        std::function<void()> spoil, mend;
+        const char* message;
+        std::vector<int> pagesShown;
+    };
+    CDlg04& digital = *form.m_pDlg04;
+    const Case cases[] = {
+        {"the CPS passwords differ",
+         [&] {
+             settings.m_cmbCpsEncrypt.SetCurSel(1);
+             settings.m_edtCpsPassword.SetWindowText("1234");
+             settings.m_edtCpsPasswordAgain.SetWindowText("1243");
+         },
+         [&] { settings.m_edtCpsPasswordAgain.SetWindowText("1234"); },
+         "The passwords entered twice are inconsistent !",
+         {1}},
+        {"the digital channel shown takes another's name",
+         [&] {
+             form.ShowPage(4);
+             form.pagesShown.clear();
+             digital.m_edtName.SetWindowText(digital.m_listChannels.GetItemText(1, 1));
+         },
+         [] {},
+         "The channel name cannot be repeated!",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        form.pagesShown.clear();
+        c.spoil();
+        form.OnWriteToRadio();
+        ASSERT_TRUE(form.PumpUntilIdle(20s));
+        EXPECT_EQ(messages.texts, std::vector<std::string>{c.message});
+        EXPECT_EQ(form.pagesShown, c.pagesShown);
+        EXPECT_EQ(radio.GetCounters().writeCommands, 0);
+        EXPECT_EQ(form.writes, 0);
+        EXPECT_FALSE(form.IsComPortOpen());
+        c.mend();
+    }
 }
 
 TEST_F(LinkPages, CompletedWriteWithCpsEncryptionHandsThePasswordOver) {

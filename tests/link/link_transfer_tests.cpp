@@ -3,6 +3,7 @@
 // upgrade, and every way they fail (message, port closed, no timer left, image as it was).
 #include "link/DlgPassword.h"
 #include "link/Xmodem.h"
+#include "link_harness.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "radio_bench.h"

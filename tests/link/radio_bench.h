@@ -4,7 +4,7 @@
 // members keep their construction order (ports and folder before the radio that uses them).
 #pragma once
 
-#include "link_harness.h"
+#include "link_support.h"
 #include "platform/Clock.h"
 #include "tests/radio/SimRadio.h"
 

@@ -112,10 +112,10 @@ TEST_F(DigitalMainFormTest, ABandChangeEmptiesTheTable) {
 TEST_F(DigitalMainFormTest, TheRadioWriteChecksTheChannelName) {
     Start();
     m_view->ShowPage(4);
-    EXPECT_TRUE(linksvc::ChannelNamesUnique(m_view->m_pDlg04, m_view->m_pDlg05));
+    EXPECT_TRUE(linksvc::ChannelNamesUnique(m_view->DigitalPageForLink(), m_view->AnalogPageForLink()));
     page->m_edtName.SetWindowText(page->m_listChannels.GetItemText(1, 1));
     m_boxes.clear();
-    EXPECT_FALSE(linksvc::ChannelNamesUnique(m_view->m_pDlg04, m_view->m_pDlg05));
+    EXPECT_FALSE(linksvc::ChannelNamesUnique(m_view->DigitalPageForLink(), m_view->AnalogPageForLink()));
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, A("信道名称不能重复!"));
 }
