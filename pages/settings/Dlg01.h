@@ -7,7 +7,8 @@
 // control cannot show (an index past its list, a brightness or a TOT below the list, a gain above
 // 44) is shown as no selection (an empty edit for a gain), never as another value, and is written
 // back unchanged by the next save, unless the user (or the page's own radio adaptation) changed
-// that control in between. Likewise a name the page cannot show exactly is kept byte for byte.
+// that control in between. Likewise a device name the page cannot show exactly (longer than the 16
+// bytes its edit keeps, characters outside GBK) is kept byte for byte until the user edits it.
 //
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once

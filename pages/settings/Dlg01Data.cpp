@@ -112,11 +112,10 @@ void CDlg01::SaveData() {
     s.zero3d = 0;
 
     StoreIdTextKept(s.radioId, m_edtRadioId.GetWindowText());
-    // A name the page cannot show exactly (outside GBK, invalid UTF-8, bytes after its end) is kept
-    // byte for byte unless the user edited it; an edited name is cut at the last whole UTF-8
-    // character that fits the field.
-    const std::string deviceName = m_edtDeviceName.GetWindowText();
-    StoreNameKept(s.deviceName, deviceName, cp::Trim(deviceName));
+    // A name the page cannot show exactly (longer than the 16 bytes the edit keeps, outside GBK,
+    // invalid UTF-8, bytes after its end) is kept byte for byte unless the user edited it; an edited
+    // name is cut at the last whole UTF-8 character that fits the field.
+    m_kept.StoreName(m_edtDeviceName, s.deviceName, cp::Trim(m_edtDeviceName.GetWindowText()));
 
     s.zero62 = 0;
     s.zero66 = 0;
@@ -226,7 +225,8 @@ void CDlg01::RefreshData() {
 
     m_edtRadioId.SetWindowText(ReadIdText(s.radioId));
     // The whole field: a name the save cut to 21 bytes ends on a whole character and reads back whole.
-    m_edtDeviceName.SetWindowText(ReadName(s.deviceName));
+    // The edit's 16-byte cut acts as the text goes in; the page remembers what the edit shows.
+    m_kept.ShowText(m_edtDeviceName, ReadName(s.deviceName));
 
     // Volume and SPK denoise are fixed: the hidden combos always show level 5 and OFF.
     m_cmbVolume.SetCurSel(5);

@@ -476,6 +476,9 @@ TEST_F(Dlg01ImageTest, NamesAndTextsThePageCannotShowAreKeptUntilEdited) {
         {"Korean, outside GBK", {0xED, 0x95, 0x9C, 0xEA, 0xB5, 0xAD, 0xEC, 0x96, 0xB4}}, // 한국어
         {"invalid UTF-8", {'A', 0xFF, 0xFE, 'B'}},
         {"bytes after the end", {'U', 'n', 'i', 't', 0, 'x', 'y'}},
+        {"longer than the edit shows", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K',
+                                        'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U'}},
+        {"all 0xFF", std::vector<std::uint8_t>(kDeviceNameBytes, 0xFF)},
     };
     for (const Case& c : names) {
         SCOPED_TRACE(c.name);
