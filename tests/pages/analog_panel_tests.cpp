@@ -357,8 +357,40 @@ TEST_F(AnalogPageTest, OnlyNonEmptyAnalogScanListsAreOffered) {
         EXPECT_EQ(Cell(1, 6), "Scan list 4");
         EXPECT_EQ(page->m_cmbScanList.GetCurSel(), -1);
     }
-    page->SaveData(0, -1);
-    EXPECT_EQ(Rec(0).scanList, 0);
+}
+
+// A scan-list number the offer lacks shows no list and is saved back as stored until the user picks
+// a list, also for the channel shown in the panel.
+TEST_F(AnalogPageTest, AScanListTheOfferLacksIsKeptUntilTheUserPicksOne) {
+    OfferScanList(1, "Analog scan");
+    OfferScanList(2, "Mixed");
+    theApp.ADData.scan.lists[1].members[0].type = kChannelTypeDigital;
+    OfferScanList(3, "Empty");
+    theApp.ADData.scan.lists[2].memberCount = 0;
+    for (const std::uint8_t stored : {2, 3, 5, 0xFF}) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        LoadChannels(2);
+        Rec(0).scanList = stored;
+        Rec(1).scanList = stored;
+        ShowPage();
+        EXPECT_EQ(page->m_cmbScanList.GetCurSel(), -1);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, stored);
+        // Row 1 shown (row 0 saved), then row 0 again (row 1 saved): both keep their numbers.
+        page->m_listChannels.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        page->m_listChannels.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, stored);
+        EXPECT_EQ(Rec(1).scanList, stored);
+        // The user's pick is stored: "None", then the offered list.
+        UserSelect(page->m_cmbScanList, 0);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, 0);
+        UserSelect(page->m_cmbScanList, 1);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, 1);
+        EXPECT_EQ(Cell(0, 6), "Analog scan");
+    }
 }
 
 // ---- names --------------------------------------------------------------------------------------
