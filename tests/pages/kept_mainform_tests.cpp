@@ -89,6 +89,25 @@ TEST_F(KeptMainFormTest, NamesTheEditsCannotShowGoBackByteForByte) {
     }
 }
 
+// Values a control cannot show: a radio ID the ID rule clamps, the scan list of the analog channel
+// the panel shows, a key mode word whose cipher code the list lacks.
+TEST_F(KeptMainFormTest, ValuesTheControlsCannotShowGoBackUnchanged) {
+    const std::vector<unsigned char> image = DefaultImageWith([](ADData& d) {
+        StoreIdText(d.sysUserSet.radioId, "99999999");
+        d.analogChannels[0].scanList = 0xFF;
+        d.analogChannels[1].scanList = 0xFF;
+        d.sysUserSet.keys[0].mode = 0x08;
+    });
+    ADData opened{};
+    std::memcpy(&opened, image.data(), sizeof opened);
+    ASSERT_GE(ClippedAnalogChannelCount(opened), 2);
+    const ADData saved = OpenAndSave(image);
+    EXPECT_EQ(ReadIdText(saved.sysUserSet.radioId), "99999999");
+    EXPECT_EQ(saved.analogChannels[0].scanList, 0xFF);
+    EXPECT_EQ(saved.analogChannels[1].scanList, 0xFF);
+    EXPECT_EQ(saved.sysUserSet.keys[0].mode.get(), 0x08u);
+}
+
 // What the user types is stored as it is today: a name edited on the Rx group page and on the system
 // page replaces the stored bytes; the names not edited keep theirs.
 TEST_F(KeptMainFormTest, NamesTheUserEditsAreStoredAsTyped) {
