@@ -3,6 +3,7 @@
 // help texts and the option lists in each language.
 #include "analog_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -201,10 +202,23 @@ TEST_F(AnalogPageTest, EncryptedToneFlagShowsEncryptedUntilSaved) {
         EXPECT_EQ(page->m_cmbTxTone.GetDisplayOverride(), encrypted);
         EXPECT_EQ(SelectedText(page->m_cmbRxTone), "88.5"); // the selection stands behind it
         EXPECT_EQ(Cell(0, 3), "88.5");                      // the list shows the tone
+        // Assistive technology reads what the boxes paint, not the tone behind it.
+        const QString painted = QString::fromUtf8(std::string(language) == "0" ? "加密" : "Encrypted");
+        for (CComboBox* combo : {&page->m_cmbRxTone, &page->m_cmbTxTone}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(combo->GetSafeHwnd());
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->text(QAccessible::Value), painted);
+            EXPECT_EQ(a->text(QAccessible::Name), painted);
+        }
         page->SaveData(0, -1);
         EXPECT_EQ(Rec(0).flags, kAnalogFlagSaved); // bit 1 set, bits 0 and 4 clear
         EXPECT_EQ(Rec(0).rxTone, 0x0885);
         EXPECT_EQ(Rec(0).txTone, 0x8023);
+        // Shown again, the boxes paint and report the tones.
+        page->ShowChannel(0);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(page->m_cmbRxTone.GetSafeHwnd())->text(QAccessible::Value),
+            QStringLiteral("88.5"));
     }
 }
 
