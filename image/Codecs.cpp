@@ -194,10 +194,15 @@ std::string ReadName(const std::uint8_t* field, std::size_t width) {
     return text;
 }
 
-void StoreNameKept(std::uint8_t* field, std::size_t width, std::string_view shown, std::string_view ansi) {
-    if (shown == ReadName(field, width))
+void StoreNameKept(std::uint8_t* field, std::size_t width, std::string_view shown, std::string_view asShown,
+                   std::string_view ansi) {
+    if (shown == asShown)
         return;
     StoreName(field, width, ansi);
+}
+
+void StoreNameKept(std::uint8_t* field, std::size_t width, std::string_view shown, std::string_view ansi) {
+    StoreNameKept(field, width, shown, ReadName(field, width), ansi);
 }
 
 bool NameFits(std::string_view ansi, std::size_t width) {

@@ -93,11 +93,15 @@ void StoreName(std::uint8_t* field, std::size_t width, std::string_view ansi);
 std::string ReadName(const std::uint8_t* field, std::size_t width);
 
 // Stores the text of a name edit unless the user left it as the page showed it. `shown` is what the
-// edit holds now and `ansi` what the page would store (after its own trimming). When `shown` is
-// exactly ReadName of the field, the user did not change the name: the field keeps every byte, so a
-// stored name the interface cannot show (characters outside GBK, invalid UTF-8, bytes after the
-// first zero) survives a save. Otherwise the field is stored as StoreName does. Every name field of
-// every page saves through this.
+// edit holds now, `asShown` what the page put into it for the field as it stands (its own trimming
+// or cutting done) and `ansi` what the page would store (after its own trimming). When `shown` is
+// exactly `asShown`, the user did not change the name: the field keeps every byte, so a stored name
+// the interface cannot show (characters outside GBK, invalid UTF-8, bytes after the first zero, a
+// name longer than the edit shows) survives a save. Otherwise the field is stored as StoreName
+// does. Every name field of every page saves through this.
+void StoreNameKept(std::uint8_t* field, std::size_t width, std::string_view shown, std::string_view asShown,
+                   std::string_view ansi);
+// The same for a page that shows the field's ReadName exactly.
 void StoreNameKept(std::uint8_t* field, std::size_t width, std::string_view shown, std::string_view ansi);
 
 // True when the UTF-8 form of an ANSI text fits `width` bytes: what a name edit checks before it

@@ -4,6 +4,8 @@
 #include "platform/QtText.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QPointer>
 
@@ -20,6 +22,10 @@ public:
     explicit ComboWidget(QWidget* parent);
     void showPopup() override;
     void hidePopup() override;
+    // The text the closed box paints: the override while one is set, else the selected item's.
+    QString PaintedText() const { return overrideText.isNull() ? currentText() : overrideText; }
+    // Sets or clears (a null text) the override, repaints and tells assistive technology.
+    void SetOverride(const QString& text);
     QString overrideText;
 
 protected:
@@ -29,22 +35,97 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 };
 
+// What assistive technology reads of the layer's combo box. Qt's own combo box interface reads the
+// selected item, which is not what the box paints while it shows an override ("Encrypted" over a
+// tone). This one does what Qt's does for a list that takes no typing, but reads the painted text:
+// as the value, and, as Qt does on this platform, as the name; with nothing painted the name is the
+// control's accessible name (its label's caption).
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(ComboWidget* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString str;
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            str = Combo()->PaintedText();
+        else if (t == QAccessible::Accelerator)
+            str = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return str.isEmpty() ? QAccessibleWidget::text(t) : str;
+    }
+
+    // The drop-down list is the one child.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == Combo()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QString localizedActionDescription(const QString& action) const override {
+        if (action == showMenuAction() || action == pressAction())
+            return QComboBox::tr("Open the combo box selection popup");
+        return {};
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (Combo()->view()->isVisible())
+            Combo()->hidePopup();
+        else
+            Combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ComboWidget* Combo() const { return static_cast<ComboWidget*>(widget()); }
+};
+
+// Installed with the first combo box; asked about every object whose class is QComboBox, it answers
+// for the layer's own boxes only and leaves any other to Qt.
+QAccessibleInterface* ComboAccessibleFactory(const QString& key, QObject* object) {
+    if (key != QLatin1String("QComboBox"))
+        return nullptr;
+    auto* combo = dynamic_cast<ComboWidget*>(object);
+    return combo ? new ComboAccessible(combo) : nullptr;
+}
+
 } // namespace
 
 // ---- combo box ----------------------------------------------------------------------------------
 
 ComboWidget::ComboWidget(QWidget* parent) : QComboBox(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ComboAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     // The size adjust policy stays Qt's default: any other makes Qt build the drop-down list's window
     // (nine widgets) at once instead of on the first drop-down. A box's size is its template's anyway.
     connect(this, &QComboBox::activated, this, [this](int) { SendCommandToParent(this, CBN_SELCHANGE); });
+    // Qt tells assistive technology of the selection change itself, with the item's text, which is
+    // then what the box paints.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!overrideText.isNull()) {
             overrideText = QString();
             update();
         }
     });
+}
+
+void ComboWidget::SetOverride(const QString& text) {
+    if (text.isNull() && overrideText.isNull())
+        return;
+    overrideText = text;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, PaintedText());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ComboWidget::showPopup() {
@@ -246,18 +327,14 @@ void CComboBox::ShowDropDown(bool show) {
 
 void CComboBox::SetDisplayOverride(const std::string& ansi) {
     if (auto* c = As<ComboWidget>(this)) {
-        c->overrideText = AnsiToQString(ansi);
-        if (c->overrideText.isNull())
-            c->overrideText = QStringLiteral("");
-        c->update();
+        QString text = AnsiToQString(ansi);
+        c->SetOverride(text.isNull() ? QStringLiteral("") : text);
     }
 }
 
 void CComboBox::ClearDisplayOverride() {
-    if (auto* c = As<ComboWidget>(this)) {
-        c->overrideText = QString();
-        c->update();
-    }
+    if (auto* c = As<ComboWidget>(this))
+        c->SetOverride(QString());
 }
 
 std::string CComboBox::GetDisplayOverride() const {

@@ -121,6 +121,7 @@ public:
 
     // A text shown in the closed box in place of the selected item's, until the next selection
     // change (by the user or from code) or until cleared. The selection itself is not changed.
+    // Assistive technology reads the box as it paints it: the override while it is shown.
     void SetDisplayOverride(const std::string& ansi);
     void ClearDisplayOverride();
     std::string GetDisplayOverride() const;

@@ -7,11 +7,11 @@
 // Row i of the list always stands for record i. The page holds no copy of the records: `SaveData`
 // writes the panel into a record, `ShowChannel` shows one, `RefreshChannelList` refills the list.
 // What the panel cannot show is kept: a stored tone that is not in the tone list, a tail revert
-// position past its list, a frequency word whose text is not canonical (0, 0xFFFFFFFF, words that
-// are not BCD) and a name the interface cannot show exactly are written back unchanged unless the
-// user changed that control; a squelch or VOX byte past its list stays when its list has no
-// selection. A frequency field the user typed into is normalised before it is stored, also when the
-// save comes without a change of focus (a toolbar button, a menu command, the radio link).
+// position past its list, a scan list the offer lacks, a frequency word whose text is not canonical
+// (0, 0xFFFFFFFF, words that are not BCD) and a name the interface cannot show exactly are written
+// back unchanged unless the user changed that control; a squelch or VOX byte past its list stays
+// when its list has no selection. A frequency field the user typed into is normalised before it is stored,
+// also when the save comes without a change of focus (a toolbar button, a menu command, the radio link).
 //
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once
@@ -133,8 +133,8 @@ private:
     // the user did not change.
     channel::FreqField m_rxField{m_edtRxFreq};
     channel::FreqField m_txField{m_edtTxFreq};
-    // The row ShowChannel last loaded (-1 none); the values it kept (tones, tail revert) and the
-    // frequency words stand for that row only.
+    // The row ShowChannel last loaded (-1 none); the values it kept (tones, scan list, tail revert)
+    // and the frequency words stand for that row only.
     int m_nShownRow = -1;
     CKeptValues m_kept;
 };

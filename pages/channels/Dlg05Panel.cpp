@@ -204,8 +204,12 @@ void CDlg05::ShowChannel(int nRow) {
         m_cmbRxTone.SetDisplayOverride(encrypted);
         m_cmbTxTone.SetDisplayOverride(encrypted);
     }
-    m_cmbScanList.SetCurSel(-1);
-    m_cmbScanList.SetCurSel(channel::FindItemData(m_cmbScanList, rec.scanList));
+    // A scan list the offer lacks (one holding a digital channel, an empty one, a number past the
+    // four lists) shows no selection and is kept until the user picks a list.
+    const int scanItem = channel::FindItemData(m_cmbScanList, rec.scanList);
+    m_cmbScanList.SetCurSel(scanItem);
+    if (scanItem < 0)
+        m_kept.Keep(m_cmbScanList.GetDlgCtrlID(), rec.scanList);
     auto bit = [flags](std::uint8_t mask) { return (flags & mask) ? 1 : 0; };
     m_cmbBandwidth.SetCurSel(bit(kAnalogFlagNarrow));
     m_cmbTxPower.SetCurSel(bit(kAnalogFlagTxPower));
@@ -250,7 +254,10 @@ void CDlg05::SaveData(int nRow, int nMode) {
     rec.txTone = SavedTone(m_cmbTxTone, showing);
 
     const int scan = m_cmbScanList.GetCurSel();
-    rec.scanList = static_cast<std::uint8_t>(m_cmbScanList.GetItemData(scan < 0 ? 0 : scan));
+    if (const auto kept = m_kept.Kept(m_cmbScanList.GetDlgCtrlID()); showing && kept)
+        rec.scanList = static_cast<std::uint8_t>(*kept);
+    else
+        rec.scanList = static_cast<std::uint8_t>(m_cmbScanList.GetItemData(scan < 0 ? 0 : scan));
     const int tailRevert = m_cmbTailRevert.GetCurSel();
     rec.tailRevert =
         static_cast<std::uint8_t>(showing ? m_kept.Stored(m_cmbTailRevert, 0) : std::max(0, tailRevert));

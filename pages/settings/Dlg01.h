@@ -7,7 +7,9 @@
 // control cannot show (an index past its list, a brightness or a TOT below the list, a gain above
 // 44) is shown as no selection (an empty edit for a gain), never as another value, and is written
 // back unchanged by the next save, unless the user (or the page's own radio adaptation) changed
-// that control in between. Likewise a name the page cannot show exactly is kept byte for byte.
+// that control in between; a switch kept so keeps the time it governs. Likewise a device name or a
+// radio ID the page cannot show exactly (a name longer than the 16 bytes its edit keeps, characters
+// outside GBK, an ID the ID rule clamps) is kept byte for byte until the user edits it.
 //
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once

@@ -40,9 +40,10 @@ std::string TimeText(std::uint8_t value) {
     return value == 0 ? std::string() : std::to_string(value);
 }
 
-// An identifier text (radio ID, CPS password) stored back from its edit: when the edit still shows
-// what the field reads as, the user did not change it and the field keeps every byte, those after
-// its first zero included; otherwise the trimmed text is stored.
+// An identifier text (the CPS password) stored back from its edit: when the edit still shows what
+// the field reads as, the user did not change it and the field keeps every byte, those after its
+// first zero included; otherwise the trimmed text is stored (an empty edit, as the page shows the
+// password while protection is off, zero-fills the field).
 template <std::size_t N> void StoreIdTextKept(std::uint8_t (&field)[N], const std::string& shown) {
     if (shown == ReadIdText(field))
         return;
@@ -81,23 +82,28 @@ void CDlg01::SaveData() {
     else
         s.backlightBrightness = static_cast<std::uint8_t>((StoredIndex(m_cmbBrightness) + 1) * 10);
 
-    const int keypadBacklight = StoredIndex(m_cmbKeypadBacklight);
-    s.keypadBacklight = static_cast<std::uint8_t>(keypadBacklight);
-    s.keypadBacklightDelay = keypadBacklight == 1 ? TimeRule(m_edtKeypadDelay.GetWindowText()) : 0;
+    // A switch's time: the time rule on its edit while the switch is ON, 0 otherwise. A switch the
+    // list cannot show keeps the stored time too, unless the user typed one.
+    const auto switchTime = [this](const CComboBox& combo, const CEdit& edit, std::uint8_t stored) {
+        if (m_kept.Kept(combo.GetDlgCtrlID()))
+            return m_kept.Unchanged(edit, TimeText(stored)) ? stored : TimeRule(edit.GetWindowText());
+        return StoredIndex(combo) == 1 ? TimeRule(edit.GetWindowText()) : std::uint8_t{0};
+    };
+    s.keypadBacklightDelay = switchTime(m_cmbKeypadBacklight, m_edtKeypadDelay, s.keypadBacklightDelay);
+    s.keypadBacklight = static_cast<std::uint8_t>(StoredIndex(m_cmbKeypadBacklight));
 
     // No control shows the keypad lock time: with the lock on it keeps the loaded time (made valid),
-    // with the lock off the radio expects 0.
+    // with the lock off the radio expects 0; a lock value the list cannot show keeps it as it is.
     const int keypadLock = StoredIndex(m_cmbKeypadLock);
     s.keypadLock = static_cast<std::uint8_t>(keypadLock);
-    s.keypadLockTime = keypadLock == 1 ? (s.keypadLockTime == 0 ? 1 : s.keypadLockTime) : 0;
+    if (!m_kept.Kept(m_cmbKeypadLock.GetDlgCtrlID()))
+        s.keypadLockTime = keypadLock == 1 ? (s.keypadLockTime == 0 ? 1 : s.keypadLockTime) : 0;
 
-    const int mandown = StoredIndex(m_cmbMandown);
-    s.manDown = static_cast<std::uint8_t>(mandown);
-    s.manDownTime = mandown == 1 ? TimeRule(m_edtMandownTime.GetWindowText()) : 0;
+    s.manDownTime = switchTime(m_cmbMandown, m_edtMandownTime, s.manDownTime);
+    s.manDown = static_cast<std::uint8_t>(StoredIndex(m_cmbMandown));
 
-    const int workAlone = StoredIndex(m_cmbWorkAlone);
-    s.workAlone = static_cast<std::uint8_t>(workAlone);
-    s.workAloneTime = workAlone == 1 ? TimeRule(m_edtWorkAloneTime.GetWindowText()) : 0;
+    s.workAloneTime = switchTime(m_cmbWorkAlone, m_edtWorkAloneTime, s.workAloneTime);
+    s.workAlone = static_cast<std::uint8_t>(StoredIndex(m_cmbWorkAlone));
 
     s.zero3b = 0;
     std::uint8_t gps = s.gpsBits & 0xC0;
@@ -111,12 +117,16 @@ void CDlg01::SaveData() {
     s.gpsBits = gps;
     s.zero3d = 0;
 
-    StoreIdTextKept(s.radioId, m_edtRadioId.GetWindowText());
-    // A name the page cannot show exactly (outside GBK, invalid UTF-8, bytes after its end) is kept
-    // byte for byte unless the user edited it; an edited name is cut at the last whole UTF-8
-    // character that fits the field.
-    const std::string deviceName = m_edtDeviceName.GetWindowText();
-    StoreNameKept(s.deviceName, deviceName, cp::Trim(deviceName));
+    // A radio ID the refresh showed clamped by the ID rule keeps its stored bytes until the user
+    // edits it.
+    if (!m_kept.Unchanged(m_edtRadioId, ReadIdText(s.radioId))) {
+        StoreIdText(s.radioId, cp::Trim(m_edtRadioId.GetWindowText()));
+        m_kept.Stored(m_edtRadioId);
+    }
+    // A name the page cannot show exactly (longer than the 16 bytes the edit keeps, outside GBK,
+    // invalid UTF-8, bytes after its end) is kept byte for byte unless the user edited it; an edited
+    // name is cut at the last whole UTF-8 character that fits the field.
+    m_kept.StoreName(m_edtDeviceName, s.deviceName, cp::Trim(m_edtDeviceName.GetWindowText()));
 
     s.zero62 = 0;
     s.zero66 = 0;
@@ -207,7 +217,7 @@ void CDlg01::RefreshData() {
         ShowStoredIndex(combo, value);
         if (value < combo.GetCount())
             edit.EnableWindow(value == 1);
-        edit.SetWindowText(TimeText(time));
+        m_kept.ShowText(edit, TimeText(time));
     };
     showSwitch(m_cmbKeypadBacklight, m_edtKeypadDelay, s.keypadBacklight, s.keypadBacklightDelay);
     ShowStoredIndex(m_cmbKeypadLock, s.keypadLock);
@@ -224,9 +234,11 @@ void CDlg01::RefreshData() {
     m_chkReportData.EnableWindow(gpsOn);
     m_cmbReportCycle.EnableWindow(gpsOn);
 
-    m_edtRadioId.SetWindowText(ReadIdText(s.radioId));
+    // The ID rule and the name's 16-byte cut act as the texts go in; the page remembers what the
+    // edits show, so a save keeps the stored bytes of a field the user did not change.
+    m_kept.ShowText(m_edtRadioId, ReadIdText(s.radioId));
     // The whole field: a name the save cut to 21 bytes ends on a whole character and reads back whole.
-    m_edtDeviceName.SetWindowText(ReadName(s.deviceName));
+    m_kept.ShowText(m_edtDeviceName, ReadName(s.deviceName));
 
     // Volume and SPK denoise are fixed: the hidden combos always show level 5 and OFF.
     m_cmbVolume.SetCurSel(5);

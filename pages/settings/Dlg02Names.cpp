@@ -42,9 +42,7 @@ std::optional<int> RxGroupMember(const ADData& image, int group, int slot) {
 }
 
 void StoreShownName(std::uint8_t* field, std::size_t width, std::string_view trimmed) {
-    const std::string stored = ReadName(field, width);
-    // StoreNameKept keeps the field when it is handed the field's own text as what was shown.
-    StoreNameKept(field, width, cp::Trim(stored) == trimmed ? std::string_view(stored) : trimmed, trimmed);
+    StoreNameKept(field, width, trimmed, cp::Trim(ReadName(field, width)), trimmed);
 }
 
 bool IsValidContactId(std::string_view id) {

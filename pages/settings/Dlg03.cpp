@@ -85,7 +85,9 @@ void CDlg03::SaveData() {
     ADData& image = theApp.ADData;
     for (int k = 0; k < kGroups; ++k) {
         const std::string name = TrimmedName(k);
-        contact_text::StoreShownName(image.rcvGroups[k].name, kChannelNameBytes, name);
+        // A name the edit shows as the refresh left it (cut to 16 columns, '?' for what GBK lacks,
+        // empty while no group is in use) keeps its stored bytes.
+        m_kept.StoreName(m_editName[k], image.rcvGroups[k].name, name);
         if (name.empty()) {
             // The groups after the first empty name keep their stored names.
             image.rcvGroupHead.groupsInUse = static_cast<std::uint8_t>(k);
@@ -99,7 +101,7 @@ void CDlg03::RefreshRxGroups() {
     const ADData& image = theApp.ADData;
     const bool english = IsEnglish();
     for (int k = 0; k < kGroups; ++k) {
-        m_editName[k].SetWindowText("");
+        m_kept.ShowText(m_editName[k], "");
         m_listMembers[k].DeleteAllItems();
     }
     for (int k = 0; k < kGroups; ++k) {
@@ -107,12 +109,10 @@ void CDlg03::RefreshRxGroups() {
         const std::string name = cp::Trim(ReadName(group.name));
         if (name.empty())
             return;
-        m_editName[k].SetWindowText(name);
-        int count = ClippedMemberCount(group);
-        if (image.rcvGroupHead.groupsInUse == 0) {
-            m_editName[k].SetWindowText("");
-            count = 0;
-        }
+        // The width rule may cut the name as it goes in; the page remembers what the edit shows.
+        const bool inUse = image.rcvGroupHead.groupsInUse != 0;
+        m_kept.ShowText(m_editName[k], inUse ? name : std::string());
+        const int count = inUse ? ClippedMemberCount(group) : 0;
         // A member the group-contact table does not hold shows without a name.
         CListCtrl& list = m_listMembers[k];
         for (int i = 0; i < std::min(count, kShownMembers); ++i) {

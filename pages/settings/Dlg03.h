@@ -6,10 +6,14 @@
 // digital channel page offers that many groups as a channel's Rx group.
 //
 // Member indexes are shown as they stand: index 0 as the all-call contact, any other index with the
-// name the group-contact record at that place holds now (nothing for an index past the table). Texts
-// are ANSI (GBK).
+// name the group-contact record at that place holds now (nothing for an index past the table).
+//
+// A stored name the page cannot show as it is (longer than the 16 columns the edit keeps, characters
+// outside GBK, a name hidden because no group is in use) is written back byte for byte until the
+// user edits that name. Texts are ANSI (GBK).
 #pragma once
 
+#include "pages/KeptValues.h"
 #include "platform/Dialog.h"
 
 #include <string>
@@ -58,4 +62,7 @@ public:
 private:
     bool IsEnglish() const;
     std::string TrimmedName(int nGroup) const;
+
+    // The names as the last refresh or save left the edits.
+    CKeptValues m_kept;
 };

@@ -30,12 +30,13 @@ bool English() {
     return theApp.m_strLanguageType == "1";
 }
 
-// The combo index a stored cipher code shows: 1, 4 and 5 by the list, any other code as itself.
+// The combo index of a stored cipher code: 1, 4 and 5 by the list; -1 for any other code, which the
+// list cannot show.
 int IndexOfCode(unsigned code) {
     for (int i = 0; i < kModeCount; ++i)
         if (kModes[i].code == code)
             return i;
-    return static_cast<int>(code);
+    return -1;
 }
 
 } // namespace
@@ -125,9 +126,12 @@ void CDlg09::SaveData() {
 void CDlg09::RefreshData() {
     for (int k = 0; k < kKeyCount; ++k) {
         const ADEncryptKey& record = theApp.ADData.sysUserSet.keys[k];
+        // A code the list lacks shows no mode rather than another one; the save keeps it. The key edit
+        // of such a row shows and takes every digit of the record.
         const int index = IndexOfCode((record.mode.get() >> 2) & 7);
-        // A code the list lacks shows no mode rather than another one; the save keeps it.
-        m_cmbMode[k].SetCurSel(index < m_cmbMode[k].GetCount() ? index : -1);
+        m_cmbMode[k].SetCurSel(index);
+        if (index < 0)
+            m_edtKey[k].LimitText(kKeyDigits);
         std::string text;
         for (std::uint8_t b : record.key) {
             char hex[3];

@@ -3,7 +3,8 @@
 //
 // A key record the page shows without the user changing it is saved back byte for byte: a mode word
 // with a code the list lacks or with other bits set, and key bytes past the digits the mode shows,
-// survive a refresh and a save.
+// survive a refresh and a save. A code the list lacks (0, 2, 3, 6, 7) shows no mode, never another
+// one, and is kept until the user picks a mode.
 #pragma once
 
 #include "controls/HexEditEx.h"

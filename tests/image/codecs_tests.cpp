@@ -429,6 +429,35 @@ TEST(Name, KeptWhenTheEditStillShowsIt) {
     }
 }
 
+TEST(Name, KeptWhileTheEditHoldsWhatThePageShowed) {
+    // A page that shows a name cut to its edit's 16 columns measures the edit against what it put
+    // there, not against the field's whole text.
+    struct Case {
+        const char* what;
+        std::string stored;  // field bytes
+        std::string asShown; // what the page put into the edit
+        std::string edit;    // what the edit holds at save
+        std::string expected;
+    };
+    const std::string longName = "Receive-group-alpha-01-longname";
+    const std::string ff(32, '\xFF');
+    const Case cases[] = {
+        {"a long name, untouched", longName, "Receive-group-al", "Receive-group-al", longName},
+        {"a long name, edited", longName, "Receive-group-al", "Receive-group", "Receive-group"},
+        {"all 0xFF, untouched", ff, std::string(16, '?'), std::string(16, '?'), ff},
+        {"all 0xFF, edited", ff, std::string(16, '?'), "????", "????"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint8_t field[32] = {};
+        std::memcpy(field, c.stored.data(), c.stored.size());
+        StoreNameKept(field, sizeof field, c.edit, c.asShown, c.edit);
+        std::string expected = c.expected;
+        expected.resize(sizeof field, '\0');
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(field), sizeof field), expected);
+    }
+}
+
 TEST(Name, FitsCountsUtf8Bytes) {
     std::string seven, eight;
     for (int i = 0; i < 7; ++i)

@@ -3,6 +3,7 @@
 // help texts and the option lists in each language.
 #include "analog_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -201,10 +202,23 @@ TEST_F(AnalogPageTest, EncryptedToneFlagShowsEncryptedUntilSaved) {
         EXPECT_EQ(page->m_cmbTxTone.GetDisplayOverride(), encrypted);
         EXPECT_EQ(SelectedText(page->m_cmbRxTone), "88.5"); // the selection stands behind it
         EXPECT_EQ(Cell(0, 3), "88.5");                      // the list shows the tone
+        // Assistive technology reads what the boxes paint, not the tone behind it.
+        const QString painted = QString::fromUtf8(std::string(language) == "0" ? "加密" : "Encrypted");
+        for (CComboBox* combo : {&page->m_cmbRxTone, &page->m_cmbTxTone}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(combo->GetSafeHwnd());
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->text(QAccessible::Value), painted);
+            EXPECT_EQ(a->text(QAccessible::Name), painted);
+        }
         page->SaveData(0, -1);
         EXPECT_EQ(Rec(0).flags, kAnalogFlagSaved); // bit 1 set, bits 0 and 4 clear
         EXPECT_EQ(Rec(0).rxTone, 0x0885);
         EXPECT_EQ(Rec(0).txTone, 0x8023);
+        // Shown again, the boxes paint and report the tones.
+        page->ShowChannel(0);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(page->m_cmbRxTone.GetSafeHwnd())->text(QAccessible::Value),
+            QStringLiteral("88.5"));
     }
 }
 
@@ -357,8 +371,40 @@ TEST_F(AnalogPageTest, OnlyNonEmptyAnalogScanListsAreOffered) {
         EXPECT_EQ(Cell(1, 6), "Scan list 4");
         EXPECT_EQ(page->m_cmbScanList.GetCurSel(), -1);
     }
-    page->SaveData(0, -1);
-    EXPECT_EQ(Rec(0).scanList, 0);
+}
+
+// A scan-list number the offer lacks shows no list and is saved back as stored until the user picks
+// a list, also for the channel shown in the panel.
+TEST_F(AnalogPageTest, AScanListTheOfferLacksIsKeptUntilTheUserPicksOne) {
+    OfferScanList(1, "Analog scan");
+    OfferScanList(2, "Mixed");
+    theApp.ADData.scan.lists[1].members[0].type = kChannelTypeDigital;
+    OfferScanList(3, "Empty");
+    theApp.ADData.scan.lists[2].memberCount = 0;
+    for (const std::uint8_t stored : {2, 3, 5, 0xFF}) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        LoadChannels(2);
+        Rec(0).scanList = stored;
+        Rec(1).scanList = stored;
+        ShowPage();
+        EXPECT_EQ(page->m_cmbScanList.GetCurSel(), -1);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, stored);
+        // Row 1 shown (row 0 saved), then row 0 again (row 1 saved): both keep their numbers.
+        page->m_listChannels.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        page->m_listChannels.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, stored);
+        EXPECT_EQ(Rec(1).scanList, stored);
+        // The user's pick is stored: "None", then the offered list.
+        UserSelect(page->m_cmbScanList, 0);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, 0);
+        UserSelect(page->m_cmbScanList, 1);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, 1);
+        EXPECT_EQ(Cell(0, 6), "Analog scan");
+    }
 }
 
 // ---- names --------------------------------------------------------------------------------------

@@ -166,7 +166,7 @@ TEST_F(RxGroupPageTest, SaveStoresTheNamesUpToTheFirstEmptyOne) {
     }
 }
 
-TEST_F(RxGroupPageTest, AGroupCountOfZeroIsSavedAsZeroAndEmptiesOnlyTheFirstName) {
+TEST_F(RxGroupPageTest, AGroupCountOfZeroIsSavedAsZeroAndKeepsTheNamesItHides) {
     ImageFixture fx = WithContacts();
     fx.Set("ADRcvGroupHead.groupsInUse", 0, 0);
     for (int k = 0; k < 8; ++k)
@@ -175,7 +175,15 @@ TEST_F(RxGroupPageTest, AGroupCountOfZeroIsSavedAsZeroAndEmptiesOnlyTheFirstName
     page->SaveData();
     ImageFixture after = Image();
     EXPECT_EQ(after.Get("ADRcvGroupHead.groupsInUse"), 0u);
-    EXPECT_EQ(after.GetText("ADRcvGroup.name", 0), "");
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(after.GetText("ADRcvGroup.name", k), "Kept " + std::to_string(k));
+
+    // A name the user types into the first group is stored and counts; the groups after it keep theirs.
+    page->m_editName[0].SetWindowText("New");
+    page->SaveData();
+    after = Image();
+    EXPECT_EQ(after.Get("ADRcvGroupHead.groupsInUse"), 1u);
+    EXPECT_EQ(after.GetText("ADRcvGroup.name", 0), "New");
     for (int k = 1; k < 8; ++k)
         EXPECT_EQ(after.GetText("ADRcvGroup.name", k), "Kept " + std::to_string(k));
 }
@@ -314,7 +322,7 @@ TEST_F(RxGroupPageTest, ANameLeftAfterAnEmptyOneIsEmptiedAndTheFocusGoesToTheEmp
     }
 }
 
-TEST_F(RxGroupPageTest, NamesAreKeptWithinSixteenColumns) {
+TEST_F(RxGroupPageTest, NamesAreShownWithinSixteenColumnsAndStoredWholeUntilEdited) {
     ImageFixture fx = WithContacts();
     fx.Set("ADRcvGroupHead.groupsInUse", 0, 2);
     SetGroup(fx, 0, "abcdefghijklmnopqrst", {});
@@ -322,9 +330,16 @@ TEST_F(RxGroupPageTest, NamesAreKeptWithinSixteenColumns) {
     Open(fx);
     EXPECT_EQ(Names()[0], "abcdefghijklmnop");
     EXPECT_EQ(Names()[1], A("一二三四五六七八"));
+    // The edits show the names cut; a save without an edit keeps what the image holds.
     page->SaveData();
-    EXPECT_EQ(StoredName(0), "abcdefghijklmnop");
-    EXPECT_EQ(StoredName(1), "一二三四五六七八");
+    EXPECT_EQ(StoredName(0), "abcdefghijklmnopqrst");
+    EXPECT_EQ(StoredName(1), "一二三四五六七八九");
+    // A name the user edits is stored as the edit holds it, and the next save keeps that.
+    page->m_editName[1].SetWindowText(A("一二三四五六七"));
+    page->SaveData();
+    page->SaveData();
+    EXPECT_EQ(StoredName(0), "abcdefghijklmnopqrst");
+    EXPECT_EQ(StoredName(1), "一二三四五六七");
 
     // Typing stops at 16 bytes; without the main form the rule is not applied.
     Activate();

@@ -172,6 +172,34 @@ TEST_F(DigitalPageTest, ValuesThePanelCannotShowSurviveAShowAndSave) {
         ADD_FAILURE() << "offset " << off << " changed";
 }
 
+// A scan or roam list the scan/roam list cannot show (a scan list holding an analog channel, an empty
+// one, numbers past the lists) shows no list and stays stored, through saves of the channel shown
+// and a move to another row and back, until the user picks a list.
+TEST_F(DigitalPageTest, AScanOrRoamListTheOfferLacksIsKeptUntilTheUserPicksOne) {
+    const struct Case {
+        std::uint8_t scan, roam;
+    } cases[] = {{2, 0}, {3, 0}, {0xFF, 0}, {0, 5}, {0, 0xFF}, {3, 0xFF}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.scan) << "/" << int(c.roam));
+        ImageFixture fx = BaseImage(2);
+        fx.Set("ADDigitalChannel.scanList", 0, c.scan);
+        fx.Set("ADDigitalChannel.roamList", 0, c.roam);
+        Load(fx);
+        Activate();
+        EXPECT_EQ(page->m_cmbScanRoamList.GetCurSel(), -1);
+        page->SavePage();
+        ClickRow(1);
+        ClickRow(0);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, c.scan);
+        EXPECT_EQ(Rec(0).roamList, c.roam);
+        Choose(IDC_COMBO_SCAN_ROAM, 0);
+        page->SavePage();
+        EXPECT_EQ(Rec(0).scanList, 0);
+        EXPECT_EQ(Rec(0).roamList, 0);
+    }
+}
+
 // A refresh shows a simplex channel without IP Site Connect and leaves the image alone; the record
 // follows at its next save. A frequency word of 0 reads "0.0" in the list and empty in the panel.
 TEST_F(DigitalPageTest, RefreshNeverWritesTheImage) {

@@ -122,14 +122,19 @@ TEST_F(Dlg01ImageTest, RefreshThenSaveOfRandomSettings) {
         EXPECT_EQ(a.backlightBrightness,
                   brightness >= 10 && brightness <= 89 ? brightness / 10 * 10 : brightness);
 
+        // A switch's time follows the time rule while it is ON and is 0 otherwise; a switch past its
+        // list is kept with its time.
+        const auto time = [](std::uint8_t on, int items, std::uint8_t stored) {
+            return on >= items ? stored : on == 1 ? TimeByte(stored) : std::uint8_t{0};
+        };
         EXPECT_EQ(a.keypadBacklight, b.keypadBacklight);
-        EXPECT_EQ(a.keypadBacklightDelay, b.keypadBacklight == 1 ? TimeByte(b.keypadBacklightDelay) : 0);
+        EXPECT_EQ(a.keypadBacklightDelay, time(b.keypadBacklight, 3, b.keypadBacklightDelay));
         EXPECT_EQ(a.keypadLock, b.keypadLock);
-        EXPECT_EQ(a.keypadLockTime, b.keypadLock == 1 ? TimeByte(b.keypadLockTime) : 0);
+        EXPECT_EQ(a.keypadLockTime, time(b.keypadLock, 2, b.keypadLockTime));
         EXPECT_EQ(a.manDown, b.manDown);
-        EXPECT_EQ(a.manDownTime, b.manDown == 1 ? TimeByte(b.manDownTime) : 0);
+        EXPECT_EQ(a.manDownTime, time(b.manDown, 2, b.manDownTime));
         EXPECT_EQ(a.workAlone, b.workAlone);
-        EXPECT_EQ(a.workAloneTime, b.workAlone == 1 ? TimeByte(b.workAloneTime) : 0);
+        EXPECT_EQ(a.workAloneTime, time(b.workAlone, 2, b.workAloneTime));
 
         // GPS: bits 0-2 and 6-7 as loaded; a cycle with bit 5 set is "Not set locally" (4).
         const std::uint8_t cycle = b.gpsBits & 0x20 ? 0x20 : b.gpsBits & 0x18;
@@ -476,6 +481,9 @@ TEST_F(Dlg01ImageTest, NamesAndTextsThePageCannotShowAreKeptUntilEdited) {
         {"Korean, outside GBK", {0xED, 0x95, 0x9C, 0xEA, 0xB5, 0xAD, 0xEC, 0x96, 0xB4}}, // 한국어
         {"invalid UTF-8", {'A', 0xFF, 0xFE, 'B'}},
         {"bytes after the end", {'U', 'n', 'i', 't', 0, 'x', 'y'}},
+        {"longer than the edit shows", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K',
+                                        'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U'}},
+        {"all 0xFF", std::vector<std::uint8_t>(kDeviceNameBytes, 0xFF)},
     };
     for (const Case& c : names) {
         SCOPED_TRACE(c.name);
@@ -516,4 +524,18 @@ TEST_F(Dlg01ImageTest, NamesAndTextsThePageCannotShowAreKeptUntilEdited) {
     EXPECT_EQ(Sys().radioId[4], 0);
     EXPECT_EQ(ReadIdText(Sys().programPassword), "777");
     EXPECT_EQ(Sys().programPassword[5], 0);
+
+    // A radio ID the ID rule shows otherwise is kept as stored until the user edits it.
+    for (const char* stored : {"0", "99999999", "000123", "12a"}) {
+        SCOPED_TRACE(stored);
+        theApp.ADData = ADData{};
+        StoreIdText(Sys().radioId, stored);
+        InitAndRefresh();
+        EXPECT_NE(page->m_edtRadioId.GetWindowText(), stored);
+        page->SaveData();
+        EXPECT_EQ(ReadIdText(Sys().radioId), stored);
+        page->m_edtRadioId.SetWindowText("77");
+        page->SaveData();
+        EXPECT_EQ(ReadIdText(Sys().radioId), "77");
+    }
 }

@@ -106,9 +106,12 @@ TEST_F(EncryptTest, RefreshShowsTheModeDigitsOfEachRecord) {
         std::size_t digits;
     };
     const Case cases[] = {
-        {0x04, 0xFF, "ARC4", 10},         {0x10, 0xAB, "AES128", 32}, {0x14, 0x01, "AES256", 64},
-        {0x00, 0xFF, "ARC4", 10},         {0x08, 0x5A, "AES256", 64}, // codes 0 and 2 are taken as indexes
-        {0xFFFFFF11, 0x12, "AES128", 32},                             // other bits ignored for the display
+        {0x04, 0xFF, "ARC4", 10},
+        {0x10, 0xAB, "AES128", 32},
+        {0x14, 0x01, "AES256", 64},
+        {0x00, 0xFF, "", 64},
+        {0x08, 0x5A, "", 64},             // codes 0 and 2 the list lacks: no mode
+        {0xFFFFFF11, 0x12, "AES128", 32}, // other bits ignored for the display
     };
     for (int k = 0; k < 5; ++k) {
         const Case& c = cases[k];
@@ -152,6 +155,37 @@ TEST_F(EncryptTest, UntouchedRecordsGoBackByteForByte) {
     EXPECT_EQ(KeyBytes(3), "AB" + std::string(62, 'F'));
     EXPECT_EQ(Key(4).mode.get(), 0x10u);
     EXPECT_EQ(std::memcmp(&before.keys[0], &Image().sysUserSet.keys[0], 3 * sizeof(ADEncryptKey)), 0);
+}
+
+// A cipher code the list lacks shows no mode, never one the save would not write, and the key's
+// every digit; the mode word is kept until the user picks a mode, also when the key is edited.
+TEST_F(EncryptTest, ACodeTheListLacksShowsNoModeAndIsKeptUntilAModeIsPicked) {
+    const std::uint32_t words[5] = {0x08, 0x00, 0x0C, 0x18, 0x1E}; // codes 2, 0, 3, 6, 7
+    for (int k = 0; k < 5; ++k) {
+        Key(k).mode = words[k];
+        std::memset(Key(k).key, 0x5A, sizeof Key(k).key);
+    }
+    page->RefreshData();
+    std::string digits;
+    while (digits.size() < 64)
+        digits += "5A";
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(page->m_cmbMode[k].GetCurSel(), -1);
+        EXPECT_EQ(page->m_edtKey[k].GetWindowText(), digits);
+        EXPECT_EQ(page->m_edtKey[k].GetLimitText(), 64);
+    }
+    page->m_edtKey[1].SetWindowText("AB");
+    page->SaveData();
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Key(k).mode.get(), words[k]) << k;
+    EXPECT_EQ(KeyBytes(1), "AB" + std::string(62, 'F'));
+    EXPECT_EQ(KeyBytes(0), digits);
+
+    PickMode(0, 2);
+    page->SaveData();
+    EXPECT_EQ(Key(0).mode.get(), 0x14u);
+    EXPECT_EQ(KeyBytes(0), digits);
 }
 
 TEST_F(EncryptTest, CaptionsAndModeHint) {

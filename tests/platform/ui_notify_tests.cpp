@@ -182,6 +182,41 @@ TEST_F(NotifyTest, DisplayOverrideLastsUntilTheNextSelectionChange) {
     EXPECT_EQ(mode.GetDisplayOverride(), "");
 }
 
+// What a combo paints is what assistive technology reads: the override text while it is shown (an
+// item selected under it or none), the selected item's text otherwise.
+TEST_F(NotifyTest, AComboReportsTheTextItPaints) {
+    CComboBox& mode = page.Combo(kMode);
+    mode.AddString("OFF");
+    mode.AddString("88.5");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(W(kMode));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::ComboBox);
+    const auto reads = [&](const char* utf8) {
+        const QString text = QString::fromUtf8(utf8);
+        EXPECT_EQ(a->text(QAccessible::Value), text);
+        EXPECT_EQ(a->text(QAccessible::Name), text);
+    };
+    mode.SetCurSel(1);
+    reads("88.5");
+    mode.SetDisplayOverride(cp::A("加密"));
+    reads("加密");
+    EXPECT_EQ(mode.GetCurSel(), 1);
+    mode.SetCurSel(-1);
+    mode.SetDisplayOverride("12.3"); // a stored tone the list lacks, shown without a selection
+    reads("12.3");
+    mode.SetCurSel(0);
+    reads("OFF");
+    mode.SetDisplayOverride("Encrypted");
+    mode.ClearDisplayOverride();
+    reads("OFF");
+    // Nothing painted: the name is the label's, as for every control.
+    mode.SetCurSel(-1);
+    EXPECT_EQ(a->text(QAccessible::Value), QString());
+    EXPECT_EQ(a->text(QAccessible::Name), W(kMode)->accessibleName());
+    // The drop-down list is still its child.
+    EXPECT_EQ(a->childCount(), 1);
+}
+
 // ---- list view ----------------------------------------------------------------------------------
 
 class ListTest : public PageFixture {
