@@ -4,8 +4,9 @@
 // shorter one is a list of patches (three bytes of offset, one byte of value) onto the default image,
 // so the fuzzer reaches the deep fields of a well-formed configuration quickly. The file is opened as
 // File Open does: every page refreshes from it. A refresh only shows: the image must be byte for byte the
-// file afterwards. Then every page saves into the image and the image is written out, as File Save does. The
-// sanitizers catch a page that reads or writes past a table on the way.
+// file afterwards. Then every page saves into the image and the image is written out, as File Save does.
+// Saving is a fixed point: the saved file, opened and saved again, must come out the same but for the
+// save stamp. The sanitizers catch a page that reads or writes past a table on the way.
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
@@ -34,6 +35,8 @@ struct Bench {
     QTemporaryDir dir;
     ADData base; // the default Chinese image
     std::string path;
+    std::string again; // the saved file saved once more
+    ADData saved;      // the image of the first save
     CDlgMain* view = nullptr;
 };
 
@@ -76,9 +79,24 @@ Bench& TheBench() {
         // The windows go before the program's statics, while the application object still stands.
         std::atexit([] { DestroyMainWindow(); });
         b->path = dir + "fuzz.bin";
+        b->again = dir + "again.bin";
         return b;
     }();
     return *bench;
+}
+
+// The offset of the first byte in which two saved images differ, the save stamp (the date and time
+// of the save in the system settings) aside; the image size when they agree.
+std::size_t FirstDifferenceButTheStamp(const ADData& a, const ADData& b) {
+    constexpr std::size_t stampFirst = offsetof(ADData, sysUserSet) + offsetof(ADSysUserSet, saveYear);
+    constexpr std::size_t stampLast = offsetof(ADData, sysUserSet) + offsetof(ADSysUserSet, saveWeekday);
+    const auto* pa = reinterpret_cast<const std::uint8_t*>(&a);
+    const auto* pb = reinterpret_cast<const std::uint8_t*>(&b);
+    for (std::size_t i = 0; i < sizeof(ADData); ++i) {
+        if (pa[i] != pb[i] && (i < stampFirst || i > stampLast))
+            return i;
+    }
+    return sizeof(ADData);
 }
 
 } // namespace
@@ -107,6 +125,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Show each page once (leaving a page saves it, showing one refreshes it), then save all.
     for (int page = 1; page <= 15; ++page)
         b.view->ShowPage(page);
-    b.view->WriteConfigFileChecked(b.path);
+    if (!b.view->WriteConfigFileChecked(b.path))
+        std::abort();
+    b.saved = theApp.ADData;
+    if (!b.view->ReadConfigFileChecked(b.path) || !b.view->WriteConfigFileChecked(b.again))
+        std::abort();
+    if (const std::size_t at = FirstDifferenceButTheStamp(b.saved, theApp.ADData); at < sizeof(ADData)) {
+        std::fprintf(stderr, "a save of the saved file differs at image offset %zu\n", at);
+        std::abort();
+    }
     return 0;
 }

@@ -101,7 +101,10 @@ void CDlg06::SaveData() {
         zone.zero22 = 0;
         const std::string shown = m_edtName[k].GetWindowText();
         const std::string name = cp::Trim(shown);
-        StoreNameKept(zone.name, shown, name);
+        // A name left as the refresh showed it keeps its bytes, also past the zone count, where the
+        // edit showed nothing of what the field holds.
+        if (shown != m_shownName[k])
+            StoreNameKept(zone.name, shown, name);
         if (name.empty()) {
             // The zones behind the first one without a name are not written at all.
             data.zoneHead.zoneCount = static_cast<std::uint16_t>(k);
@@ -123,11 +126,10 @@ void CDlg06::RefreshZones() {
         const ADZone& zone = data.zones[k];
         CListCtrl& list = m_list[k];
         list.DeleteAllItems();
-        if (k >= zoneCount) {
-            m_edtName[k].SetWindowText("");
+        m_shownName[k] = k < zoneCount ? ReadName(zone.name) : std::string();
+        m_edtName[k].SetWindowText(m_shownName[k]);
+        if (k >= zoneCount)
             continue;
-        }
-        m_edtName[k].SetWindowText(ReadName(zone.name));
         const int count = ClippedMemberCount(zone);
         for (int i = 0; i < count; ++i) {
             const std::optional<ChannelRef> channel = CheckedZoneMember(data, k, i);

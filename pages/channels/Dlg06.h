@@ -15,6 +15,8 @@
 #include "pages/KeptValues.h"
 #include "platform/Dialog.h"
 
+#include <string>
+
 class CDlgMainBase;
 
 class CDlg06 : public plat::CDialog {
@@ -30,7 +32,8 @@ public:
     void InitZonePage();
     // Writes the current zone, then zone by zone the name and the byte after the member count, up to
     // and including the first zone whose trimmed name is empty; the zone count is the number of zones
-    // before it. Members are not written here.
+    // before it. A name edit that still shows what the refresh put there keeps the field's bytes.
+    // Members are not written here.
     void SaveData();
     // Shows the current zone, the names (empty past the zone count) and the members of each zone.
     void RefreshZones();
@@ -68,4 +71,6 @@ private:
     bool IsEnglish() const;
     // A stored current zone the combo cannot show, kept until the user chooses one.
     CKeptValues m_kept;
+    // What each name edit showed after the last refresh (nothing past the zone count).
+    std::string m_shownName[kZones];
 };

@@ -203,10 +203,11 @@ void CDlg07::RefreshMessages() {
     m_listOutbox.DeleteAllItems();
     ClearDraftCells();
 
-    std::fill(std::begin(m_loadedDraft), std::end(m_loadedDraft), false);
+    // Every draft row is loaded: those within the count with their texts, those past it empty.
     const int drafts = ClippedCount(d.shortMsgHead.draftCount, kShortMsgBoxMax);
-    for (int k = 0; k < drafts; ++k) {
-        m_shownDraft[k] = DecodeMessageText(d.shortMsgs[kFirstDraftMsg + k].text);
+    for (int k = 0; k < kShortMsgBoxMax; ++k) {
+        m_shownDraft[k] =
+            k < drafts ? DecodeMessageText(d.shortMsgs[kFirstDraftMsg + k].text) : std::string();
         m_loadedDraft[k] = true;
         SetDraftCell(k + 1, m_shownDraft[k]);
     }
@@ -235,11 +236,14 @@ void CDlg07::SaveData() {
     d.shortMsgHead.draftCount = static_cast<std::uint8_t>(std::max(count, 0));
     for (int r = 1; r <= n; ++r) {
         const int k = r - 1;
-        ADShortMsgContent& m = d.shortMsgs[kFirstDraftMsg + k];
         const std::string text = m_Grid.GetItemText(r, kDraftCol);
-        // A loaded draft the user left as it was keeps its bytes.
-        if (!(m_loadedDraft[k] && text == m_shownDraft[k]))
-            EncodeMessageText(cp::Trim(text), m.text);
+        // A draft row the user left as the refresh showed it keeps its record as it was loaded: a
+        // text the page cannot show, and a record past the count (shown empty, which the radio does
+        // not read), go back unchanged, so a save of a saved file writes the same drafts again.
+        if (m_loadedDraft[k] && text == m_shownDraft[k])
+            continue;
+        ADShortMsgContent& m = d.shortMsgs[kFirstDraftMsg + k];
+        EncodeMessageText(cp::Trim(text), m.text);
         m.type = 1;
         m.receiverType = 0;
     }

@@ -30,8 +30,9 @@ public:
     void ClearDraftCells();
     // Fills the drafts and both lists from the image.
     void RefreshMessages();
-    // Commits what the overlay and the grid's own editor hold, then writes the 25 draft records and
-    // the count of leading non-empty drafts.
+    // Commits what the overlay and the grid's own editor hold, then writes the count of leading
+    // non-empty drafts and every draft record whose row the user changed since the refresh (its
+    // text, type 1 and point to point); the other records keep every byte they were loaded with.
     void SaveData();
 
     void DoDataExchange(plat::CDataExchange* pDX) override;
@@ -61,8 +62,10 @@ public:
     int m_nEditCol = 1;
 
 private:
-    // The text each draft cell showed after the last refresh; a draft whose cell still holds it is
-    // saved with the bytes it was loaded with, so a text the page cannot show survives a save.
+    // The text each draft cell showed after the last refresh (empty past the draft count); a draft
+    // whose cell still holds it is saved with the bytes it was loaded with, so a text the page cannot
+    // show, or a record past the count, survives a save. Nothing is loaded after InitMessagePage
+    // until the next refresh.
     std::string m_shownDraft[kShortMsgBoxMax];
     bool m_loadedDraft[kShortMsgBoxMax] = {};
     void SetDraftCell(int nRow, const std::string& text);

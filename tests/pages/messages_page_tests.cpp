@@ -164,30 +164,76 @@ TEST_F(MessagePageTest, SaveLayout) {
     SetText(Msg(0), "inbox");
     const ADData before = d;
     Load();
-    // A draft count of 0 shows 25 empty drafts and saves 25 zero texts of type 1, point to point.
+    // A draft count of 0 shows 25 empty drafts; saved unchanged, every record keeps every byte, the
+    // text behind the count included.
     page->SaveData();
     EXPECT_EQ(d.shortMsgHead.draftCount, 0);
-    for (int k = 0; k < 25; ++k) {
-        EXPECT_EQ(Units(Draft(k)), u"") << k;
-        EXPECT_EQ(Draft(k).type, 1) << k;
-        EXPECT_EQ(Draft(k).receiverType, 0) << k;
-    }
-    // Nothing else changes: the other fields of the drafts, the head's first three bytes, the inbox.
-    EXPECT_EQ(std::memcmp(Draft(0).sender, before.shortMsgs[50].sender, 12), 0);
-    EXPECT_EQ(Draft(0).kept01, 0xAB);
-    EXPECT_EQ(std::memcmp(Draft(0).sendTime, before.shortMsgs[50].sendTime, 14), 0);
-    EXPECT_EQ((std::vector<int>{d.shortMsgHead.kept, d.shortMsgHead.inboxCount, d.shortMsgHead.outboxCount}),
-              (std::vector<int>{5, 6, 7}));
-    EXPECT_EQ(std::memcmp(&d.shortMsgs[0], &before.shortMsgs[0], 50 * sizeof(ADShortMsgContent)), 0);
+    EXPECT_EQ(std::memcmp(&d, &before, sizeof d), 0);
 
     // Texts in rows 1 and 3, row 2 empty: the count is 1, record 52 still gets row 3's text; blanks
-    // around a text are not stored.
+    // around a text are not stored. A draft written is a short message, point to point.
     FillDrafts({"  one  ", "", "three\t"});
     page->SaveData();
     EXPECT_EQ(d.shortMsgHead.draftCount, 1);
     EXPECT_EQ(Utf8(Draft(0)), "one");
     EXPECT_EQ(Utf8(Draft(1)), "");
     EXPECT_EQ(Utf8(Draft(2)), "three");
+    for (int k : {0, 2}) {
+        EXPECT_EQ(Draft(k).type, 1) << k;
+        EXPECT_EQ(Draft(k).receiverType, 0) << k;
+    }
+    // Nothing else changes: the other fields of a draft written, the records of the rows left as they
+    // were, the head's first three bytes, the inbox and outbox.
+    EXPECT_EQ(std::memcmp(Draft(0).sender, before.shortMsgs[50].sender, 12), 0);
+    EXPECT_EQ(Draft(0).kept01, 0xAB);
+    EXPECT_EQ(std::memcmp(Draft(0).sendTime, before.shortMsgs[50].sendTime, 14), 0);
+    for (int k = 3; k < 25; ++k)
+        EXPECT_EQ(std::memcmp(&Draft(k), &before.shortMsgs[kFirstDraftMsg + k], sizeof(ADShortMsgContent)), 0)
+            << k;
+    EXPECT_EQ((std::vector<int>{d.shortMsgHead.kept, d.shortMsgHead.inboxCount, d.shortMsgHead.outboxCount}),
+              (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(std::memcmp(&d.shortMsgs[0], &before.shortMsgs[0], 50 * sizeof(ADShortMsgContent)), 0);
+}
+
+// Drafts behind an empty draft are past the count once saved, and shown empty after the next load:
+// a save of the saved drafts writes them again as they are, the records behind the count included,
+// until the user changes their rows.
+TEST_F(MessagePageTest, ASaveOfSavedDraftsWritesThemAgain) {
+    ADData& d = Image();
+    d.shortMsgHead.draftCount = 5;
+    const char* texts[] = {"one", "", "three", "   ", "five"};
+    for (int k = 0; k < 5; ++k)
+        SetText(Draft(k), texts[k]);
+    Draft(2).type = 0;
+    SetText(Draft(12), "past the count");
+    Draft(12).receiverType = 1;
+    const ADData loaded = d;
+    Load();
+    EXPECT_EQ((Row{Cell(1), Cell(2), Cell(3), Cell(4), Cell(5), Cell(6)}),
+              (Row{"one", "", "three", "", "five", ""}));
+    page->SaveData();
+    EXPECT_EQ(d.shortMsgHead.draftCount, 1);
+    d.shortMsgHead.draftCount = loaded.shortMsgHead.draftCount;
+    EXPECT_EQ(std::memcmp(&d, &loaded, sizeof d), 0); // only the count changed
+
+    d.shortMsgHead.draftCount = 1;
+    const ADData saved = d;
+    Load();
+    EXPECT_EQ((Row{Cell(1), Cell(2), Cell(3)}), (Row{"one", "", ""}));
+    page->SaveData();
+    EXPECT_EQ(std::memcmp(&d, &saved, sizeof d), 0);
+
+    // A row the user changes is written, past the count too; emptying a row that showed a text zeroes
+    // its record.
+    Load();
+    FillDrafts({"", "two"});
+    page->SaveData();
+    EXPECT_EQ(d.shortMsgHead.draftCount, 0);
+    EXPECT_EQ(Units(Draft(0)), u"");
+    EXPECT_EQ(Utf8(Draft(1)), "two");
+    EXPECT_EQ(Utf8(Draft(2)), "three");
+    EXPECT_EQ(Draft(2).type, 0);
+    EXPECT_EQ(Utf8(Draft(12)), "past the count");
 }
 
 TEST_F(MessagePageTest, DraftsAtTheFieldsLimit) {

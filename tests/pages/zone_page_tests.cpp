@@ -172,6 +172,36 @@ TEST_F(ZonePageTest, RefreshThenSaveLeavesAConsistentImageByteIdentical) {
     EXPECT_EQ(theApp.ADData.zoneHead.currentZone, 0);
 }
 
+// The edit of the first zone past the count shows nothing; left empty, the zone keeps its name's
+// bytes, so a blank name that ended the zones (with bytes behind its terminator) is saved the same
+// way after a reload as before it.
+TEST_F(ZonePageTest, AZoneNameLeftAsShownKeepsItsBytesAlsoPastTheCount) {
+    CleanZones();
+    ADData& d = fx.data();
+    const std::uint8_t blank[] = {'\t', 0, 0, 'h', 'i', 'd', 'd', 'e', 'n'};
+    std::memcpy(d.zones[1].name, blank, sizeof blank);
+    theApp.ADData = d;
+    Refresh();
+    EXPECT_EQ((std::vector<std::string>{Name(0), Name(1), Name(2)}),
+              (std::vector<std::string>{"North", "\t", "East"}));
+    page->SaveData();
+    EXPECT_EQ(theApp.ADData.zoneHead.zoneCount, 1);
+    d.zoneHead.zoneCount = 1;
+    EXPECT_TRUE(DifferingOffsets(d, theApp.ADData).empty());
+
+    Refresh();
+    EXPECT_EQ((std::vector<std::string>{Name(1), Name(2)}), (std::vector<std::string>{"", ""}));
+    page->SaveData();
+    EXPECT_TRUE(DifferingOffsets(d, theApp.ADData).empty());
+
+    // A name typed there is stored, and the zones it ended count again.
+    page->m_edtName[1].SetWindowText("South");
+    page->m_edtName[2].SetWindowText("East");
+    page->SaveData();
+    EXPECT_EQ(ReadName(theApp.ADData.zones[1].name), "South");
+    EXPECT_EQ(theApp.ADData.zoneHead.zoneCount, 3);
+}
+
 TEST_F(ZonePageTest, ALongNameStopsAtWhatItsFieldHoldsAndIsCutAtAWholeCharacter) {
     CleanZones();
     Refresh();
