@@ -184,9 +184,9 @@ public:
     // True when the configuration as a save would write it differs from the one last loaded from a
     // file (a default image included), saved to a file, read from the radio or written to it. The
     // built pages' save operations of a whole-image save run for it (the page on view may hold typed
-    // text not stored yet), on the image and then undone, so the image is left as it was; no page is
-    // built for it. The bytes every save stamps anew (header, digital head tag, save time) do not
-    // count. Nothing is modified before the first initial update.
+    // text not stored yet) and store into the image what they show, as leaving them does, the time
+    // of the save excepted; no page is built for it. The bytes every save stamps anew (header,
+    // digital head tag, save time) do not count. Nothing is modified before the first initial update.
     bool IsModified();
     // Asked before the configuration is thrown away: when it is modified, the question (Yes, No,
     // Cancel, in the interface language). Yes saves it first, to the file it came from or was last

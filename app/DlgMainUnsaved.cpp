@@ -61,14 +61,16 @@ void CDlgMain::OnConfigWrittenToRadio() {
 bool CDlgMain::IsModified() {
     if (!m_savedImage)
         return false;
-    // What the pages hold goes into the image as a whole-image save puts it there, page by page (a
-    // page not built has nothing to add); the image is then put back as it was, so that asking
-    // changes nothing: the pages still hold what they show, and store it when they are left or saved.
-    const auto before = std::make_unique<ADData>(theApp.ADData);
+    // What the pages hold goes into the image as leaving them would put it there, page by page (a
+    // page not built has nothing to add), so the image and the pages stay of one mind: a page that
+    // took its text as stored keeps the next save from writing it again. Only the time of the save,
+    // which the system page writes, stays as it was: nothing is saved yet.
+    ADData& image = theApp.ADData;
+    const auto before = std::make_unique<ADData>(image);
     SaveAllPages(false);
-    const auto now = std::make_unique<ADData>(theApp.ADData);
-    theApp.ADData = *before;
+    CopySaveTime(*before, image);
     // Both images stamped as the save would stamp them, so only what the user changed counts.
+    const auto now = std::make_unique<ADData>(image);
     const auto saved = std::make_unique<ADData>(*m_savedImage);
     StampForSave(*now);
     StampForSave(*saved);

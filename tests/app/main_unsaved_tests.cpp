@@ -205,14 +205,31 @@ TEST_F(UnsavedTest, AnEditTypedBackOrOnlyLookedAtIsNoEdit) {
     const std::string original = DeviceNameShown();
     TypeDeviceName();
     TypeDeviceName(original.c_str());
-    // Pages looked at without changing anything: leaving them stores what they show. (Not the message,
-    // scan and roam list pages: their saves still write bytes the default images do not hold, the
-    // drafts' flags and the empty lists' names, so looking at them counts as an edit.)
-    for (int index : {2, 3, 4, 5, 6, 8, 9, 12, 14, 15, 1})
+    // Every page looked at without changing anything: leaving it stores what it shows.
+    for (int index : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 1})
         m_view->ShowPage(index);
     m_frame->OnCommand(res::ID_APP_EXIT);
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_FALSE(m_frame->isVisible());
+}
+
+// Asking looks at what the pages hold as a save would: the edit must still be there for the save
+// that follows, however often the question was asked and cancelled.
+TEST_F(UnsavedTest, AnEditAskedAboutAndKeptIsSavedAfterwards) {
+    StartMainWindow();
+    TypeDeviceName();
+    for (int i = 0; i < 2; ++i) {
+        m_boxAnswers.push_back(plat::IDCANCEL);
+        m_frame->OnCommand(res::ID_FILE_NEW);
+    }
+    EXPECT_EQ(Questions(), 2);
+    EXPECT_EQ(DeviceNameShown(), "Shop 7");
+    Answer(m_dir + "kept.bin");
+    m_frame->OnCommand(res::ID_FILE_SAVE);
+    EXPECT_EQ(DeviceNameIn(m_dir + "kept.bin"), "Shop 7");
+    m_boxes.clear();
+    m_frame->OnCommand(res::ID_APP_EXIT);
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(UnsavedTest, AnEditStoredByLeavingItsPageStillCounts) {
