@@ -130,7 +130,7 @@ void CDlg10::SaveData() {
     DBScan& scan = theApp.ADData.scan;
     for (int k = 0; k < kLists; ++k) {
         ADScanList& list = scan.lists[k];
-        list_names::StoreListName(list.name, m_edtName[k].GetWindowText());
+        list_names::StoreListName(list.name, m_edtName[k].GetWindowText(), kDefaultPrefix, k);
         const std::string stay = cp::Trim(m_edtStayTime[k].GetWindowText());
         list.stayTime = stay.empty() ? 0 : static_cast<std::uint8_t>(plat::AtoL(stay) & 0xFF);
         list.talkBack = static_cast<std::uint8_t>(

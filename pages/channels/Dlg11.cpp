@@ -169,7 +169,7 @@ void CDlg11::SaveData() {
     roam.head.activeSiteRoam = storedSwitch(m_chkActiveSiteRoam);
     roam.head.beaconInterval = static_cast<std::uint16_t>(NormalizeBeaconInterval());
     for (int k = 0; k < kLists; ++k)
-        list_names::StoreListName(roam.items[k].name, m_edtName[k].GetWindowText());
+        list_names::StoreListName(roam.items[k].name, m_edtName[k].GetWindowText(), kDefaultPrefix, k);
     StoreRssiThresholds();
 }
 

@@ -42,8 +42,8 @@ bool HasDuplicate(const std::array<std::string, kLists>& texts) {
     return false;
 }
 
-void StoreListName(std::uint8_t (&field)[32], const std::string& shown) {
-    StoreNameKept(field, shown, cp::Trim(shown));
+void StoreListName(std::uint8_t (&field)[32], const std::string& shown, const char* prefix, int list) {
+    StoreNameKept(field, sizeof field, shown, ShownName(field, prefix, list), cp::Trim(shown));
 }
 
 bool CheckDuplicateNames(plat::CEdit (&names)[kLists], QWidget* owner, bool english) {
@@ -67,7 +67,7 @@ void OnNameLeft(plat::CEdit (&names)[kLists], int list, std::uint8_t (&field)[32
     }
     if (cp::Trim(names[list].GetWindowText()).empty())
         names[list].SetWindowText(DefaultName(prefix, list));
-    StoreListName(field, names[list].GetWindowText());
+    StoreListName(field, names[list].GetWindowText(), prefix, list);
 }
 
 } // namespace list_names

@@ -29,8 +29,9 @@ std::string ShownName(const std::uint8_t (&field)[32], const char* prefix, int l
 bool HasDuplicate(const std::array<std::string, kLists>& texts);
 
 // Stores the text of a name edit into the 32-byte field: trimmed, as UTF-8 cut at whole characters.
-// A text the edit shows exactly as the field reads keeps the field's bytes.
-void StoreListName(std::uint8_t (&field)[32], const std::string& shown);
+// While the edit shows what a refresh shows for the field (ShownName: the default name for an empty
+// field), the user has not changed the name and the field keeps its bytes: an empty name stays empty.
+void StoreListName(std::uint8_t (&field)[32], const std::string& shown, const char* prefix, int list);
 
 // The duplicate check of the four name edits: false when no two share a name, else shows "The name
 // cannot be repeated!" (owned by `owner`) and returns true.

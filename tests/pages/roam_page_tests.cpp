@@ -82,12 +82,13 @@ TEST_F(RoamPageTest, RefreshShowsSwitchesBeaconNamesThresholdsAndMembersWithIpSi
     EXPECT_EQ(page->m_edtName[3].GetWindowText(), "Roam list 4");
     EXPECT_TRUE(DifferingOffsets(before, theApp.ADData).empty());
 
-    // A save keeps the members, their count and the head's count; the default name is stored.
+    // A save keeps the members, their count and the head's count; the default name shown for an
+    // empty one is not stored.
     page->SaveData();
     EXPECT_EQ(Stored(1).memberCount, 4);
     EXPECT_EQ(theApp.ADData.roamList.head.listsWithMembers, before.roamList.head.listsWithMembers);
     EXPECT_EQ(std::memcmp(Stored(1).members, before.roamList.items[1].members, 40), 0);
-    EXPECT_EQ(ReadName(Stored(3).name), "Roam list 4");
+    EXPECT_EQ(ReadName(Stored(3).name), "");
     EXPECT_EQ(Stored(0).rssiThreshold, -120);
     EXPECT_EQ(Stored(2).rssiThreshold, -80);
 }

@@ -109,7 +109,9 @@ TEST_F(ScanPageTest, SaveWritesNamesStayTimesSwitchesAndTheCountOfListsWithMembe
     EXPECT_EQ(scan.lists[0].talkBack, 1);
     EXPECT_EQ(scan.lists[1].talkBack, 2);
     EXPECT_EQ(scan.lists[2].talkBack, 0);
-    EXPECT_EQ(ReadName(scan.lists[1].name), "Scan list 2"); // the default shown is stored
+    // The default shown for an empty name is no name the user gave: the field stays empty.
+    EXPECT_EQ(page->m_edtName[1].GetWindowText(), "Scan list 2");
+    EXPECT_EQ(ReadName(scan.lists[1].name), "");
     EXPECT_EQ(ReadName(scan.lists[2].name), "Police 2");
     // Members, counts and the bytes no page uses are the picker's or nobody's.
     for (int k = 0; k < 4; ++k) {
