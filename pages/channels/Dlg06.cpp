@@ -103,8 +103,7 @@ void CDlg06::SaveData() {
         const std::string name = cp::Trim(shown);
         // A name left as the refresh showed it keeps its bytes, also past the zone count, where the
         // edit showed nothing of what the field holds.
-        if (shown != m_shownName[k])
-            StoreNameKept(zone.name, shown, name);
+        m_kept.StoreName(m_edtName[k], zone.name, name);
         if (name.empty()) {
             // The zones behind the first one without a name are not written at all.
             data.zoneHead.zoneCount = static_cast<std::uint16_t>(k);
@@ -126,8 +125,7 @@ void CDlg06::RefreshZones() {
         const ADZone& zone = data.zones[k];
         CListCtrl& list = m_list[k];
         list.DeleteAllItems();
-        m_shownName[k] = k < zoneCount ? ReadName(zone.name) : std::string();
-        m_edtName[k].SetWindowText(m_shownName[k]);
+        m_kept.ShowText(m_edtName[k], k < zoneCount ? ReadName(zone.name) : std::string());
         if (k >= zoneCount)
             continue;
         const int count = ClippedMemberCount(zone);

@@ -15,8 +15,6 @@
 #include "pages/KeptValues.h"
 #include "platform/Dialog.h"
 
-#include <string>
-
 class CDlgMainBase;
 
 class CDlg06 : public plat::CDialog {
@@ -69,8 +67,7 @@ public:
 
 private:
     bool IsEnglish() const;
-    // A stored current zone the combo cannot show, kept until the user chooses one.
+    // A stored current zone the combo cannot show, kept until the user chooses one, and what each
+    // name edit showed after the last refresh (nothing past the zone count).
     CKeptValues m_kept;
-    // What each name edit showed after the last refresh (nothing past the zone count).
-    std::string m_shownName[kZones];
 };
