@@ -11,6 +11,7 @@
 
 #include "core/StdioFileEx.h"
 #include "image/ADData.h"
+#include "image/ImageFile.h"
 #include "platform/Clock.h"
 
 #include <functional>
@@ -63,9 +64,9 @@ public:
     CStdioFileEx m_logFile;
     std::string m_strTitleName;
     ::ADData ADData{};
-    int m_nFreqRangeType = 2; // 0 136-174 MHz, 1 350-400 MHz, 2 400-470 MHz
-    double m_dBandLow = 400.0;
-    double m_dBandHigh = 470.0;
+    int m_nFreqRangeType = kBand400To470; // 0 136-174 MHz, 1 350-400 MHz, 2 400-470 MHz
+    double m_dBandLow = kFreqBands[kBand400To470].lowMHz;
+    double m_dBandHigh = kFreqBands[kBand400To470].highMHz;
     int m_nCurZone = 0;
     int m_nChSelMode = 0; // 255 zone; 200..203 roam list 1..4; 0..3 scan list 1..4
     int m_nCurRxGroup = 0;
