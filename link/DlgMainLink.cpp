@@ -10,6 +10,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
@@ -183,22 +184,8 @@ std::string CDlgMainLink::TransferPassword(std::size_t maxLength) {
 }
 
 bool CDlgMainLink::LoadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) const {
-    bytes.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    std::uint8_t chunk[65536];
-    bool ok = true;
-    for (;;) {
-        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (n < sizeof chunk) {
-            ok = !std::ferror(file);
-            break;
-        }
-    }
-    std::fclose(file);
-    return ok;
+    // Only a regular file, opened without waiting: a named pipe in its place would hold the link up.
+    return plat::ReadRegularFile(path, bytes) == plat::ReadFileResult::Ok;
 }
 
 // ---- Port layer -----------------------------------------------------------------------------------

@@ -9,12 +9,16 @@
 #include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "res/Strings.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace linkstep;
 using radiolink::TextUpToZero;
@@ -152,8 +156,12 @@ void CDlgMainLink::HandleADReadData() {
 
 bool CDlgMainLink::StoreReadBlock(std::span<const std::uint8_t> data, int index) {
     // The file is made anew by the first block, so nothing of an earlier read is ever loaded.
-    std::FILE* file = std::fopen(kReadFile, index == 1 ? "wb" : "r+b");
+    // Only a regular file, opened without waiting: a named pipe in its place would hold the link up.
+    const int fd = plat::OpenRegularFile(kReadFile, index == 1 ? O_WRONLY | O_CREAT | O_TRUNC : O_RDWR);
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, index == 1 ? "wb" : "r+b");
     if (!file) {
+        if (fd >= 0)
+            ::close(fd);
         FailTransfer(
             index == 1
                 ? Text("Failed to create AdDataTmp_Read.bin file!", "未能创建 AdDataTmp_Read.bin 文件!")

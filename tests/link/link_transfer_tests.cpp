@@ -169,6 +169,7 @@ TEST_F(LinkTransfer, ReadBlocksThatFailTheirCheckAreAskedForAgain) {
 }
 
 TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
+    int pipeReader = -1;
     struct Case {
         const char* name;
         std::function<void(simradio::Faults&)> faults;
@@ -191,6 +192,14 @@ TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
              std::filesystem::create_directory(dir / "AdDataTmp_Read.bin");
          },
          "Failed to create AdDataTmp_Read.bin file!"},
+        // The test holds the pipe's read end, so an open that waited for a reader returns at once.
+        {"received file is a named pipe", [](simradio::Faults&) {},
+         [&pipeReader](const std::filesystem::path& dir) {
+             const std::string pipe = (dir / "AdDataTmp_Read.bin").string();
+             ASSERT_TRUE(testfiles::MakePipe(pipe));
+             pipeReader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         },
+         "Failed to create AdDataTmp_Read.bin file!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +218,8 @@ TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
         std::error_code ec;
         std::filesystem::remove_all(work.path() / "AdDataTmp_Read.bin", ec);
     }
+    if (pipeReader >= 0)
+        ::close(pipeReader);
     // A bad block is answered with NAK ten times before the read gives up.
     EXPECT_GE(Counters().naksReceived, 10);
 }
