@@ -146,6 +146,9 @@ void CDlg07::InitMessagePage() {
 void CDlg07::SetupDraftGrid() {
     const bool english = English();
     m_Grid.GetDefaultCellObject(false, false)->SetBackClr(0xFFFFFF);
+    // The grid's own background, grey, fills what lies past the drafts: here it is white as the
+    // drafts are, or it reads as a dark strip before the scroll bar.
+    m_Grid.SetGridBkColor(0xFFFFFF);
     m_Grid.EnableDragAndDrop(true);
     m_Grid.SetFixedRowSelection(true);
     m_Grid.SetFixedColumnSelection(true);

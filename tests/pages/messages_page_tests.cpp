@@ -376,6 +376,24 @@ TEST_F(MessagePageTest, AReloadDuringAnEditDropsIt) {
     EXPECT_EQ(Utf8(Draft(0)), "stored");
 }
 
+// The drafts end before the grid does: what lies between the draft column and the vertical bar is
+// painted white as the drafts are, not in a grey of its own that reads as a dark strip.
+TEST_F(MessagePageTest, TheAreaPastTheDraftsIsPaintedAsTheDraftsAre) {
+    Load();
+    page->ShowWindow(SW_SHOW);
+    grid::GridWidget* grid = page->m_Grid.GridWidget();
+    QWidget* cells = grid->viewport();
+    const QImage image = cells->grab().toImage();
+    CRect last;
+    ASSERT_TRUE(page->m_Grid.GetCellRect(1, 1, &last));
+    ASSERT_LT(last.right + 1, cells->width()) << "the drafts fill the grid: no area past them";
+    const QColor white(255, 255, 255);
+    EXPECT_EQ(image.pixelColor(last.left + 5, last.top + 5), white);
+    for (int y = 0; y < cells->height(); ++y)
+        for (int x = last.right + 1; x < cells->width(); ++x)
+            ASSERT_EQ(image.pixelColor(x, y), white) << x << "," << y;
+}
+
 TEST_F(MessagePageTest, Screenshots) {
     ADData& d = Image();
     d.shortMsgHead = {0, 2, 1, 3};
