@@ -4,9 +4,6 @@
 #include "platform/CodePage.h"
 
 #include <QDir>
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -141,22 +138,19 @@ TEST_F(Log, WhenEveryOpenFailsTheMessageFollowsTheLanguage) {
 }
 
 TEST_F(Log, AWriteFailureStopsLoggingQuietly) {
-    // A full disk: the log file opens and every byte written to it is refused. The process's
-    // file-size limit stands in for it (a write past it fails with EFBIG once SIGXFSZ is ignored).
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit full = saved;
-    full.rlim_cur = 0;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-    const bool started = Start();
-    const bool openAfterStart = app->IsLogOpen();
-    app->WriteLogLine(",abc");
-    app->WriteLogText("size lines\r\n");
-    const int exitCode = app->ExitInstance();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
+    // A full disk: the log file opens and every byte written to it is refused.
+    bool started = false;
+    bool openAfterStart = true;
+    int exitCode = -1;
+    {
+        testfiles::ScopedFullDisk full;
+        ASSERT_TRUE(full.ok());
+        started = Start();
+        openAfterStart = app->IsLogOpen();
+        app->WriteLogLine(",abc");
+        app->WriteLogText("size lines\r\n");
+        exitCode = app->ExitInstance();
+    }
     ASSERT_TRUE(started);
     EXPECT_TRUE(app->m_bWriteLog);
     EXPECT_FALSE(openAfterStart);

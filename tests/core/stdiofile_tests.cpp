@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -124,27 +122,20 @@ TEST_F(StdioFileEx, ReadsLinesOfAnyLengthInBothModes) {
     }
 }
 
-// A disk that takes no more: the process's file-size limit stands in for it (a write past it fails
-// with EFBIG once SIGXFSZ is ignored), since only regular files are opened.
 TEST_F(StdioFileEx, AFullDiskFailsAtTheFlush) {
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 0;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-
-    CStdioFileEx f;
-    const bool opened = f.Open(path, kLogFlags);
-    const bool sought = opened && f.SeekToEnd();
-    const bool written = opened && f.WriteString("buffered"); // the stream holds it for now
-    const bool flushed = opened && f.Flush();
-    const bool closed = opened && f.Close();
-
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    ASSERT_TRUE(opened);
-    EXPECT_TRUE(sought);
+    bool written = false;
+    bool flushed = true;
+    bool closed = true;
+    {
+        testfiles::ScopedFullDisk full;
+        ASSERT_TRUE(full.ok());
+        CStdioFileEx f;
+        ASSERT_TRUE(f.Open(path, kLogFlags));
+        EXPECT_TRUE(f.SeekToEnd());
+        written = f.WriteString("buffered"); // the stream holds it for now
+        flushed = f.Flush();
+        closed = f.Close();
+    }
     EXPECT_TRUE(written);
     EXPECT_FALSE(flushed);
     EXPECT_FALSE(closed);

@@ -4,9 +4,11 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -129,6 +131,33 @@ public:
 
 private:
     std::string m_old;
+    bool m_ok = false;
+};
+
+// A full disk while it is in scope: files still open and are created, but no byte can be written to
+// them (the process's file-size limit is 0 and a write past it fails with EFBIG, SIGXFSZ ignored).
+class ScopedFullDisk {
+public:
+    ScopedFullDisk() {
+        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        if (!m_ok)
+            return;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit full = m_saved;
+        full.rlim_cur = 0;
+        m_ok = ::setrlimit(RLIMIT_FSIZE, &full) == 0;
+    }
+    ~ScopedFullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    ScopedFullDisk(const ScopedFullDisk&) = delete;
+    ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    struct rlimit m_saved {};
+    void (*m_oldHandler)(int) = SIG_DFL;
     bool m_ok = false;
 };
 
