@@ -360,7 +360,8 @@ void CDlgMain::ShowPage(int index) {
 
 LRESULT CDlgMain::OnNotify(int id, int code, void* payload) {
     if (id == res::dlg315::IDC_TREE_MAIN) {
-        if (code == NM_DBLCLK) {
+        // Enter on an item opens it as a double click does, so the pages can be reached by keyboard.
+        if (code == NM_DBLCLK || code == NM_RETURN) {
             OnDblclkTree();
             return 0;
         }

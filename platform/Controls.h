@@ -175,8 +175,9 @@ public:
 //
 // TVN_SELCHANGED (NMTREEVIEW) when the selection changes, by the user or from code (not while
 // DeleteAllItems runs). NM_CLICK and NM_DBLCLK for clicks anywhere in the tree (the handler reads the
-// selection). TVN_GETINFOTIP (NMTVGETINFOTIP) when the tree shows a tip for the item under the
-// cursor (TVS_INFOTIP).
+// selection). NM_RETURN when the user presses Enter (Return or the keypad's Enter) in the tree, also
+// inside a dialog whose filter swallows Enter elsewhere. TVN_GETINFOTIP (NMTVGETINFOTIP) when the tree
+// shows a tip for the item under the cursor (TVS_INFOTIP).
 class CImageList;
 class CTreeCtrl : public CWnd {
 public:
