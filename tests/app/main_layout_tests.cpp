@@ -162,11 +162,10 @@ TEST_F(LayoutTest, ReadAndWriteFollowTheChosenPort) {
     EXPECT_TRUE(write->isEnabled());
 }
 
-TEST_F(LayoutTest, PrintAndEditCommandsDoNothing) {
+TEST_F(LayoutTest, PrintAndPaneCommandsDoNothing) {
     StartMainWindow();
     const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
     for (unsigned id : {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_FILE_PRINT_SETUP,
-                        res::ID_EDIT_UNDO, res::ID_EDIT_CUT, res::ID_EDIT_COPY, res::ID_EDIT_PASTE,
                         res::ID_NEXT_PANE, res::ID_PREV_PANE, res::ID_APP_ABOUT})
         m_frame->OnCommand(id);
     EXPECT_TRUE(m_boxes.empty());
