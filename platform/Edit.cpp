@@ -367,7 +367,28 @@ protected:
         DispatchFocus(this, true, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
     }
     void focusOutEvent(QFocusEvent* e) override {
+        // The menu bar worked with the keyboard holds the focus only while its menus are open, and
+        // the framework's edit keeps its selection meanwhile: Edit > Copy acts on it. Qt drops it as
+        // the focus leaves and once more from the event queue, so it is put back after both.
+        const bool toMenuBar = e->reason() == Qt::MenuBarFocusReason && hasSelectedText();
+        const int start = selectionStart();
+        const int length = static_cast<int>(selectedText().size());
+        const bool caretAtStart = cursorPosition() == start;
+        const QString held = text();
         QLineEdit::focusOutEvent(e);
+        if (toMenuBar) {
+            // Not when the text changed meanwhile (a kill-focus handler may set it).
+            auto restore = [this, start, length, caretAtStart, held] {
+                if (hasSelectedText() || text() != held)
+                    return;
+                if (caretAtStart)
+                    setSelection(start + length, -length);
+                else
+                    setSelection(start, length);
+            };
+            restore();
+            QMetaObject::invokeMethod(this, restore, Qt::QueuedConnection);
+        }
         DispatchFocus(this, false, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
     }
     void contextMenuEvent(QContextMenuEvent* e) override {

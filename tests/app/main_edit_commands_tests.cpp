@@ -162,6 +162,21 @@ TEST_F(EditCommandsTest, AMenuOpenedWithTheMouseActsOnTheEditThatHadTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), name.widget());
 }
 
+// Worked with the keyboard (Alt+E, then C), the menu bar holds the focus for a while: the command still
+// acts on the edit that had it.
+TEST_F(EditCommandsTest, AMenuWorkedWithTheKeyboardActsOnTheEditThatHadTheFocus) {
+    plat::CEdit& name = m_view->m_pDlg01->m_edtDeviceName;
+    name.SetFocus();
+    name.SetWindowText("QV510");
+    name.SetSel(0, 2);
+    QMenu* edit = Menu(kEditMenu);
+    QTest::keyClick(m_frame, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    QTest::keyClick(edit, Qt::Key_C);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(Clipboard(), "QV");
+}
+
 // The message page's grid: its own rules (no selection on this page, so nothing to cut or copy; a
 // paste into the focus cell of the drafts), and the editor it opens over a cell.
 TEST_F(EditCommandsTest, ActOnTheFocusedGridAndItsCellEditor) {
