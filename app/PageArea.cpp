@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -24,6 +25,19 @@ int RevealPosition(int pos, int view, int first, int length) {
     return std::min(first + length + kRevealMargin - view, first);
 }
 
+// The scroll bars as the framework draws them, in plain bevels. The desktop style's shaded bars cost
+// more to paint than everything else a page switch paints beside the page (3 ms a switch where a page
+// needs them); the plain style is Qt's own and always there, else the desktop's stays.
+QStyle* PlainScrollBarStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Windows"));
+        if (style)
+            style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 PageArea::PageArea(QWidget* parent) : QScrollArea(parent) {
@@ -34,6 +48,10 @@ PageArea::PageArea(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (QStyle* plain = PlainScrollBarStyle()) {
+        horizontalScrollBar()->setStyle(plain);
+        verticalScrollBar()->setStyle(plain);
+    }
     auto* host = new QWidget;
     host->setObjectName("PageHost");
     setWidget(host);
@@ -44,7 +62,8 @@ QSize PageArea::PageSize(const QSize& natural) const {
     // The view without scroll bars, and what each bar takes of it. A style whose bars lie over the
     // contents takes nothing.
     const QSize full = maximumViewportSize();
-    const bool overlay = style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, verticalScrollBar());
+    QScrollBar* bar = verticalScrollBar();
+    const bool overlay = bar->style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar);
     const int vbar = overlay ? 0 : verticalScrollBar()->sizeHint().width();
     const int hbar = overlay ? 0 : horizontalScrollBar()->sizeHint().height();
     // A bar in one direction narrows the view in the other, which may then need its bar too.
