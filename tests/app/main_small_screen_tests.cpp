@@ -10,6 +10,7 @@
 #include "platform/Dialog.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -64,6 +65,10 @@ TEST_F(SmallScreenTest, TheProgressBarAndItsLabelEndInsideTheWindow) {
         EXPECT_TRUE(m_frame->rect().contains(inFrame)) << w->objectName().toStdString();
     }
     EXPECT_GT(m_view->m_progress.widget()->width(), 0);
+    // A picture of the window on this screen, for looking at the layout.
+    const QPixmap shot = m_frame->grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QString::fromStdString(OutputDir() + "main_window_1024x768.png")));
     ExpectFrameFitsItsScreen(*m_frame);
 }
 
