@@ -2,6 +2,7 @@
 
 #include "app/HelpBar.h"
 #include "app/MainFrame.h"
+#include "app/PageArea.h"
 #include "app/PageTable.h"
 #include "core/App.h"
 #include "image/ADData.h"
@@ -39,20 +40,39 @@ constexpr int kLastTreeIndex = 15;
 
 const COLORREF kTreeMask = RGB(0, 255, 255);
 
-// Creates and places the page of a table row; a failure names the page in an English message.
-std::unique_ptr<CDialog> CreatePage(const page_table::PageEntry& entry, CDlgMain* main, const CRect& client) {
+// The framework's margin around the controls of a dialog, in dialog units.
+constexpr int kDialogMarginDlu = 7;
+
+// What a page's controls need, measured as its template has just placed them: from the page's top-left
+// corner to the right and bottom edges of its controls (shown or not yet), with the framework's dialog
+// margin beyond, and never more than the template's own size. Several templates are drawn larger than
+// their controls; the empty rest of a template is no reason for a scroll bar.
+QSize NaturalSize(const QWidget* page) {
+    int right = 0;
+    int bottom = 0;
+    for (const QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        right = std::max(right, c->geometry().right() + 1);
+        bottom = std::max(bottom, c->geometry().bottom() + 1);
+    }
+    return QSize(std::min(page->width(), right + DluToPixelsX(kDialogMarginDlu)),
+                 std::min(page->height(), bottom + DluToPixelsY(kDialogMarginDlu)));
+}
+
+// Creates the page of a table row inside the page area; a failure names the page in an English message.
+std::unique_ptr<CDialog> CreatePage(const page_table::PageEntry& entry, CDlgMain* main, QWidget* area) {
     std::unique_ptr<CDialog> page = entry.make();
     if (!page) {
         MessageBox(main->widget(), std::string("Failed to new ") + entry.name + " !");
         return nullptr;
     }
-    if (!page->Create(main)) {
+    // The page's window lies in the form's page area; the form stays its parent window for the
+    // framework (GetParent), as the area and its host are no windows of the program's.
+    const DialogTemplate* tpl = page->GetTemplate();
+    if (!tpl || !page->Create(*tpl, area)) {
         MessageBox(main->widget(), std::string("Failed to create ") + entry.name + " !");
         return nullptr;
     }
-    page->SetParent(main);
     entry.bind(*main, page.get());
-    page->MoveWindow(client.left + 300, client.top + 30, client.Width() - 300, client.Height() - 30, true);
     return page;
 }
 
@@ -120,7 +140,8 @@ struct CDlgMain::LinkViews {
 
 CDlgMain::CDlgMain()
     : plat::CDialog(res::MainFormTemplate()), m_pages(page_table::PageTable().size()),
-      m_refreshPending(m_pages.size()), m_buildFailed(m_pages.size()), m_building(m_pages.size()) {}
+      m_naturalSizes(m_pages.size()), m_refreshPending(m_pages.size()), m_buildFailed(m_pages.size()),
+      m_building(m_pages.size()) {}
 
 CDlgMain::~CDlgMain() {
     m_closing = true;
@@ -151,6 +172,13 @@ void CDlgMain::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CDlgMain::OnCreate() {
+    // The pages' area, where the framework placed the pages until the form is first laid out.
+    m_pageArea = new PageArea(widget());
+    CRect rc;
+    GetClientRect(&rc);
+    m_pageArea->setGeometry(rc.left + 300, rc.top + 30, std::max(0, rc.Width() - 300),
+                            std::max(0, rc.Height() - 30));
+    m_pageArea->show();
     // The system page is shown at start; the others are built when they are first needed.
     if (CDialog* system = PageAt(1))
         system->ShowWindow(SW_SHOWNORMAL);
@@ -174,10 +202,8 @@ void CDlgMain::BuildPage(int treeIndex) {
     if (m_pages[row] || m_buildFailed[row] || m_building[row])
         return;
     const page_table::PageEntry& entry = page_table::PageTable()[row];
-    CRect rc;
-    GetClientRect(&rc);
     m_building[row] = 1;
-    std::unique_ptr<CDialog> made = CreatePage(entry, this, rc);
+    std::unique_ptr<CDialog> made = CreatePage(entry, this, m_pageArea ? m_pageArea->Host() : widget());
     m_building[row] = 0;
     if (!made) {
         m_buildFailed[row] = 1;
@@ -185,6 +211,11 @@ void CDlgMain::BuildPage(int treeIndex) {
     }
     m_pages[row] = std::move(made);
     CDialog& page = *m_pages[row];
+    m_naturalSizes[row] = NaturalSize(page.widget());
+    if (m_pageArea) {
+        const QSize size = m_pageArea->PageSize(m_naturalSizes[row]);
+        page.MoveWindow(0, 0, size.width(), size.height(), true);
+    }
     // What the pages built with the form went through since: captions, layout, the last load.
     if (m_captioned)
         entry.caption(*this, page);
@@ -378,14 +409,18 @@ void CDlgMain::ShowPage(int index) {
             page->ShowWindow(SW_HIDE);
     }
     RefreshPageOnShow(index);
-    if (CDialog* page = PageAt(index))
+    CDialog* page = PageAt(index);
+    if (m_pageArea)
+        m_pageArea->Present(page ? page->widget() : nullptr);
+    if (page)
         page->ShowWindow(SW_SHOW);
     ShowHelpText(m_strHelpTitle[index], "", "", "", "");
 }
 
 LRESULT CDlgMain::OnNotify(int id, int code, void* payload) {
     if (id == res::dlg315::IDC_TREE_MAIN) {
-        if (code == NM_DBLCLK) {
+        // Enter on an item opens it as a double click does, so the pages can be reached by keyboard.
+        if (code == NM_DBLCLK || code == NM_RETURN) {
             OnDblclkTree();
             return 0;
         }
@@ -569,21 +604,35 @@ void CDlgMain::LayoutControls() {
 
     const CSize label = size(m_staticProgress);
     m_staticProgress.MoveWindow(305, y - label.cy - 10, label.cx, label.cy, true);
+    // The bar keeps its own width where the form has room for it, else it ends where the help bar's
+    // frame ends, so the whole of it stays in the window.
     const CSize bar = size(m_progress);
-    m_progress.MoveWindow(305 + label.cx + 5, y - bar.cy - 5, bar.cx, bar.cy, true);
+    if (m_progressWidth == 0)
+        m_progressWidth = bar.cx;
+    const int barLeft = 305 + label.cx + 5;
+    const int barWidth = std::max(0, std::min(m_progressWidth, w - 5 - barLeft));
+    m_progress.MoveWindow(barLeft, y - bar.cy - 5, barWidth, bar.cy, true);
 
     m_pageLeft = treeWidth + 30;
     m_pageWidth = w - treeWidth - 35;
     m_pageHeight = h - g - bar.cy - 45;
+    if (m_pageArea)
+        m_pageArea->setGeometry(m_pageLeft, 30, std::max(0, m_pageWidth), std::max(0, m_pageHeight));
     for (std::size_t row = 0; row < m_pages.size(); ++row)
         LayOutPage(row);
+    if (m_pageArea) {
+        const CDialog* shown = BuiltPageAt(m_nCurPage);
+        m_pageArea->Present(shown ? shown->widget() : nullptr);
+    }
 }
 
 void CDlgMain::LayOutPage(std::size_t row) {
     CDialog* page = m_pages[row].get();
-    if (!page || m_pageWidth == 0)
+    if (!page || m_pageWidth == 0 || !m_pageArea)
         return;
-    page->MoveWindow(m_pageLeft, 30, m_pageWidth, m_pageHeight, true);
+    // The area's view, or what the page's controls need where the view is smaller.
+    const QSize size = m_pageArea->PageSize(m_naturalSizes[row]);
+    page->MoveWindow(0, 0, size.width(), size.height(), true);
     if (const page_table::PageOp laidOut = page_table::PageTable()[row].laidOut)
         laidOut(*this, *page);
 }

@@ -1,8 +1,9 @@
 // The main form: the single view of the frame, on dialog 315.
 //
-// On the left the navigation tree; right of it one of the fourteen pages at a time; along the bottom
-// the help bar and, above it, the progress label and bar of the radio link. The main form builds each
-// page once, the first time it is needed, switches between them (saving the page left into the image
+// On the left the navigation tree; right of it, in a scroll area, one of the fourteen pages at a time
+// (the area scrolls only when the window leaves a page less room than its controls need); along the
+// bottom the help bar and, above it, the progress label and bar of the radio link. The main form builds
+// each page once, the first time it is needed, switches between them (saving the page left into the image
 // and refreshing the page shown), loads and saves whole images, and offers the pages the help bar and
 // the name-width limiter. The radio link runs on this window too: its step machine (the base class)
 // gets the form's timers, the frame's status bar and menu, the progress bar and the whole-image file
@@ -14,6 +15,7 @@
 #include "link/DlgMainLink.h"
 #include "platform/Dialog.h"
 
+#include <QSize>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +23,7 @@
 
 class CMainFrame;
 struct ADData;
+class PageArea;
 namespace page_table {
 struct FileStep;
 }
@@ -56,6 +59,9 @@ public:
     // Shows the page of tree index 1..15 (13, the "Basic setup" node, shows none). The page left is
     // saved first (also when it is the page shown: what the user typed must not be lost to the refresh).
     void ShowPage(int index) override;
+    // The scroll area the pages lie in, right of the tree: a page larger than the room left to it can
+    // be scrolled, and the area follows the focus (app/PageArea.h).
+    PageArea* GetPageArea() const { return m_pageArea; }
     void LayoutControls();
     void BuildTreeImages();
     // Captions, tree, help titles, the pages' own captioning, the radio commands greyed, and the
@@ -155,17 +161,23 @@ private:
 
     // The row of a tree index in the page table; -1 for an index without a page.
     static int RowOf(int treeIndex);
-    // Moves a built page to the page area of the last layout and runs its own layout step; nothing
-    // before the first layout.
+    // Sizes a built page for the page area of the last layout (at its top-left corner) and runs its own
+    // layout step; nothing before the first layout.
     void LayOutPage(std::size_t row);
     // The page area as the last layout placed it: left, width, height (0 before the first layout).
     int m_pageLeft = 0;
     int m_pageWidth = 0;
     int m_pageHeight = 0;
+    // The scroll area the pages lie in (a child of the form's widget).
+    PageArea* m_pageArea = nullptr;
+    // The progress bar's own width, which it keeps where the form has room for it.
+    int m_progressWidth = 0;
 
     // The pages, owned, by row of the page table (null until built). The `m_pDlgNN` members the
     // pages and the link call point at them.
     std::vector<std::unique_ptr<plat::CDialog>> m_pages;
+    // By row: what the page's controls need (its size where the area is smaller).
+    std::vector<QSize> m_naturalSizes;
     // By row: a load refreshed the pages while this one was not built, so its build refreshes it.
     std::vector<char> m_refreshPending;
     // By row: the page could not be made (its message was shown) or is being made now.

@@ -2,6 +2,7 @@
 
 #include "app/DlgMain.h"
 #include "app/Doc.h"
+#include "app/EditCommands.h"
 #include "app/QtLanguage.h"
 #include "app/ToolbarImages.h"
 #include "core/App.h"
@@ -50,6 +51,11 @@ const char* const kIdleText = res::kIdleMessage;
 
 QString MenuText(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// Nothing is ever printed: these commands stay greyed wherever they appear.
+bool IsPrintCommand(unsigned id) {
+    return id == res::ID_FILE_PRINT || id == res::ID_FILE_PRINT_PREVIEW || id == res::ID_FILE_PRINT_SETUP;
 }
 
 // The toolbar on the window's plain background with a line below it, its grip as the style draws it.
@@ -154,6 +160,13 @@ bool CMainFrame::Create() {
     // A window's position is that of its frame.
     move(start.topLeft() - QPoint(frame.left(), frame.top()));
 
+    // The control the Edit commands act on: the one that has the focus, or had it before the menu bar
+    // took it (the menus worked with the keyboard). A menu opened with the mouse takes no focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!IsMenuWidget(now))
+            m_editFocus = now;
+    });
+
     // The toolbar's update handlers run at idle, as the framework's do.
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(200);
@@ -176,7 +189,7 @@ QMenuBar* CMainFrame::BuildMenu(int resourceId) {
             }
             QAction* a = menu->addAction(MenuText(item.text));
             a->setData(item.id);
-            a->setEnabled(!item.grayed);
+            a->setEnabled(!item.grayed && !IsPrintCommand(item.id));
             if (item.id == res::ID_VIEW_TOOLBAR || item.id == res::ID_VIEW_STATUS_BAR) {
                 a->setCheckable(true);
                 a->setChecked(true);
@@ -344,8 +357,11 @@ void CMainFrame::OnCommand(unsigned id) {
     case res::ID_FILE_NEW:
         OnFileNew();
         break;
-    case res::ID_FILE_PRINT_SETUP:
-        OnFilePrintSetup();
+    case res::ID_EDIT_UNDO:
+    case res::ID_EDIT_CUT:
+    case res::ID_EDIT_COPY:
+    case res::ID_EDIT_PASTE:
+        edit_commands::Run(id, EditTarget());
         break;
     case res::ID_APP_ABOUT:
         theApp.OnAppAbout();
@@ -354,7 +370,7 @@ void CMainFrame::OnCommand(unsigned id) {
         close();
         break;
     default:
-        // The view's (the radio link); printing, the Edit items and the pane keys do nothing.
+        // The view's (the radio link); printing (greyed) and the pane keys do nothing.
         if (m_pView)
             m_pView->OnCmdMsg(id);
         break;
@@ -373,10 +389,6 @@ void CMainFrame::OnFileNew() {
         m_pView->OnInitialUpdate();
 }
 
-void CMainFrame::OnFilePrintSetup() {
-    // Nothing is ever printed; there is no printer to set up.
-}
-
 void CMainFrame::OnViewToolbar() {
     if (m_wndToolBar)
         m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
@@ -386,27 +398,46 @@ void CMainFrame::OnViewStatusBar() {
     statusBar()->setVisible(!statusBar()->isVisible());
 }
 
-bool CMainFrame::RunViewUpdateHandler(QAction* a) {
+bool CMainFrame::IsMenuWidget(const QWidget* w) const {
+    return w && (qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w) ||
+                 (m_menuHolder && m_menuHolder->isAncestorOf(w)));
+}
+
+QWidget* CMainFrame::EditTarget() const {
+    QWidget* focus = QApplication::focusWidget();
+    return IsMenuWidget(focus) ? m_editFocus.data() : focus;
+}
+
+bool CMainFrame::RunUpdateHandler(QAction* a) {
     const unsigned id = a->data().toUInt();
-    if (id != res::ID_READ_FROM_RADIO && id != res::ID_WRITE_TO_RADIO)
-        return false;
-    if (m_pView) {
-        CCmdUI ui(id, a);
-        m_pView->OnUpdateReadWrite(&ui);
+    if (id == res::ID_READ_FROM_RADIO || id == res::ID_WRITE_TO_RADIO) {
+        if (m_pView) {
+            CCmdUI ui(id, a);
+            m_pView->OnUpdateReadWrite(&ui);
+        }
+        return true;
     }
-    return true;
+    if (IsPrintCommand(id)) {
+        a->setEnabled(false);
+        return true;
+    }
+    if (edit_commands::IsEditCommand(id)) {
+        a->setEnabled(edit_commands::CanRun(id, EditTarget()));
+        return true;
+    }
+    return false;
 }
 
 void CMainFrame::UpdateCommandUi() {
     for (QAction* a : m_toolbarActions)
-        RunViewUpdateHandler(a);
+        RunUpdateHandler(a);
 }
 
 void CMainFrame::UpdateMenuCommandUi(QMenu* menu) {
     if (!menu)
         return;
     for (QAction* a : menu->actions()) {
-        if (RunViewUpdateHandler(a))
+        if (RunUpdateHandler(a))
             continue;
         const unsigned id = a->data().toUInt();
         if (id == res::ID_VIEW_TOOLBAR)

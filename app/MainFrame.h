@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <map>
 #include <string>
@@ -57,7 +58,9 @@ public:
     // ---- commands ------------------------------------------------------------------------------
     // Routes a command: document, then view, then frame, then application.
     void OnCommand(unsigned id);
-    // Runs the update handlers: the toolbar's buttons and the items of the current menu.
+    // Runs the update handlers: the toolbar's buttons (after each command and at idle) and the items
+    // of a menu about to open. Print, Print Preview and Print Setup are always greyed (nothing is
+    // printed); Undo, Cut, Copy and Paste are enabled when the focused edit or grid offers them.
     void UpdateCommandUi();
     void UpdateMenuCommandUi(QMenu* menu);
 
@@ -105,14 +108,19 @@ private:
     void BuildAccelerators();
     void OnViewToolbar();
     void OnViewStatusBar();
-    void OnFilePrintSetup();
     void OnFileNew();
     bool IsChinese() const;
     // Before the configuration is thrown away (File New, the language switch, closing): the
     // document's question about edits not saved yet. True when the command may go on.
     bool SaveModified();
-    // The view's update handler of a command that has one (32775, 32776); false for any other.
-    bool RunViewUpdateHandler(QAction* a);
+    // The update handler of a command that has one: the view's for 32775 and 32776, the print
+    // commands always greyed, the Edit commands after the control they would act on. False for any
+    // other command.
+    bool RunUpdateHandler(QAction* a);
+    // The menu bars and their menus, which take the focus only while the user works them.
+    bool IsMenuWidget(const QWidget* w) const;
+    // The control the Edit commands act on: the focus, or where it was before the menu bar took it.
+    QWidget* EditTarget() const;
 
     CQV5208VivozeZirorDoc* m_pDocument;
     CDlgMain* m_pView = nullptr;
@@ -123,5 +131,6 @@ private:
     std::vector<QAction*> m_toolbarActions; // by toolbar position
     QLabel* m_panes[5] = {};
     QTimer* m_idleTimer = nullptr;
+    QPointer<QWidget> m_editFocus; // the focus as it was outside the menus
     bool m_destroyed = false;
 };

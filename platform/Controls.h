@@ -81,6 +81,21 @@ public:
     char GetPasswordChar() const;
     void ScrollCaret(); // EM_SCROLLCARET: brings the caret into view
 
+    // ---- undo and the clipboard (the framework's EM_CANUNDO, WM_UNDO, WM_CUT, WM_COPY, WM_PASTE) --
+    // They act as the user's keys do: the change raises EN_CHANGE; a paste goes through OnPaste, the
+    // limit and the typing rule (a single-line edit takes the clipboard's first line); a read-only
+    // edit changes nothing, and a password edit gives nothing to the clipboard.
+    bool CanUndo() const; // a change of the user's to take back (never in a read-only edit)
+    bool Undo();          // false when there was nothing to take back
+    void Cut();
+    void Copy();
+    void Paste();
+    // Whether Cut, Copy and Paste would do anything now: a selection that is no password, in an edit
+    // that is not read-only for Cut; text on the clipboard and an edit that is not read-only for Paste.
+    bool CanCut() const;
+    bool CanCopy() const;
+    bool CanPaste() const;
+
     // ---- hooks for subclassing classes (return false to eat the key or the paste) --------------
     // nChar: the character: ASCII code; Backspace 8; Ctrl+letter its control code (Ctrl+C 3,
     // Ctrl+V 22, Ctrl+X 24, Ctrl+Z 26, Ctrl+A 1); a non-ASCII character its GBK bytes, lead byte in
@@ -176,8 +191,9 @@ public:
 //
 // TVN_SELCHANGED (NMTREEVIEW) when the selection changes, by the user or from code (not while
 // DeleteAllItems runs). NM_CLICK and NM_DBLCLK for clicks anywhere in the tree (the handler reads the
-// selection). TVN_GETINFOTIP (NMTVGETINFOTIP) when the tree shows a tip for the item under the
-// cursor (TVS_INFOTIP).
+// selection). NM_RETURN when the user presses Enter (Return or the keypad's Enter) in the tree, also
+// inside a dialog whose filter swallows Enter elsewhere. TVN_GETINFOTIP (NMTVGETINFOTIP) when the tree
+// shows a tip for the item under the cursor (TVS_INFOTIP).
 class CImageList;
 class CTreeCtrl : public CWnd {
 public:

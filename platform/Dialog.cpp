@@ -114,7 +114,8 @@ protected:
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape)
             return false;
-        if (const WidgetLinks* l = FindLinks(static_cast<QWidget*>(o)); l && l->wantsAllKeys)
+        if (const WidgetLinks* l = FindLinks(static_cast<QWidget*>(o));
+            l && (l->wantsAllKeys || (l->wantsReturn && k != Qt::Key_Escape)))
             return false;
         // The nearest dialog inside the same window decides; message boxes, file dialogs and popup
         // lists are windows of their own and keep their keys.

@@ -14,7 +14,8 @@
 // Key filter: Enter and Esc key presses are swallowed in the dialog and every control in it (no
 // QLineEdit returnPressed, no default button, no Esc reject), unless SetKeyFilter(false) (the About
 // box). The filter does not reach into other windows (message boxes, file dialogs, combo lists), nor
-// into a control that wants every key (SetWantsAllKeys, the framework's DLGC_WANTALLKEYS).
+// into a control that wants every key (SetWantsAllKeys, the framework's DLGC_WANTALLKEYS). A tree view
+// gets Enter (not Esc), which it reports to its owner as NM_RETURN.
 //
 // Tests install a modal responder so no test opens a nested event loop (SetModalResponder).
 #pragma once

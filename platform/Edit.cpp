@@ -69,6 +69,13 @@ public:
     virtual void SetPasswordMode(bool on) = 0;
     virtual bool PasswordMode() const = 0;
     virtual void ScrollToCaret() = 0;
+    virtual bool ReadOnlyMode() const = 0;
+    // Undo and the clipboard as the user's keys reach them (CEdit::Undo and the others).
+    virtual bool UndoAvailable() const = 0;
+    virtual void UndoFromUser() = 0;
+    virtual void CutFromUser() = 0;
+    virtual void CopyFromUser() = 0;
+    virtual void PasteFromUser() = 0;
     // ANSI bytes the text takes in this edit (a multi-line edit's line break is two).
     virtual int ByteCount(const QString& text) const { return AnsiByteCount(text); }
 
@@ -288,6 +295,20 @@ public:
         update();
     }
 
+    bool ReadOnlyMode() const override { return isReadOnly(); }
+    bool UndoAvailable() const override { return !isReadOnly() && isUndoAvailable(); }
+    void UndoFromUser() override {
+        if (UndoAvailable())
+            undo();
+    }
+    // QLineEdit neither copies nor cuts the text of a password edit.
+    void CutFromUser() override {
+        if (!isReadOnly())
+            cut();
+    }
+    void CopyFromUser() override { copy(); }
+    void PasteFromUser() override { DoPaste(); }
+
     void DoPaste() {
         if (isReadOnly())
             return;
@@ -346,7 +367,28 @@ protected:
         DispatchFocus(this, true, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
     }
     void focusOutEvent(QFocusEvent* e) override {
+        // The menu bar worked with the keyboard holds the focus only while its menus are open, and
+        // the framework's edit keeps its selection meanwhile: Edit > Copy acts on it. Qt drops it as
+        // the focus leaves and once more from the event queue, so it is put back after both.
+        const bool toMenuBar = e->reason() == Qt::MenuBarFocusReason && hasSelectedText();
+        const int start = selectionStart();
+        const int length = static_cast<int>(selectedText().size());
+        const bool caretAtStart = cursorPosition() == start;
+        const QString held = text();
         QLineEdit::focusOutEvent(e);
+        if (toMenuBar) {
+            // Not when the text changed meanwhile (a kill-focus handler may set it).
+            auto restore = [this, start, length, caretAtStart, held] {
+                if (hasSelectedText() || text() != held)
+                    return;
+                if (caretAtStart)
+                    setSelection(start + length, -length);
+                else
+                    setSelection(start, length);
+            };
+            restore();
+            QMetaObject::invokeMethod(this, restore, Qt::QueuedConnection);
+        }
         DispatchFocus(this, false, e->reason(), EN_SETFOCUS, EN_KILLFOCUS);
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
@@ -482,6 +524,19 @@ public:
     void SetPasswordMode(bool) override {} // the framework's multi-line edits have no password mode
     bool PasswordMode() const override { return false; }
     void ScrollToCaret() override { ensureCursorVisible(); }
+    bool ReadOnlyMode() const override { return isReadOnly(); }
+    bool UndoAvailable() const override { return !isReadOnly() && document()->isUndoAvailable(); }
+    void UndoFromUser() override {
+        if (UndoAvailable())
+            undo();
+    }
+    void CutFromUser() override { cut(); } // QPlainTextEdit cuts nothing when read-only
+    void CopyFromUser() override { copy(); }
+    // Through insertFromMimeData, as the keys' paste: the hook, the limit and the typing rule apply.
+    void PasteFromUser() override {
+        if (!isReadOnly())
+            paste();
+    }
     int ByteCount(const QString& text) const override {
         return AnsiByteCount(text) + static_cast<int>(text.count(u'\n'));
     }
@@ -741,6 +796,50 @@ char CEdit::GetPasswordChar() const {
 void CEdit::ScrollCaret() {
     if (EditCore* e = Core(this))
         e->ScrollToCaret();
+}
+
+bool CEdit::CanUndo() const {
+    EditCore* e = Core(this);
+    return e && e->UndoAvailable();
+}
+
+bool CEdit::Undo() {
+    EditCore* e = Core(this);
+    if (!e || !e->UndoAvailable())
+        return false;
+    e->UndoFromUser();
+    return true;
+}
+
+void CEdit::Cut() {
+    if (EditCore* e = Core(this); e && CanCut())
+        e->CutFromUser();
+}
+
+void CEdit::Copy() {
+    if (EditCore* e = Core(this); e && CanCopy())
+        e->CopyFromUser();
+}
+
+void CEdit::Paste() {
+    if (EditCore* e = Core(this); e && !e->ReadOnlyMode())
+        e->PasteFromUser();
+}
+
+bool CEdit::CanCut() const {
+    EditCore* e = Core(this);
+    return CanCopy() && !e->ReadOnlyMode();
+}
+
+bool CEdit::CanCopy() const {
+    EditCore* e = Core(this);
+    return e && e->HasSelection() && !e->PasswordMode();
+}
+
+bool CEdit::CanPaste() const {
+    EditCore* e = Core(this);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return e && !e->ReadOnlyMode() && data && data->hasText();
 }
 
 bool CEdit::OnChar(UINT, UINT, UINT) {

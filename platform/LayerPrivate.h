@@ -29,6 +29,7 @@ struct WidgetLinks {
     DWORD style = 0;                // template (or creation) style
     std::optional<QString> caption; // a static's caption as set, with its '&'
     bool wantsAllKeys = false;      // gets Enter and Esc past the dialog's filter
+    bool wantsReturn = false;       // gets Enter (not Esc) past the dialog's filter: a tree
 };
 WidgetLinks* FindLinks(const QWidget* w); // null when the layer knows nothing of w
 WidgetLinks& LinksOf(QWidget* w);         // made on first use

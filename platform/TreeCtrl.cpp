@@ -58,6 +58,7 @@ TreeWidget::TreeWidget(QWidget* parent, DWORD style) : QTreeWidget(parent), m_st
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(true);
+    LinksOf(this).wantsReturn = true;
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
 }
 
@@ -156,6 +157,14 @@ void TreeWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TreeWidget::keyPressEvent(QKeyEvent* e) {
+    // Enter is the tree's own (the dialog's filter leaves it to a tree): its owner hears of it and
+    // reads the selection, as for a double click.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        NMHDR hdr;
+        SendNotifyToParent(this, NM_RETURN, &hdr);
+        return;
+    }
     action = TVC_BYKEYBOARD;
     QTreeWidget::keyPressEvent(e);
     action = TVC_UNKNOWN;

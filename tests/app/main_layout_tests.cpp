@@ -3,12 +3,14 @@
 
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
+#include "app/PageArea.h"
 #include "res/Menus.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -24,6 +26,11 @@ QRect Geometry(const plat::CWnd& w) {
 
 class LayoutTest : public MainWindowTest {};
 
+// Where a page stands in the form.
+QRect PlacedInForm(CDlgMain& m, plat::CDialog& page) {
+    return QRect(page.widget()->mapTo(m.widget(), QPoint(0, 0)), page.widget()->size());
+}
+
 TEST_F(LayoutTest, ControlsAndPagesFollowTheClientSize) {
     QWidget host;
     CDlgMain m;
@@ -35,8 +42,12 @@ TEST_F(LayoutTest, ControlsAndPagesFollowTheClientSize) {
     const int g = Geometry(m.m_staticHelp).height();
     const QSize label = Geometry(m.m_staticProgress).size();
     const QSize bar = Geometry(m.m_progress).size();
+    PageArea* area = m.GetPageArea();
+    ASSERT_NE(area, nullptr);
 
-    for (const QSize client : {QSize(1200, 800), QSize(640, 480)}) {
+    // The first size is the client of the frame at its own size (1500 x 1000): every page fits there
+    // and stands as it always did, filling the page area.
+    for (const QSize client : {QSize(1500, 902), QSize(1200, 800), QSize(640, 480)}) {
         SCOPED_TRACE(client.width());
         m.widget()->resize(client); // OnSize runs the layout
         const int w = client.width(), h = client.height();
@@ -45,10 +56,29 @@ TEST_F(LayoutTest, ControlsAndPagesFollowTheClientSize) {
         EXPECT_EQ(Geometry(m.m_staticHelp), QRect(5, y, w - 10, g));
         EXPECT_EQ(Geometry(m.m_richHelp), QRect(10, y + 18, w - 20, g - 22));
         EXPECT_EQ(Geometry(m.m_staticProgress), QRect(QPoint(305, y - label.height() - 10), label));
-        EXPECT_EQ(Geometry(m.m_progress), QRect(QPoint(305 + label.width() + 5, y - bar.height() - 5), bar));
-        for (const auto& [index, page] : PagesByIndex(m))
-            EXPECT_EQ(page->widget()->geometry(), QRect(t + 30, 30, w - t - 35, h - g - bar.height() - 45))
-                << index;
+        // The bar keeps its width where there is room, else it ends with the help bar's frame.
+        const int barLeft = 305 + label.width() + 5;
+        EXPECT_EQ(Geometry(m.m_progress),
+                  QRect(barLeft, y - bar.height() - 5, std::min(bar.width(), w - 5 - barLeft), bar.height()));
+        const QRect pageArea(t + 30, 30, w - t - 35, h - g - bar.height() - 45);
+        EXPECT_EQ(area->geometry(), pageArea);
+        const int vbar = area->verticalScrollBar()->sizeHint().width();
+        const int hbar = area->horizontalScrollBar()->sizeHint().height();
+        for (const auto& [index, page] : PagesByIndex(m)) {
+            SCOPED_TRACE(index);
+            const QRect placed = PlacedInForm(m, *page);
+            if (w == 1500) {
+                EXPECT_EQ(placed, pageArea);
+                continue;
+            }
+            // A page fills the area's view (less a scroll bar it makes the area show) and cuts off
+            // none of its controls.
+            EXPECT_EQ(placed.topLeft(), pageArea.topLeft());
+            EXPECT_GE(placed.width(), pageArea.width() - vbar);
+            EXPECT_GE(placed.height(), pageArea.height() - hbar);
+            for (QWidget* c : page->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(page->widget()->rect().contains(c->geometry())) << c->objectName().toStdString();
+        }
     }
 
     // Smaller than 10 pixels in either direction: the last layout stays.
@@ -132,11 +162,10 @@ TEST_F(LayoutTest, ReadAndWriteFollowTheChosenPort) {
     EXPECT_TRUE(write->isEnabled());
 }
 
-TEST_F(LayoutTest, PrintAndEditCommandsDoNothing) {
+TEST_F(LayoutTest, PrintAndPaneCommandsDoNothing) {
     StartMainWindow();
     const std::vector<unsigned char> image = ImageBytes(theApp.ADData);
     for (unsigned id : {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_FILE_PRINT_SETUP,
-                        res::ID_EDIT_UNDO, res::ID_EDIT_CUT, res::ID_EDIT_COPY, res::ID_EDIT_PASTE,
                         res::ID_NEXT_PANE, res::ID_PREV_PANE, res::ID_APP_ABOUT})
         m_frame->OnCommand(id);
     EXPECT_TRUE(m_boxes.empty());

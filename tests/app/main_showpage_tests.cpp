@@ -19,6 +19,7 @@
 #include "res/dialogs/MainDialogs.h"
 
 #include <QCursor>
+#include <QTest>
 #include <QWidget>
 #include <cstdio>
 #include <map>
@@ -168,6 +169,47 @@ TEST_F(ShowPageTest, DoubleClickShowsThePageOfTheSelectedItemOnly) {
     m.m_treeCtrl.SelectItem(nullptr);
     m.OnDblclkTree();
     EXPECT_TRUE(m.calls.empty());
+}
+
+// A dealer on the keyboard: the arrow keys move through the tree, and Return (or the keypad's Enter)
+// opens the selected item as a double click does.
+TEST_F(ShowPageTest, ReturnOnATreeItemOpensItsPage) {
+    m_host.show();
+    QWidget* tree = m.m_treeCtrl.widget();
+    m.m_treeCtrl.SelectItem(m.m_vecTreeItems[1]);
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(m.m_treeCtrl.GetSelectedItem(), m.m_vecTreeItems[2]);
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(m.calls, (std::vector<std::string>{"save 1", "refresh 2"}));
+    EXPECT_EQ(VisiblePages(), std::vector<int>{2});
+
+    struct Case {
+        int index;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int shown; // the page shown after the key
+    };
+    const Case cases[] = {
+        {6, Qt::Key_Enter, Qt::KeypadModifier, 6},
+        {14, Qt::Key_Return, Qt::NoModifier, 14},
+        // The root and "Basic setup" open nothing and save nothing.
+        {0, Qt::Key_Return, Qt::NoModifier, 14},
+        {13, Qt::Key_Enter, Qt::KeypadModifier, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        m.m_treeCtrl.SelectItem(m.m_vecTreeItems[c.index]);
+        const int before = m.m_nCurPage;
+        m.calls.clear();
+        QTest::keyClick(tree, c.key, c.modifiers);
+        EXPECT_EQ(m.m_nCurPage, c.shown);
+        EXPECT_EQ(VisiblePages(), std::vector<int>{c.shown});
+        if (c.shown == c.index)
+            EXPECT_EQ(m.calls, (std::vector<std::string>{"save " + std::to_string(before),
+                                                         "refresh " + std::to_string(c.index)}));
+        else
+            EXPECT_TRUE(m.calls.empty());
+    }
 }
 
 TEST_F(ShowPageTest, TreeHoldsSixteenItemsWithTheirPictures) {

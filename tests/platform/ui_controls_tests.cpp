@@ -105,6 +105,23 @@ TEST_F(ControlsTest, SpinAsksBeforeItMovesThenWritesItsBuddyAndReports) {
     EXPECT_EQ(spin.GetPos(), 60);
 }
 
+// Enter in a tree reaches its owner as NM_RETURN, past the dialog's filter that swallows Enter in every
+// other control; Esc stays swallowed.
+TEST_F(ControlsTest, EnterInATreeReachesItsOwner) {
+    CTreeCtrl& tree = page.Tree(kTree);
+    tree.SelectItem(tree.InsertItem("System setting", 1, 1));
+    auto* view = Q<QTreeWidget>(kTree);
+    page.events.clear();
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(page.Notifies(NM_RETURN).size(), 2u);
+    page.events.clear();
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTest::keyClick(W(kName), Qt::Key_Return);
+    EXPECT_TRUE(page.events.empty());
+    EXPECT_TRUE(page.widget()->isVisible());
+}
+
 TEST_F(ControlsTest, TreeDoubleClickActsOnTheSelectionAndTipsComeFromTheOwner) {
     CTreeCtrl& tree = page.Tree(kTree);
     HTREEITEM root = tree.InsertItem("QV-510", 0, 0);

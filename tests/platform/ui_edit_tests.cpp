@@ -270,6 +270,29 @@ TEST_F(EditTest, SubclassHooksSeeCharactersKeysAndPastes) {
     EXPECT_EQ(Text(kOther), "12");
 }
 
+// Undo, cut, copy and paste asked of the wrapper (the Edit menu's commands) act as the keys do: the
+// subclass's paste hook applies, and a password edit gives nothing away.
+TEST_F(EditTest, ClipboardCommandsGoThroughTheHooksAndKeepPasswords) {
+    FilterEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(kOther, &page));
+    edit.SetFocus();
+    edit.SetWindowText("");
+    QGuiApplication::clipboard()->setText("a1b2");
+    edit.Paste();
+    EXPECT_EQ(Text(kOther), "12");
+
+    CEdit& password = page.Edit(kPassword);
+    password.SetWindowText("1234");
+    password.SetSel(0, -1);
+    QGuiApplication::clipboard()->setText("clip");
+    EXPECT_FALSE(password.CanCopy());
+    EXPECT_FALSE(password.CanCut());
+    password.Copy();
+    password.Cut();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "clip");
+    EXPECT_EQ(Text(kPassword), "1234");
+}
+
 TEST_F(EditTest, TheHooksEndWithTheSubclassingObject) {
     {
         FilterEdit edit;
@@ -437,6 +460,61 @@ TEST_F(EditTest, AnEditCreatedAtRunTimeHasTheLimitsHooksAndNotificationsOfATempl
     made.reset();
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(page.GetDlgItem(kMade), nullptr);
+}
+
+// The same services on a single-line and a multi-line edit: what each can do now, and doing it as the
+// user's keys would (a change notification, the limit on a paste, nothing in a read-only edit).
+TEST_F(MultiEditTest, UndoCutCopyAndPasteInBothKindsOfEdit) {
+    for (int id : {kSingle, kPlain}) {
+        SCOPED_TRACE(id);
+        CEdit& e = page.Edit(id);
+        e.LimitText(6);
+        e.SetFocus();
+        e.SetWindowText("abc");
+        QGuiApplication::clipboard()->clear();
+        // Text from the program is nothing to undo; no selection, nothing to cut or copy; nothing to paste.
+        e.SetSel(3, 3);
+        EXPECT_FALSE(e.CanUndo());
+        EXPECT_FALSE(e.Undo());
+        EXPECT_FALSE(e.CanCut());
+        EXPECT_FALSE(e.CanCopy());
+        EXPECT_FALSE(e.CanPaste());
+
+        e.SetSel(0, 2);
+        EXPECT_TRUE(e.CanCut());
+        EXPECT_TRUE(e.CanCopy());
+        page.events.clear();
+        e.Cut();
+        EXPECT_EQ(Text(id), "c");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab");
+        EXPECT_EQ(page.Commands(EN_CHANGE).size(), 1u);
+        EXPECT_TRUE(e.CanUndo());
+        EXPECT_TRUE(e.Undo());
+        EXPECT_EQ(Text(id), "abc");
+
+        // A paste is cut to the limit, as the user's.
+        QGuiApplication::clipboard()->setText("12345");
+        EXPECT_TRUE(e.CanPaste());
+        e.SetSel(3, 3);
+        e.Paste();
+        EXPECT_EQ(Text(id), "abc123");
+        e.SetSel(0, -1);
+        e.Copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc123");
+
+        // Read-only: copy, nothing else.
+        e.SetReadOnly(true);
+        e.SetSel(0, -1);
+        EXPECT_TRUE(e.CanCopy());
+        EXPECT_FALSE(e.CanCut());
+        EXPECT_FALSE(e.CanPaste());
+        EXPECT_FALSE(e.CanUndo());
+        e.Cut();
+        e.Paste();
+        EXPECT_FALSE(e.Undo());
+        EXPECT_EQ(Text(id), "abc123");
+        e.SetReadOnly(false);
+    }
 }
 
 TEST_F(MultiEditTest, AMultiLineEditCanBeCreatedAtRunTime) {
