@@ -32,9 +32,7 @@ class EditCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        StartMainWindow();
-        m_frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+        StartActiveMainWindow();
         QGuiApplication::clipboard()->clear();
     }
 

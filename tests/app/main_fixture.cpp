@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
 #include <QWindow>
 #include <algorithm>
@@ -169,6 +170,13 @@ void MainWindowTest::StartMainWindow() {
     ASSERT_NE(m_frame, nullptr);
     m_view = m_frame->GetView();
     ASSERT_NE(m_view, nullptr);
+}
+
+void MainWindowTest::StartActiveMainWindow() {
+    StartMainWindow();
+    ASSERT_NE(m_frame, nullptr);
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
 }
 
 std::string MainWindowTest::Ini(const char* key) const {

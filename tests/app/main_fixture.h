@@ -47,6 +47,8 @@ protected:
 
     // Creates the document and the frame as start-up does (File New included) and shows it.
     void StartMainWindow();
+    // The same, then makes the frame the active window, as the user's keys and menus need it.
+    void StartActiveMainWindow();
     // The settings file's value of a key of section "ProductInfo".
     std::string Ini(const char* key) const;
 

@@ -193,9 +193,7 @@ TEST_F(LayoutTest, RadioCommandsReachTheLinkOnTheMainForm) {
 }
 
 TEST_F(LayoutTest, AcceleratorsReachTheFileCommands) {
-    StartMainWindow();
-    m_frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    StartActiveMainWindow();
     QTest::keyClick(m_frame, Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(m_frame, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(m_fileRequests.size(), 2u);

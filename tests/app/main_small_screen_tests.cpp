@@ -24,9 +24,7 @@ class SmallScreenTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        StartMainWindow();
-        m_frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+        StartActiveMainWindow();
         ASSERT_EQ(m_frame->screen()->availableGeometry(), QRect(0, 0, 1024, 768));
     }
 
