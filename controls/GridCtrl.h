@@ -363,8 +363,12 @@ public:
     void OnCaptureChanged(QWidget* pWnd);
     void OnTimer(plat::UINT_PTR nIDEvent) override;
     // nChar: a virtual key (platform/WinDef.h VK_*, letters and digits as their capital ASCII code).
+    // Without a focus cell, an arrow or page key puts the focus on the first cell shown (the first
+    // non-fixed row and column with a size) and Home, End and F2 act from there; such a key is the
+    // grid's even when there is no such cell. Other keys, Tab among them, pass on then.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     // nChar: the typed character, ASCII, or for a non-ASCII character its GBK bytes (lead byte high).
+    // A character that starts an edit starts it at the first cell shown when there is no focus cell.
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     LRESULT OnImeChar(UINT nChar, UINT nRepCnt);
     // The arrows' codes (SB_LINEUP, SB_LINEDOWN) move the view by one shown column or row, and a step
@@ -499,6 +503,14 @@ protected:
 private:
     friend class grid::GridWidget;
     void AttachWidget(grid::GridWidget* w);
+    // Without a focus cell, the first cell shown takes the focus as a key move gives it (the owner
+    // told); true when there is a focus cell afterwards.
+    bool StartAtFirstCell();
+    // A key move of the focus cell to `next` (in the grid): the selection follows by the mouse mode,
+    // from its start with `shift` (Tab always restarting it), then the focus cell, then the view,
+    // scrolled the way key `nChar` goes (0: just far enough); `bChangeLine` when Tab wrapped to
+    // another row.
+    void MoveFocusByKey(const CCellID& next, UINT nChar, bool shift, bool ctrl, bool bChangeLine);
     void ResetTopLeft() const { m_idTopLeftCell = CCellID(-1, -1); }
     grid::GridLayout Layout() const;
     bool SortRange(CompareFunc pfnCompare, int nCol, bool bAscending, LPARAM data);
