@@ -444,8 +444,9 @@ public:
     virtual void CutSelectedText();
     // The clipboard text of the selection (GridClipboard.cpp): row by row, a tab between the columns
     // of the selected range, CR LF between rows; an unselected cell in the range gives an empty field,
-    // a column of width 0 neither text nor tab, a row of height 0 neither texts nor line end. Null
-    // when nothing valid is selected.
+    // a column of width 0 neither text nor tab, a row of height 0 neither texts nor line end. Where
+    // selection is switched off, the focus cell's text stands for the selection. Null when nothing
+    // valid is selected (or there is no focus cell).
     virtual QMimeData* CopyTextFromGrid() const;
     // The same text as ANSI; false when nothing valid is selected.
     bool SelectionText(std::string* text) const;
@@ -457,11 +458,13 @@ public:
     virtual bool PasteTextToGrid(int nRow, int nCol, const QMimeData* data, bool bSelectPasted = true);
     // The edit commands: the selection to the clipboard; to the clipboard and emptied; the clipboard
     // from the top-left selected cell (or the focus cell, or the first cell in view), into the cell's
-    // open editor when it has one.
+    // open editor when it has one. Where selection is switched off, Copy and Cut take the focus cell
+    // (Cut empties it through ValidateAndModifyCellContents).
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
-    // Whether each command can run now (the framework's command enabling).
+    // Whether each command can run now (the framework's command enabling): Copy and Cut with a
+    // selection, or where selection is switched off with a focus cell (an editable one for Cut).
     bool OnUpdateEditCopy() const;
     bool OnUpdateEditCut() const;
     bool OnUpdateEditPaste() const;
@@ -506,6 +509,9 @@ private:
     // Without a focus cell, the first cell shown takes the focus as a key move gives it (the owner
     // told); true when there is a focus cell afterwards.
     bool StartAtFirstCell();
+    // The cells Copy and Cut take: the selected range, or where selection is switched off the focus
+    // cell (invalid without one).
+    CCellRange ClipboardRange() const;
     // A key move of the focus cell to `next` (in the grid): the selection follows by the mouse mode,
     // from its start with `shift` (Tab always restarting it), then the focus cell, then the view,
     // scrolled the way key `nChar` goes (0: just far enough); `bChangeLine` when Tab wrapped to
