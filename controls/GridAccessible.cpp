@@ -263,7 +263,10 @@ QAccessible::State GridAccessibleCell::state() const {
     s.focusable = true;
     s.selectable = g->IsSelectable();
     s.selected = g->IsCellSelected(m_row, m_col);
-    s.focused = m_widget && m_widget->hasFocus() && g->GetFocusCell() == CCellID(m_row, m_col);
+    // The focus cell is painted with the focus frame whether or not the grid has the keyboard focus:
+    // it is the table's current cell (active), and focused while the grid has the focus.
+    s.active = g->GetFocusCell() == CCellID(m_row, m_col);
+    s.focused = s.active && m_widget && m_widget->hasFocus();
     s.readOnly = !g->IsCellEditable(m_row, m_col);
     s.editable = !s.readOnly;
     return s;

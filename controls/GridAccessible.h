@@ -1,6 +1,7 @@
 // The grid as assistive technology sees it: a table (QAccessibleTableInterface) whose rows and
 // columns are the grid's non-fixed ones, whose column headers are the fixed rows' texts and row
-// headers the fixed columns' texts, and whose focus child is the focus cell. Every cell of the grid,
+// headers the fixed columns' texts, and whose focus child is the focus cell (active, and focused
+// while the grid has the keyboard focus). Every cell of the grid,
 // fixed ones included, is a child (row by row); a non-fixed cell is a table cell.
 //
 // Cell objects hold only their coordinates and read the grid on every question, so they never point

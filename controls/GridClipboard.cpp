@@ -30,8 +30,15 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 
 } // namespace
 
+CCellRange CGridCtrl::ClipboardRange() const {
+    if (m_bEnableSelection)
+        return GetSelectedCellRange();
+    const CCellID focus = m_idCurrentCell;
+    return {focus.row, focus.col, focus.row, focus.col};
+}
+
 bool CGridCtrl::SelectionText(std::string* text) const {
-    const CCellRange sel = GetSelectedCellRange();
+    const CCellRange sel = ClipboardRange();
     if (sel.GetMinRow() < 0 || sel.GetMinCol() < 0 || sel.GetMaxRow() >= GetRowCount() ||
         sel.GetMaxCol() >= GetColumnCount() || sel.GetMinRow() > sel.GetMaxRow() ||
         sel.GetMinCol() > sel.GetMaxCol())
@@ -54,7 +61,8 @@ bool CGridCtrl::SelectionText(std::string* text) const {
             if (!firstField)
                 out += '\t';
             firstField = false;
-            if (const CGridCellBase* cell = GetCell(row, col); cell && cell->IsSelected())
+            if (const CGridCellBase* cell = GetCell(row, col);
+                cell && (!m_bEnableSelection || cell->IsSelected()))
                 out += cell->GetText();
         }
     }
@@ -121,10 +129,13 @@ void CGridCtrl::OnEditCopy() {
 }
 
 void CGridCtrl::OnEditCut() {
-    if (!m_bEditable)
+    if (!OnUpdateEditCut())
         return;
     OnEditCopy();
-    CutSelectedText();
+    if (m_bEnableSelection)
+        CutSelectedText();
+    else
+        ValidateAndModifyCellContents(m_idCurrentCell.row, m_idCurrentCell.col, "");
 }
 
 void CGridCtrl::OnEditPaste() {
@@ -150,11 +161,11 @@ void CGridCtrl::OnEditPaste() {
 }
 
 bool CGridCtrl::OnUpdateEditCopy() const {
-    return GetSelectedCount() > 0;
+    return m_bEnableSelection ? GetSelectedCount() > 0 : IsValid(m_idCurrentCell);
 }
 
 bool CGridCtrl::OnUpdateEditCut() const {
-    return m_bEditable && GetSelectedCount() > 0;
+    return m_bEnableSelection ? m_bEditable && GetSelectedCount() > 0 : IsCellEditable(m_idCurrentCell);
 }
 
 bool CGridCtrl::OnUpdateEditPaste() const {

@@ -363,8 +363,12 @@ public:
     void OnCaptureChanged(QWidget* pWnd);
     void OnTimer(plat::UINT_PTR nIDEvent) override;
     // nChar: a virtual key (platform/WinDef.h VK_*, letters and digits as their capital ASCII code).
+    // Without a focus cell, an arrow or page key puts the focus on the first cell shown (the first
+    // non-fixed row and column with a size) and Home, End and F2 act from there; such a key is the
+    // grid's even when there is no such cell. Other keys, Tab among them, pass on then.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     // nChar: the typed character, ASCII, or for a non-ASCII character its GBK bytes (lead byte high).
+    // A character that starts an edit starts it at the first cell shown when there is no focus cell.
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     LRESULT OnImeChar(UINT nChar, UINT nRepCnt);
     // The arrows' codes (SB_LINEUP, SB_LINEDOWN) move the view by one shown column or row, and a step
@@ -440,8 +444,9 @@ public:
     virtual void CutSelectedText();
     // The clipboard text of the selection (GridClipboard.cpp): row by row, a tab between the columns
     // of the selected range, CR LF between rows; an unselected cell in the range gives an empty field,
-    // a column of width 0 neither text nor tab, a row of height 0 neither texts nor line end. Null
-    // when nothing valid is selected.
+    // a column of width 0 neither text nor tab, a row of height 0 neither texts nor line end. Where
+    // selection is switched off, the focus cell's text stands for the selection. Null when nothing
+    // valid is selected (or there is no focus cell).
     virtual QMimeData* CopyTextFromGrid() const;
     // The same text as ANSI; false when nothing valid is selected.
     bool SelectionText(std::string* text) const;
@@ -453,11 +458,13 @@ public:
     virtual bool PasteTextToGrid(int nRow, int nCol, const QMimeData* data, bool bSelectPasted = true);
     // The edit commands: the selection to the clipboard; to the clipboard and emptied; the clipboard
     // from the top-left selected cell (or the focus cell, or the first cell in view), into the cell's
-    // open editor when it has one.
+    // open editor when it has one. Where selection is switched off, Copy and Cut take the focus cell
+    // (Cut empties it through ValidateAndModifyCellContents).
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
-    // Whether each command can run now (the framework's command enabling).
+    // Whether each command can run now (the framework's command enabling): Copy and Cut with a
+    // selection, or where selection is switched off with a focus cell (an editable one for Cut).
     bool OnUpdateEditCopy() const;
     bool OnUpdateEditCut() const;
     bool OnUpdateEditPaste() const;
@@ -499,6 +506,17 @@ protected:
 private:
     friend class grid::GridWidget;
     void AttachWidget(grid::GridWidget* w);
+    // Without a focus cell, the first cell shown takes the focus as a key move gives it (the owner
+    // told); true when there is a focus cell afterwards.
+    bool StartAtFirstCell();
+    // The cells Copy and Cut take: the selected range, or where selection is switched off the focus
+    // cell (invalid without one).
+    CCellRange ClipboardRange() const;
+    // A key move of the focus cell to `next` (in the grid): the selection follows by the mouse mode,
+    // from its start with `shift` (Tab always restarting it), then the focus cell, then the view,
+    // scrolled the way key `nChar` goes (0: just far enough); `bChangeLine` when Tab wrapped to
+    // another row.
+    void MoveFocusByKey(const CCellID& next, UINT nChar, bool shift, bool ctrl, bool bChangeLine);
     void ResetTopLeft() const { m_idTopLeftCell = CCellID(-1, -1); }
     grid::GridLayout Layout() const;
     bool SortRange(CompareFunc pfnCompare, int nCol, bool bAscending, LPARAM data);

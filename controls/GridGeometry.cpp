@@ -89,6 +89,17 @@ CCellID TopLeftNonFixedCell(const GridTable& t, int scrollX, int scrollY) {
     return cell;
 }
 
+CCellID FirstShownNonFixedCell(const GridTable& t) {
+    CCellID cell(t.FixedRowCount(), t.FixedColumnCount());
+    while (cell.row < t.RowCount() && t.RowHeight(cell.row) <= 0)
+        ++cell.row;
+    while (cell.col < t.ColumnCount() && t.ColumnWidth(cell.col) <= 0)
+        ++cell.col;
+    if (cell.row >= t.RowCount() || cell.col >= t.ColumnCount())
+        return {};
+    return cell;
+}
+
 GridLayout MakeLayout(const GridTable& table, int scrollX, int scrollY, int clientWidth, int clientHeight) {
     GridLayout g{table, scrollX, scrollY, clientWidth, clientHeight, {}};
     g.topLeft = TopLeftNonFixedCell(table, scrollX, scrollY);

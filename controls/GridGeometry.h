@@ -31,6 +31,11 @@ GridLayout MakeLayout(const GridTable& table, int scrollX, int scrollY, int clie
 // count, which lies outside the table.
 CCellID TopLeftNonFixedCell(const GridTable& table, int scrollX, int scrollY);
 
+// The first non-fixed cell that has a size: the first non-fixed row higher than 0 and the first
+// non-fixed column wider than 0, whatever the scroll position; (-1, -1) when there is no such row or
+// no such column.
+CCellID FirstShownNonFixedCell(const GridTable& table);
+
 // Top-left pixel of a cell; false outside the table or for a non-fixed cell scrolled off above or to
 // the left.
 bool CellOrigin(const GridLayout& g, int row, int col, plat::CPoint* p);

@@ -1,5 +1,6 @@
 // The keyboard: navigation (arrows, Tab, Page, Home, End, with Shift extending the selection from its
-// start), the edit shortcuts, and typed characters that start an edit.
+// start), the edit shortcuts, and typed characters that start an edit. A grid without a focus cell
+// starts at its first cell on the first key that moves or edits.
 #include "controls/GridCtrl.h"
 
 #include "controls/GridWidget.h"
@@ -11,7 +12,22 @@ using namespace grid;
 
 namespace {
 constexpr UINT VK_F2 = VK_F1 + 1;
+
+// The keys that step the focus cell to a neighbour or by a page.
+bool IsStepKey(UINT nChar) {
+    switch (nChar) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_PRIOR:
+    case VK_NEXT:
+        return true;
+    default:
+        return false;
+    }
 }
+} // namespace
 
 bool CGridCtrl::IsShiftPressed() const {
     const Qt::KeyboardModifiers mods = m_inKeyEvent ? m_keyModifiers : QGuiApplication::keyboardModifiers();
@@ -23,15 +39,32 @@ bool CGridCtrl::IsCtrlPressed() const {
     return mods & Qt::ControlModifier;
 }
 
+bool CGridCtrl::StartAtFirstCell() {
+    if (IsValid(m_idCurrentCell))
+        return true;
+    const CCellID first = FirstShownNonFixedCell(m_table);
+    if (!IsValid(first))
+        return false;
+    MoveFocusByKey(first, 0, false, false, false);
+    // The owner, told of the move, may have changed the grid.
+    return IsValid(m_idCurrentCell);
+}
+
 void CGridCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
     if (!IsValid(m_idCurrentCell)) {
-        DefaultKey();
-        return;
+        // Tabbed into, the grid has no focus cell: the first key that moves or edits starts at the
+        // first cell. A step lands there; Home, End and F2 go on from there. Such a key is the grid's
+        // even where it finds no cell, so nothing behind the grid (a scroll area) acts on it. Other
+        // keys, Tab among them, pass on as they always do without a focus cell.
+        if (!IsStepKey(nChar) && nChar != VK_HOME && nChar != VK_END && nChar != VK_F2) {
+            DefaultKey();
+            return;
+        }
+        if (!StartAtFirstCell() || IsStepKey(nChar))
+            return;
     }
     CCellID next = m_idCurrentCell;
     bool bChangeLine = false;
-    bool bHorzScrollAction = false;
-    bool bVertScrollAction = false;
     const bool ctrl = IsCtrlPressed();
     const bool shift = IsShiftPressed();
     const int rows = GetRowCount(), cols = GetColumnCount();
@@ -201,9 +234,14 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
 
     if (next == m_idCurrentCell || !IsValid(next))
         return;
+    MoveFocusByKey(next, nChar, shift, ctrl, bChangeLine);
+}
 
-    // A move: the selection follows (from its start with Shift, Tab always restarting it), then the
-    // focus, then the view.
+void CGridCtrl::MoveFocusByKey(const CCellID& next, UINT nChar, bool shift, bool ctrl, bool bChangeLine) {
+    bool bHorzScrollAction = false;
+    bool bVertScrollAction = false;
+    // The selection follows (from its start with Shift, Tab always restarting it), then the focus, then
+    // the view.
     if (m_MouseMode == MouseNothing) {
         m_PrevSelectedCellMap.clear();
         m_MouseMode = m_bListMode ? MouseSelectRow : MouseSelectCells;
@@ -271,7 +309,7 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
 
 void CGridCtrl::OnChar(UINT nChar, UINT, UINT) {
     if (!IsCtrlPressed() && m_MouseMode == MouseNothing && nChar != VK_ESCAPE &&
-        !(m_bHandleTabKey && nChar == VK_TAB) && IsValid(m_idCurrentCell)) {
+        !(m_bHandleTabKey && nChar == VK_TAB) && StartAtFirstCell()) {
         OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, CPoint(-1, -1), nChar);
         return;
     }
@@ -279,7 +317,7 @@ void CGridCtrl::OnChar(UINT nChar, UINT, UINT) {
 }
 
 LRESULT CGridCtrl::OnImeChar(UINT nChar, UINT) {
-    if (!IsCtrlPressed() && m_MouseMode == MouseNothing && nChar != VK_ESCAPE && IsValid(m_idCurrentCell))
+    if (!IsCtrlPressed() && m_MouseMode == MouseNothing && nChar != VK_ESCAPE && StartAtFirstCell())
         OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, CPoint(-1, -1), nChar);
     return 0;
 }

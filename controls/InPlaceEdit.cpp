@@ -147,10 +147,15 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e) {
         break;
     }
     if (nav) {
-        if (m_bExitOnArrows || ctrl)
+        if (m_bExitOnArrows || ctrl) {
             LeaveToGrid(nav);
-        else
-            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        // The key is the editor's, as in any edit box: what the line does not use (Up, Down, the page
+        // keys) goes no further, neither to the grid beneath, which would move its focus cell or
+        // scroll away from the open edit, nor to a scroll area around the page.
+        QLineEdit::keyPressEvent(e);
+        e->accept();
         return;
     }
     if (e->matches(QKeySequence::Paste)) {

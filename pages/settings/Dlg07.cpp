@@ -326,6 +326,11 @@ void CDlg07::CommitOverlay() {
 
 void CDlg07::OnEnKillfocusDraftEdit() {
     CommitOverlay();
+    // Committed, the overlay goes: left standing, it would go on showing its text over a draft that
+    // the grid's own editor, a paste or a cut may change since, or that the commit rule did not take.
+    // The focus has left it already, so hiding it moves no focus and raises no second kill-focus; the
+    // next click on a draft places it again.
+    m_editDraft.ShowWindow(SW_HIDE);
 }
 
 LRESULT CDlg07::OnGridEndLabelEdit(int, int) {

@@ -69,6 +69,7 @@ private:
     std::string m_shownDraft[kShortMsgBoxMax];
     bool m_loadedDraft[kShortMsgBoxMax] = {};
     void SetDraftCell(int nRow, const std::string& text);
-    // The overlay's commit rule, run when it loses the focus and before a save.
+    // The overlay's commit rule, run when it loses the focus (which then hides it) and before a save
+    // (which leaves it open while it keeps the focus).
     void CommitOverlay();
 };

@@ -175,8 +175,8 @@ TEST_F(EditCommandsTest, AMenuWorkedWithTheKeyboardActsOnTheEditThatHadTheFocus)
     EXPECT_EQ(Clipboard(), "QV");
 }
 
-// The message page's grid: its own rules (no selection on this page, so nothing to cut or copy; a
-// paste into the focus cell of the drafts), and the editor it opens over a cell.
+// The message page's grid: its own rules (no selection on this page, so Cut, Copy and Paste take the
+// focus cell of the drafts), and the editor it opens over a cell.
 TEST_F(EditCommandsTest, ActOnTheFocusedGridAndItsCellEditor) {
     m_view->ShowPage(7);
     CDlg07& messages = *m_view->m_pDlg07;
@@ -184,9 +184,9 @@ TEST_F(EditCommandsTest, ActOnTheFocusedGridAndItsCellEditor) {
     grid.SetFocus();
     grid.SetFocusCell(1, 1);
     ASSERT_EQ(QApplication::focusWidget(), grid.GridWidget());
-    EXPECT_EQ(EditStates(), States({false, false, false, false}));
+    EXPECT_EQ(EditStates(), States({false, true, true, false}));
     QGuiApplication::clipboard()->setText("Meet at 9");
-    EXPECT_EQ(EditStates(), States({false, false, false, true}));
+    EXPECT_EQ(EditStates(), States({false, true, true, true}));
     Pick(res::ID_EDIT_PASTE);
     EXPECT_EQ(grid.GetItemText(1, 1), "Meet at 9");
 

@@ -185,6 +185,54 @@ TEST_F(GridClipboardTest, CutCopiesThenEmptiesThroughValidation) {
     EXPECT_EQ(grid().GetItemText(1, 2), "1,2"); // refused
 }
 
+// Where selection is switched off, Copy and Cut take the focus cell: its text alone, and Cut empties it
+// through validation as any edit does. Without a focus cell, or on a cell that cannot be edited, they
+// have nothing to act on and leave the clipboard and the cells alone.
+TEST_F(GridClipboardTest, WithSelectionOffCopyAndCutTakeTheFocusCell) {
+    grid().EnableSelection(false);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    struct Case {
+        const char* name;
+        CCellID focus;
+        bool readOnly;
+        bool copy, cut;        // the commands' enabling
+        const char* clipboard; // after Ctrl+C, then after Ctrl+X
+        const char* text;      // the focus cell's text after Ctrl+X
+        std::vector<Note> notes;
+    };
+    const Case cases[] = {
+        {"no focus cell", {-1, -1}, false, false, false, "before", "", {}},
+        {"a focus cell",
+         {2, 3},
+         false,
+         true,
+         true,
+         "2,3",
+         "",
+         {N(kGridBeginLabelEdit, 2, 3), N(kGridEndLabelEdit, 2, 3)}},
+        {"a read-only focus cell", {3, 1}, true, true, false, "3,1", "3,1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(5, 4, 1, 1);
+        grid().SetFocusCell(c.focus);
+        if (c.readOnly)
+            grid().SetItemState(c.focus.row, c.focus.col,
+                                grid().GetItemState(c.focus.row, c.focus.col) | kCellReadOnly);
+        EXPECT_EQ(grid().OnUpdateEditCopy(), c.copy);
+        EXPECT_EQ(grid().OnUpdateEditCut(), c.cut);
+        QTest::keyClick(widget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.clipboard));
+        Clear();
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(widget(), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.cut ? c.clipboard : "before"));
+        EXPECT_EQ(grid().GetItemText(c.focus.row, c.focus.col), c.text);
+        EXPECT_EQ(page.notes, c.notes);
+        EXPECT_EQ(grid().GetSelectedCount(), 0);
+    }
+}
+
 TEST_F(GridClipboardTest, PasteKeysReachTheGridBeforeTheWindowsShortcuts) {
     int fired = 0;
     QAction frameCopy(host.get()), framePaste(host.get());

@@ -79,6 +79,9 @@ TEST_F(InPlaceEditTest, KeysThatEndTheEdit) {
     const std::vector<Case> cases = {
         {"down after typing moves on", 'q', Qt::Key_Down, Qt::NoModifier, true, CCellID(3, 1)},
         {"right after a click stays in the editor", 1, Qt::Key_Right, Qt::NoModifier, false, CCellID(2, 1)},
+        {"down after a click stays in the editor", 1, Qt::Key_Down, Qt::NoModifier, false, CCellID(2, 1)},
+        {"Page Up after a click stays in the editor", 1, Qt::Key_PageUp, Qt::NoModifier, false,
+         CCellID(2, 1)},
         {"Ctrl+down after a click moves on", 1, Qt::Key_Down, Qt::ControlModifier, true, CCellID(3, 1)},
         {"Tab moves right", 1, Qt::Key_Tab, Qt::NoModifier, true, CCellID(2, 2)},
         {"Enter stays", 'q', Qt::Key_Return, Qt::NoModifier, true, CCellID(2, 1)},

@@ -2,6 +2,7 @@
 // the owner gets and in what order, Shift extending the selection, and the keys that ask for an edit.
 #include "grid_fixture.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 using namespace gridtest;
@@ -40,6 +41,11 @@ std::vector<Note> PageMoved(int row, int col) {
     std::vector<Note> n = Moved(row, col);
     n.insert(n.begin(), N(kGridScrolled, -1, -1));
     return n;
+}
+
+std::vector<Note> Then(std::vector<Note> first, const std::vector<Note>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 class GridKeys : public GridTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -111,7 +117,41 @@ INSTANTIATE_TEST_SUITE_P(
                 kNone,
                 {7, 2},
                 {N(kGridScrolled, -1, -1)}},
-        KeyCase{"NoFocusCellNoMove", {-1, -1}, Qt::Key_Down, kNone, {-1, -1}, {}}));
+        // With the focus and no focus cell, the first key that moves starts at the first cell shown: a
+        // step (arrow or page) lands there, a key that names a place goes on from there.
+        KeyCase{"NoFocusCellDownStartsAtTheFirstCell", {-1, -1}, Qt::Key_Down, kNone, {1, 1}, Moved(1, 1)},
+        KeyCase{"NoFocusCellUpStartsAtTheFirstCell", {-1, -1}, Qt::Key_Up, kNone, {1, 1}, Moved(1, 1)},
+        KeyCase{"NoFocusCellRightStartsAtTheFirstCell", {-1, -1}, Qt::Key_Right, kNone, {1, 1}, Moved(1, 1)},
+        KeyCase{"NoFocusCellLeftStartsAtTheFirstCell", {-1, -1}, Qt::Key_Left, kNone, {1, 1}, Moved(1, 1)},
+        KeyCase{"NoFocusCellPageDownStartsAtTheFirstCell",
+                {-1, -1},
+                Qt::Key_PageDown,
+                kNone,
+                {1, 1},
+                Moved(1, 1)},
+        KeyCase{
+            "NoFocusCellShiftDownStartsAtTheFirstCell", {-1, -1}, Qt::Key_Down, kShift, {1, 1}, Moved(1, 1)},
+        KeyCase{"NoFocusCellHomeStartsAtTheFirstCell", {-1, -1}, Qt::Key_Home, kNone, {1, 1}, Moved(1, 1)},
+        KeyCase{"NoFocusCellEndGoesOnAlongTheFirstRow",
+                {-1, -1},
+                Qt::Key_End,
+                kNone,
+                {1, 5},
+                Then(Moved(1, 1), Moved(1, 5))},
+        KeyCase{"NoFocusCellCtrlEndGoesOnToTheLastCell",
+                {-1, -1},
+                Qt::Key_End,
+                kCtrl,
+                {7, 5},
+                Then(Moved(1, 1), Scrolled(Moved(7, 5)))},
+        KeyCase{"NoFocusCellStartsPastHiddenFirstRowAndColumn",
+                {-1, -1},
+                Qt::Key_Down,
+                kNone,
+                {2, 2},
+                Moved(2, 2),
+                {1},
+                {1}}));
 
 TEST_F(GridTest, ShiftExtendsFromTheSelectionStartAndTabAlwaysRestartsIt) {
     Fill(8, 6, 1, 1, 20, 50);
@@ -141,38 +181,71 @@ TEST_F(GridTest, ShiftExtendsFromTheSelectionStartAndTabAlwaysRestartsIt) {
     EXPECT_EQ(page.notes, (std::vector<Note>{N(-100, 4, 2), N(-101, 4, 2), N(-100, 4, 3), N(-101, 4, 3)}));
 }
 
-// Keys the grid does not use go on to its parent, as unhandled keys do; keys it uses stop there.
+// Keys the grid does not use go on to its parent, as unhandled keys do (the page area around a page
+// scrolls on some of them); keys it uses stop there, also where they move nothing: with no cell to
+// start at, or at the grid's edges.
 TEST_F(GridTest, KeysTheGridDoesNotUseReachItsParent) {
     Fill(4, 4, 1, 1);
+    // The keys that reach the page; a key click with Ctrl presses the Ctrl key too, which the grid
+    // leaves alone.
     struct Spy : QObject {
-        int presses = 0;
+        std::vector<int> keys;
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::KeyPress)
-                ++presses;
+                keys.push_back(static_cast<QKeyEvent*>(e)->key());
             return false;
+        }
+        std::vector<int> Passed() const {
+            std::vector<int> out;
+            for (int k : keys)
+                if (k != Qt::Key_Control)
+                    out.push_back(k);
+            return out;
         }
     } spy;
     page.widget()->installEventFilter(&spy);
-    Key(Qt::Key_Down); // no focus cell: nothing to move
-    EXPECT_EQ(spy.presses, 1);
-    grid().SetFocusCell(1, 1);
-    Key(Qt::Key_Down);
-    EXPECT_EQ(spy.presses, 1);
-    Key(Qt::Key_F5);
-    EXPECT_EQ(spy.presses, 2);
-    // Keys that have a code but no use in the grid: a modifier alone, a keypad operator with Ctrl.
-    struct Unused {
+    struct Press {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
     };
-    for (const Unused& u : {Unused{Qt::Key_Shift, kShift}, Unused{Qt::Key_Control, kCtrl},
-                            Unused{Qt::Key_Minus, kCtrl | Qt::KeypadModifier}}) {
-        const int before = spy.presses;
+    const Press moves[] = {{Qt::Key_Down, kNone},  {Qt::Key_Up, kNone},       {Qt::Key_Left, kNone},
+                           {Qt::Key_Right, kNone}, {Qt::Key_PageDown, kNone}, {Qt::Key_PageUp, kNone},
+                           {Qt::Key_Home, kNone},  {Qt::Key_End, kNone},      {Qt::Key_Home, kCtrl},
+                           {Qt::Key_End, kCtrl}};
+    // No focus cell and every non-fixed row hidden: no cell to start at.
+    for (int r = 1; r < 4; ++r)
+        grid().SetRowHeight(r, 0);
+    for (const Press& u : moves)
+        Key(u.key, u.mods);
+    EXPECT_EQ(spy.Passed(), std::vector<int>{});
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(-1, -1));
+    for (int r = 1; r < 4; ++r)
+        grid().SetRowHeight(r, 20);
+    // From either corner every move stays in the grid.
+    for (const CCellID corner : {CCellID(1, 1), CCellID(3, 3)}) {
+        for (const Press& u : moves) {
+            grid().SetFocusCell(corner);
+            Key(u.key, u.mods);
+        }
+    }
+    EXPECT_EQ(spy.Passed(), std::vector<int>{});
+    // Tab without a focus cell passes the focus on, as it does from the last cell.
+    grid().ResetSelectedRange();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(spy.Passed(), std::vector<int>{Qt::Key_Tab});
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(-1, -1));
+
+    grid().SetFocusCell(1, 1);
+    spy.keys.clear();
+    Key(Qt::Key_F5);
+    // Keys that have a code but no use in the grid: a modifier alone, a keypad operator with Ctrl.
+    for (const Press& u : {Press{Qt::Key_Shift, kShift}, Press{Qt::Key_Control, kCtrl},
+                           Press{Qt::Key_Minus, kCtrl | Qt::KeypadModifier}}) {
         QKeyEvent press(QEvent::KeyPress, u.key, u.mods);
         QApplication::sendEvent(widget(), &press);
-        EXPECT_EQ(spy.presses, before + 1) << u.key;
     }
-    EXPECT_EQ(grid().GetFocusCell(), CCellID(2, 1));
+    EXPECT_EQ(spy.keys, (std::vector<int>{Qt::Key_F5, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Minus}));
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(1, 1));
     page.widget()->removeEventFilter(&spy);
 }
 
@@ -227,6 +300,35 @@ INSTANTIATE_TEST_SUITE_P(
                     [](QWidget* w) { QTest::keyClick(w, Qt::Key_F2); },
                     {{2, 2, 1}},
                     true}));
+
+// With the focus and no focus cell, a key that edits starts at the first cell shown: the focus goes
+// there as a move takes it (the owner told), then the edit is asked for there.
+TEST_F(GridTest, WithoutAFocusCellAnEditKeyEditsTheFirstCell) {
+    const EditKeyCase cases[] = {
+        {"F2", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F2); }, {{2, 1, 1}}},
+        {"ALetter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }, {{2, 1, 'a'}}},
+        {"Backspace", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backspace); }, {{2, 1, 8}}},
+        {"AChineseCharacterFromAnInputMethod",
+         [](QWidget* w) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QString::fromUtf8("中"));
+             QApplication::sendEvent(w, &commit);
+         },
+         {{2, 1, 0xD6D0}}},
+    };
+    for (const EditKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid().CancelEditing();
+        grid().ResetSelectedRange();
+        Fill(4, 4, 1, 1);
+        grid().SetRowHeight(1, 0);
+        c.press(widget());
+        EXPECT_EQ(grid().GetFocusCell(), CCellID(2, 1));
+        EXPECT_EQ(grid().edits, c.edits);
+        EXPECT_EQ(page.notes, (std::vector<Note>{N(kGridSelChanging, 2, 1), N(kGridSelChanged, 2, 1),
+                                                 N(kGridBeginLabelEdit, 2, 1)}));
+    }
+}
 
 TEST_F(GridTest, DeleteEmptiesTheSelectedCellsAndCtrlASelectsAll) {
     Fill(4, 4, 1, 1);

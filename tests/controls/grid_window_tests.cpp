@@ -163,6 +163,41 @@ TEST_F(GridTest, AssistiveTechnologyReadsTheGridAsATable) {
     EXPECT_EQ(table->childCount(), 6);
 }
 
+// The cell the first key puts the focus on (the grid had the focus and no focus cell) is what
+// assistive technology reads as the table's focus: the cell painted with the focus frame, with its text,
+// at its place. With the focus elsewhere the cell keeps its frame: still the table's current cell
+// (active), no longer focused.
+TEST_F(GridTest, TheFocusCellAKeyGivesIsWhatAssistiveTechnologyReads) {
+    Fill(4, 3, 1, 1);
+    grid().EnableSelection(false);
+    grid().SetItemText(1, 1, cp::A("你好").c_str());
+    widget()->setFocus();
+    ASSERT_TRUE(widget()->hasFocus());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(widget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->focusChild(), nullptr);
+    Key(Qt::Key_Down);
+
+    QAccessibleInterface* cell = table->focusChild();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell, table->tableInterface()->cellAt(0, 0));
+    EXPECT_TRUE(grid().GetItemState(1, 1) & kCellFocused); // painted with the focus frame
+    EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8("你好"));
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_TRUE(cell->state().active);
+    CRect r;
+    ASSERT_TRUE(grid().GetCellRect(1, 1, &r));
+    EXPECT_EQ(cell->rect(),
+              QRect(viewport()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.Width() + 1, r.Height() + 1)));
+    EXPECT_FALSE(table->tableInterface()->cellAt(1, 0)->state().active);
+
+    page.GetDlgItem(kAfterId)->SetFocus();
+    ASSERT_FALSE(widget()->hasFocus());
+    EXPECT_EQ(table->focusChild(), cell);
+    EXPECT_FALSE(cell->state().focused);
+    EXPECT_TRUE(cell->state().active);
+}
+
 // The window's font (the dialog's, or one set on the grid) is the default cells' font.
 TEST_F(GridTest, TheWindowsFontBecomesTheDefaultCellsFont) {
     Fill(3, 3, 1, 1);

@@ -5,10 +5,12 @@
 #include "res/dialogs/MessageDialogs.h"
 #include "settings_logkeys_fixture.h"
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <cstring>
+#include <functional>
 
 using namespace settings_test;
 using namespace plat;
@@ -300,8 +302,12 @@ TEST_F(MessagePageTest, TheOverlayCommitsOnlyWhenItLosesTheFocus) {
     EXPECT_EQ(Cell(2), "two"); // Enter commits nothing
     LeaveOverlay();
     EXPECT_EQ(Cell(2), "TWO");
-    // The overlay stays where it was with its text until the next click or scroll.
-    EXPECT_TRUE(page->m_editDraft.IsWindowVisible());
+    // Once committed it is gone: the grid shows the draft as it will be saved.
+    EXPECT_FALSE(page->m_editDraft.IsWindowVisible());
+
+    // A scroll of the grid hides it without committing what it holds.
+    ClickDraft(2);
+    TypeInOverlay("scrolled");
     page->m_Grid.SendMessageToParent(-1, -1, grid::kGridScrolled);
     EXPECT_FALSE(page->m_editDraft.IsWindowVisible());
     EXPECT_EQ(Cell(2), "TWO");
@@ -335,6 +341,8 @@ TEST_F(MessagePageTest, OverlayCommitRules) {
         TypeInOverlay(c.typed);
         LeaveOverlay();
         EXPECT_EQ((Row{Cell(1), Cell(2), Cell(3), Cell(4), Cell(5)}), c.after) << c.name;
+        // Also where its text was not taken, the overlay goes: the grid shows what is kept.
+        EXPECT_FALSE(page->m_editDraft.IsWindowVisible()) << c.name;
     }
 }
 
@@ -474,6 +482,7 @@ TEST_F(MessagePageTest, AClickWhileTheOverlayIsOpenCommitsItThenMovesIt) {
     TypeInOverlay("deux");
     QTest::mouseClick(vp, Qt::LeftButton, {}, cellCentre(3));
     EXPECT_EQ(Cell(2), "deux");
+    EXPECT_TRUE(page->m_editDraft.IsWindowVisible());
     EXPECT_EQ(page->m_nEditRow, 3);
     EXPECT_EQ(Overlay()->text(), "");
     EXPECT_EQ(CWnd::GetFocus(), &page->m_editDraft);
@@ -493,6 +502,61 @@ TEST_F(MessagePageTest, APasteIntoTheDraftsIsLimitedLikeTheOverlay) {
     page->SaveData();
     EXPECT_EQ(Image().shortMsgHead.draftCount, 2);
     EXPECT_EQ(Utf8(Draft(1)), std::string(24, 'a'));
+}
+
+} // namespace
+
+namespace {
+
+// Draft 4 clicked, "Hello" typed, Tab: the overlay commits and goes. Draft 4 changed through the grid
+// afterwards (F2 and typing, or a paste into the focus cell) shows and saves the new text, and no
+// overlay stands over it with the old one.
+TEST_F(MessagePageTest, TheOverlayGoesOnceItHasCommitted) {
+    struct Case {
+        const char* name;
+        std::function<void()> change; // draft 4 through the grid, which has the focus
+    };
+    const Case cases[] = {
+        {"F2 and typing",
+         [this] {
+             QTest::keyClick(page->m_Grid.GridWidget(), Qt::Key_F2);
+             auto* editor = qobject_cast<QLineEdit*>(page->m_Grid.GetCell(4, 1)->GetEditWnd());
+             ASSERT_NE(editor, nullptr);
+             editor->selectAll();
+             TypeInto(editor, "Bye");
+             QTest::keyClick(editor, Qt::Key_Return);
+         }},
+        {"a paste",
+         [this] {
+             QApplication::clipboard()->setText(QStringLiteral("Bye"));
+             page->m_Grid.OnEditPaste();
+         }},
+    };
+    Activate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        FillDrafts({"one", "two", "three"});
+        QWidget* vp = page->m_Grid.GridWidget()->viewport();
+        CRect cell;
+        ASSERT_TRUE(page->m_Grid.GetCellRect(4, 1, &cell));
+        QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(cell.left + 10, (cell.top + cell.bottom) / 2));
+        ASSERT_TRUE(page->m_editDraft.IsWindowVisible());
+        TypeInOverlay("Hello");
+        QTest::keyClick(Overlay(), Qt::Key_Tab);
+        EXPECT_NE(CWnd::GetFocus(), &page->m_editDraft);
+        EXPECT_EQ(Cell(4), "Hello");
+        EXPECT_FALSE(page->m_editDraft.IsWindowVisible());
+
+        page->m_Grid.SetFocus();
+        ASSERT_EQ(page->m_Grid.GetFocusCell(), CCellID(4, 1));
+        c.change();
+        EXPECT_EQ(Cell(4), "Bye");
+        EXPECT_FALSE(page->m_editDraft.IsWindowVisible());
+        page->SaveData();
+        EXPECT_EQ(Utf8(Draft(3)), "Bye");
+        EXPECT_EQ(Image().shortMsgHead.draftCount, 4);
+    }
 }
 
 } // namespace
