@@ -1,6 +1,6 @@
 // Arbitrary bytes as a configuration file: the load takes a file whole or not at all; then the band
-// derivation and the channel-reference fix-ups run on whatever the image holds (counts far beyond
-// their tables included) and change nothing outside the lists they fix.
+// derivation and the reference fix-ups run on whatever the image holds (counts far beyond their
+// tables included) and change nothing outside the lists and references they fix.
 //
 // Input: a file of the raw bytes is loaded first. Then the bytes are read as patches onto a zero
 // image (selector, offset, length, bytes), aimed at the zones, scan lists, roam lists or anywhere,
@@ -74,6 +74,30 @@ void CheckOnlyListsChanged(const ADData& before, const ADData& after) {
     }
 }
 
+// A contact leaving changes only the TX contacts of the channels in the table and the Rx groups'
+// members; a channel keeps its contact, names it one place lower, or falls back to the all-call
+// contact; an Rx group's count never rises.
+void CheckOnlyContactReferencesChanged(const ADData& before, const ADData& after) {
+    auto rest = std::make_unique<ADData>(after);
+    for (int i = 0; i < ClippedDigitalChannelCount(before); ++i) {
+        const ADDigitalChannel& a = before.digitalChannels[i];
+        const ADDigitalChannel& b = after.digitalChannels[i];
+        const bool kept = a.callType == b.callType && a.txContact.get() == b.txContact.get();
+        const bool lowered = a.callType == b.callType && a.txContact.get() == b.txContact.get() + 1;
+        const bool allCall = b.callType == 0 && b.txContact.get() == 0;
+        Check(kept || lowered || allCall);
+        rest->digitalChannels[i].callType = a.callType;
+        rest->digitalChannels[i].txContact = a.txContact;
+    }
+    for (int g = 0; g < kRcvGroupMax; ++g) {
+        Check(after.rcvGroups[g].memberCount.get() <= before.rcvGroups[g].memberCount.get());
+        rest->rcvGroups[g].memberCount = before.rcvGroups[g].memberCount;
+        std::memcpy(rest->rcvGroups[g].members, before.rcvGroups[g].members,
+                    sizeof before.rcvGroups[g].members);
+    }
+    Check(std::memcmp(rest.get(), &before, sizeof before) == 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -124,6 +148,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *before = *image;
     DelRoamCha(*image, index);
     DelChaRoam(*image, index + 1);
+    CheckOnlyListsChanged(*before, *image);
+
+    // A contact leaving (group or private, by the type's bit), then every channel of the type at once.
+    *before = *image;
+    DelContact(*image, type ? ContactTable::Group : ContactTable::Private, index);
+    CheckOnlyContactReferencesChanged(*before, *image);
+    *before = *image;
+    DelAllCha(*image, type);
+    Check((type ? image->digitalHead.count : image->analogHead.count).get() == 0);
+    (type ? before->digitalHead.count : before->analogHead.count) = 0;
     CheckOnlyListsChanged(*before, *image);
     return 0;
 }

@@ -76,3 +76,69 @@ void DelRoamCha(ADData& data, int index) {
     for (auto& list : data.roamList.items)
         RemoveAll(list, [index](const ADRoamMember& m) { return static_cast<int>(m.index.get()) == index; });
 }
+
+void DelAllCha(ADData& data, int type) {
+    le16* count = type == kChannelTypeDigital  ? &data.digitalHead.count
+                  : type == kChannelTypeAnalog ? &data.analogHead.count
+                                               : nullptr;
+    if (!count)
+        return;
+    // One by one, as Delete All goes: in a list whose stored count is past its slots, each removal
+    // leaves the freed slots inside the clipped count, where the next step sees them again, so no
+    // single pass gives the same bytes.
+    for (int i = ClippedCount(count->get(), kChannelMax) - 1; i >= 0; --i)
+        DelCha(data, type, i);
+    *count = 0;
+}
+
+// ---- contacts -------------------------------------------------------------------------------------------
+
+namespace {
+
+int ClippedContactCount(const ADData& data, ContactTable table) {
+    return table == ContactTable::Group ? ClippedGroupContactCount(data) : ClippedPrivateContactCount(data);
+}
+
+// A contact that can leave: inside the table, and not the all-call contact.
+bool IsLeavingContact(ContactTable table, int index, int count) {
+    return index >= (table == ContactTable::Group ? 1 : 0) && index < count;
+}
+
+// The channel's TX contact after contact `index` of a table of `count` contacts has left.
+void FollowContact(ADDigitalChannel& ch, ContactTable table, int index, int count) {
+    if (!IsLeavingContact(table, index, count) || (ch.callType == 0) != (table == ContactTable::Group))
+        return;
+    const int stored = ch.txContact.get();
+    if (stored == index) {
+        ch.callType = 0;
+        ch.txContact = 0;
+    } else if (stored > index && stored < count) {
+        --ch.txContact;
+    }
+}
+
+} // namespace
+
+void DelContactOfChannel(const ADData& data, ADDigitalChannel& ch, ContactTable table, int index) {
+    FollowContact(ch, table, index, ClippedContactCount(data, table));
+}
+
+void DelContact(ADData& data, ContactTable table, int index) {
+    const int count = ClippedContactCount(data, table);
+    if (!IsLeavingContact(table, index, count))
+        return;
+    const int channels = ClippedDigitalChannelCount(data);
+    for (int i = 0; i < channels; ++i)
+        FollowContact(data.digitalChannels[i], table, index, count);
+    if (table != ContactTable::Group)
+        return;
+    for (ADRcvGroup& group : data.rcvGroups) {
+        RemoveAll(group, [index](const le16& m) { return static_cast<int>(m.get()) == index; });
+        const int n = ClippedMemberCount(group);
+        for (int i = 0; i < n; ++i) {
+            const int stored = group.members[i].get();
+            if (stored > index && stored < count)
+                --group.members[i];
+        }
+    }
+}

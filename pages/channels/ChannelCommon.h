@@ -160,6 +160,9 @@ template <typename Record> class ChannelCopyBuffer {
 public:
     void Take(const Record& from) { CopyChannelSettings(from, m_settings); }
     void PutInto(Record& to) const { CopyChannelSettings(m_settings, to); }
+    // Runs a fix-up of the image's records over the settings held too, so that what a later Paste
+    // gives still means what was copied.
+    template <typename Fix> void Follow(Fix&& fix) { fix(m_settings); }
 
 private:
     Record m_settings{};

@@ -50,6 +50,16 @@ public:
     // the warning, the old name back in the field, the focus in it, and false. Stores a changed name.
     bool CheckChannelNameUnique();
 
+    // ---- contacts leaving -------------------------------------------------------------------------
+    // Contact `index` of `table` is about to leave it (the contacts page's Delete, or its Delete All
+    // once per contact, before the image follows with DelContact): the copy buffer's TX contact
+    // follows as the channels' do, so a later Paste still names the contact that was copied.
+    void FollowContactDeletion(ContactTable table, int index);
+    // After contacts left: the option lists, the rows and the current channel shown again from the
+    // image, the current row kept, so the page shows the contacts its channels name now and its next
+    // save writes those. Never writes the image.
+    void RefreshContacts();
+
     // ---- panel rules ------------------------------------------------------------------------------
     void EnableChannelControls(bool bEnable);
     // Normalises the RX field alone.

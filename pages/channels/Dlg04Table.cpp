@@ -80,6 +80,23 @@ void CDlg04::SetColumnText(int col, const std::string& text) {
         m_listChannels.SetItemText(m_nCurRow, col, text);
 }
 
+// ---- contacts leaving -----------------------------------------------------------------------------------
+
+void CDlg04::FollowContactDeletion(ContactTable table, int index) {
+    m_CopyBuf.Follow([&](ADDigitalChannel& ch) { DelContactOfChannel(theApp.ADData, ch, table, index); });
+}
+
+void CDlg04::RefreshContacts() {
+    FillOptionLists(IsEnglish());
+    RefreshChannelList();
+    const int row = m_nCurRow;
+    if (row < 0 || row >= ChannelCount())
+        return;
+    ShowChannel(row);
+    // The row shown is reported selected again, which finds the panel showing its record.
+    m_listChannels.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
 // ---- selection ----------------------------------------------------------------------------------------
 
 void CDlg04::OnLvnItemchangedChannelList() {

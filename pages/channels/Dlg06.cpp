@@ -117,18 +117,23 @@ void CDlg06::RefreshZones() {
     const ADData& data = theApp.ADData;
     // Zones 1..5 are shown; any other stored value leaves no selection and is kept.
     m_kept.Show(m_cmbCurrentZone, data.zoneHead.currentZone);
+    const int zoneCount = ClippedZoneCount(data);
+    for (int k = 0; k < kZones; ++k)
+        m_kept.ShowText(m_edtName[k], k < zoneCount ? ReadName(data.zones[k].name) : std::string());
+    RefreshMembers();
+}
 
+void CDlg06::RefreshMembers() {
+    const ADData& data = theApp.ADData;
     // Type texts follow the Chinese-for-"0" rule.
     const bool englishTypes = theApp.m_strLanguageType != "0";
     const int zoneCount = ClippedZoneCount(data);
     for (int k = 0; k < kZones; ++k) {
-        const ADZone& zone = data.zones[k];
         CListCtrl& list = m_list[k];
         list.DeleteAllItems();
-        m_kept.ShowText(m_edtName[k], k < zoneCount ? ReadName(zone.name) : std::string());
         if (k >= zoneCount)
             continue;
-        const int count = ClippedMemberCount(zone);
+        const int count = ClippedMemberCount(data.zones[k]);
         for (int i = 0; i < count; ++i) {
             const std::optional<ChannelRef> channel = CheckedZoneMember(data, k, i);
             const std::string name = ListedChannelName(data, channel);

@@ -35,6 +35,9 @@ public:
     void SaveData();
     // Shows the current zone, the names (empty past the zone count) and the members of each zone.
     void RefreshZones();
+    // Shows the members of each zone alone (none past the zone count), after the channel tables
+    // changed under the page; what the other controls show stays.
+    void RefreshMembers();
 
     // ---- handlers -----------------------------------------------------------------------------------
     // Configure zone `zone` (0..4): refused with a message for an empty name; otherwise saves the page,

@@ -31,6 +31,8 @@ public:
     void SaveData();
     // -1: the whole page; any other value (after the picker): only the four member lists.
     void RefreshData(int nList);
+    // The four member lists alone, as RefreshData with a list number shows them.
+    void RefreshMembers();
 
     // ---- handlers -----------------------------------------------------------------------------------
     // Setup of list `list` (0..3): needs a name and, from list 2 on, members in the list before;
@@ -60,7 +62,6 @@ public:
 
 private:
     bool IsEnglish() const;
-    void RefreshMembers();
     // Stored talk-back bytes other than 0 and 1, kept by check box until the user clicks it.
     CKeptValues m_kept;
 };

@@ -112,8 +112,7 @@ void CDlg11::InitRoamPage() {
 }
 
 void CDlg11::RefreshData(int nList) {
-    const ADData& data = theApp.ADData;
-    const ADRoamList& roam = data.roamList;
+    const ADRoamList& roam = theApp.ADData.roamList;
     if (nList == -1) {
         auto showSwitch = [this](CButton& box, std::uint8_t stored) {
             box.SetCheck(stored != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -135,8 +134,13 @@ void CDlg11::RefreshData(int nList) {
         const int rssi = item.rssiThreshold;
         m_edtRssi[k].SetWindowText(std::to_string(rssi < kRssiMin || rssi > kRssiMax ? kRssiMin : rssi));
     }
+    RefreshMembers();
+}
+
+void CDlg11::RefreshMembers() {
+    const ADData& data = theApp.ADData;
     for (int k = 0; k < kLists; ++k) {
-        const ADRoamListItem& item = roam.items[k];
+        const ADRoamListItem& item = data.roamList.items[k];
         CListCtrl& list = m_list[k];
         list.DeleteAllItems();
         const int count = ClippedMemberCount(item);

@@ -36,6 +36,9 @@ public:
     // -1 also reloads the switches and the beacon interval; every call reloads the names, the RSSI
     // thresholds and the four member lists.
     void RefreshData(int nList);
+    // The four member lists alone, after the channel tables changed under the page; what the other
+    // controls show stays.
+    void RefreshMembers();
 
     // ---- handlers -----------------------------------------------------------------------------------
     // Setup of list `list` (0..3): needs a name and, from list 2 on, members in the list before; then

@@ -3,9 +3,13 @@
 
 #include "core/App.h"
 #include "core/DlgMainBase.h"
+#include "image/Fixups.h"
 #include "image/ImageFile.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
+#include "pages/channels/Dlg06.h"
+#include "pages/channels/Dlg10.h"
+#include "pages/channels/Dlg11.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/AnsiText.h"
 #include "platform/CodePage.h"
@@ -34,6 +38,21 @@ const std::string& ItemText(const RadioLanguage& l, bool english) {
     return cp::A(english ? l.en : l.zh);
 }
 
+// The pages built so far that show the channel tables or the lists naming channels, shown again
+// after both tables were emptied. A page not built yet shows the image as it is when it is built.
+void ShowEmptiedChannelTables(CDlgMainBase& main) {
+    if (CDlg04* digital = main.m_pDlg04.IfBuilt())
+        digital->RefreshChannelList();
+    if (CDlg05* analog = main.m_pDlg05.IfBuilt())
+        analog->RefreshChannelList();
+    if (CDlg06* zones = main.m_pDlg06.IfBuilt())
+        zones->RefreshMembers();
+    if (CDlg10* scan = main.m_pDlg10.IfBuilt())
+        scan->RefreshMembers();
+    if (CDlg11* roam = main.m_pDlg11.IfBuilt())
+        roam->RefreshMembers();
+}
+
 } // namespace
 
 int CDlg01::GetFreqRangeSel() const {
@@ -53,16 +72,14 @@ void CDlg01::OnCbnSelchangeFreqRange() {
     if (!m_pMainDlg)
         return;
     if (m_pMainDlg->m_nFreqBand != band) {
-        // Channels of another band cannot be kept: each channel page's table is emptied without a
-        // question. The records stay in the image; only the counts go to 0.
-        if (m_pMainDlg->m_pDlg04) {
-            theApp.ADData.digitalHead.count = 0;
-            m_pMainDlg->m_pDlg04->RefreshChannelList();
-        }
-        if (m_pMainDlg->m_pDlg05) {
-            theApp.ADData.analogHead.count = 0;
-            m_pMainDlg->m_pDlg05->RefreshChannelList();
-        }
+        // Channels of another band cannot be kept: both tables are emptied without a question, and
+        // the zones, scan lists and roam lists lose them as deleting every digital and then every
+        // analog channel takes them out, so no list names a channel that is gone or one added
+        // later. The records stay in the image; the counts go to 0. The image ends the same
+        // whichever pages have been built.
+        DelAllCha(theApp.ADData, kChannelTypeDigital);
+        DelAllCha(theApp.ADData, kChannelTypeAnalog);
+        ShowEmptiedChannelTables(*m_pMainDlg);
     }
     m_pMainDlg->m_nFreqBand = band;
     theApp.m_nFreqRangeType = band;

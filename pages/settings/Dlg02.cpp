@@ -3,6 +3,8 @@
 #include "core/App.h"
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
+#include "image/Fixups.h"
+#include "pages/channels/Dlg04.h"
 #include "pages/settings/Dlg02Names.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/AnsiText.h"
@@ -371,6 +373,7 @@ void CDlg02::Delete(const Table& t) {
     if (cur < 0 || cur >= n)
         return;
 
+    ContactLeaves(t, cur);
     // The later contacts move up one place; the record that falls out at the end keeps its bytes.
     for (int i = cur; i < n - 1; ++i) {
         t.list.SetItemText(i, kColName, t.list.GetItemText(i + 1, kColName));
@@ -389,6 +392,8 @@ void CDlg02::Delete(const Table& t) {
     } else {
         EmptyPrivateEdits();
     }
+    if (CDlg04* digital = DigitalPageIfBuilt())
+        digital->RefreshContacts();
 }
 
 void CDlg02::DeleteAll(const Table& t) {
@@ -408,8 +413,10 @@ void CDlg02::DeleteAll(const Table& t) {
     if (MessageBox(widget(), question, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
+    // From the last contact to the first, each leaving as Delete takes it out; the count goes last.
     const int keep = t.group ? 1 : 0;
     for (int i = n - 1; i >= keep; --i) {
+        ContactLeaves(t, i);
         t.list.DeleteItem(i);
         std::memset(&t.Record(i), 0, sizeof(ADContact));
     }
@@ -420,6 +427,19 @@ void CDlg02::DeleteAll(const Table& t) {
     } else {
         EmptyPrivateEdits();
     }
+    if (CDlg04* digital = DigitalPageIfBuilt())
+        digital->RefreshContacts();
+}
+
+void CDlg02::ContactLeaves(const Table& t, int row) {
+    const ContactTable table = t.group ? ContactTable::Group : ContactTable::Private;
+    if (CDlg04* digital = DigitalPageIfBuilt())
+        digital->FollowContactDeletion(table, row);
+    DelContact(theApp.ADData, table, row);
+}
+
+CDlg04* CDlg02::DigitalPageIfBuilt() const {
+    return m_pMainDlg ? m_pMainDlg->m_pDlg04.IfBuilt() : nullptr;
 }
 
 void CDlg02::SelectionChanged(const Table& t) {

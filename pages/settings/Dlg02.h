@@ -7,7 +7,10 @@
 // an ID the user types is a decimal number from 1 to 16776415, or 16777215.
 //
 // Other records refer to contacts by their place in a table (a digital channel's TX contact, an Rx
-// group's members): deleting a contact moves the later ones up and renumbers nothing elsewhere.
+// group's members): deleting a contact moves the later ones up, and every reference moves with its
+// contact (image/Fixups.h, DelContact). A channel that named the deleted contact falls back to the
+// all-call contact with group call; an Rx group drops it. The digital channel page, when built, is
+// shown again with the references as they now stand.
 //
 // The page holds no copy of the contacts; the image is the store. Adding, deleting and a changed
 // name or ID write the image at once; captioning and refreshing never write it. Texts are ANSI (GBK).
@@ -16,6 +19,7 @@
 #include "platform/Dialog.h"
 
 class CDlgMainBase;
+class CDlg04;
 
 class CDlg02 : public plat::CDialog {
 public:
@@ -90,6 +94,11 @@ private:
     void Add(const Table& t);
     void Delete(const Table& t);
     void DeleteAll(const Table& t);
+    // Row `row` of the table is about to leave it: the references to its contacts follow, in the
+    // image and in the digital channel page's copy buffer.
+    void ContactLeaves(const Table& t, int row);
+    // The digital channel page when it has been built (never builds it).
+    CDlg04* DigitalPageIfBuilt() const;
     void SelectionChanged(const Table& t);
     void CheckName(const Table& t);
     void CheckId(const Table& t);

@@ -4,6 +4,8 @@
 #include "link/DlgSetComPort.h"
 #include "link_harness.h"
 #include "pages/channels/Dlg04.h"
+#include "pages/channels/Dlg06.h"
+#include "pages/channels/Dlg10.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/DlgMachineInfo.h"
 #include "platform/Dialog.h"
@@ -279,6 +281,42 @@ TEST_F(LinkPages, TheBandReplyWaitsWhileAPagesMessageBoxIsUp) {
     ASSERT_TRUE(form.PumpUntilIdle(20s));
     EXPECT_EQ(radio.GetCounters().queries[6], 1);
     EXPECT_EQ(messages.texts, std::vector<std::string>{"A page asks"});
+}
+
+// The radio's band at the port dialog's chain empties the channel tables and with them every list
+// that named their channels; the zone page on view and the scan list page built show them emptied.
+TEST_F(LinkPages, TheRadiosBandEmptiesTheListsThatNamedTheChannels) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    Configure([](simradio::Config& c) { c.band = "0"; });
+    // The default image's zone holds every channel; a scan list and a roam list name some too.
+    ADData& image = theApp.ADData;
+    ASSERT_GT(image.zones[0].memberCount.get(), 0);
+    image.scan.lists[0].memberCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        image.scan.lists[0].members[i].type = kChannelTypeDigital;
+        image.scan.lists[0].members[i].index = static_cast<std::uint16_t>(i);
+    }
+    image.roamList.items[0].memberCount = 1;
+    image.roamList.items[0].members[0].index = 2;
+    CDlg10& scan = *form.m_pDlg10;
+    form.ShowPage(6);
+    CDlg06& zones = *form.m_pDlg06;
+    ASSERT_GT(zones.m_list[0].GetItemCount(), 0);
+    ASSERT_EQ(scan.m_list[0].GetItemCount(), 2);
+
+    form.m_bInfoOnly = 1;
+    form.m_bWriteMode = 0;
+    ASSERT_TRUE(form.QueryRadioInfo());
+    ASSERT_TRUE(form.PumpUntilIdle(20s));
+    EXPECT_EQ(form.m_nFreqBand, 0);
+    EXPECT_EQ(image.digitalHead.count.get(), 0);
+    EXPECT_EQ(image.analogHead.count.get(), 0);
+    EXPECT_EQ(image.zones[0].memberCount.get(), 0);
+    EXPECT_EQ(image.scan.lists[0].memberCount, 0);
+    EXPECT_EQ(image.roamList.items[0].memberCount, 0);
+    EXPECT_EQ(zones.m_list[0].GetItemCount(), 0);
+    EXPECT_EQ(scan.m_list[0].GetItemCount(), 0);
 }
 
 TEST_F(LinkPages, TheLoadAtTheEndOfAReadWaitsWhileAPagesMessageBoxIsUp) {

@@ -2,8 +2,12 @@
 // and delete all, the name and ID checks, the commit of a row, and the save.
 #include "contacts_fixture.h"
 
+#include "channel_images.h"
+
 #include "image/Codecs.h"
+#include "pages/channels/Dlg04.h"
 #include "res/dialogs/ContactDialogs.h"
+#include "res/dialogs/Dlg318.h"
 
 #include <QGroupBox>
 #include <algorithm>
@@ -231,12 +235,21 @@ TEST_F(ContactsPageTest, AddOnAFullTableDoesNothing) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
-TEST_F(ContactsPageTest, DeleteMovesTheLaterContactsUpAndRenumbersNoIndexElsewhere) {
+TEST_F(ContactsPageTest, DeleteMovesTheLaterContactsUpAndTheReferencesWithThem) {
     ImageFixture fx = ImageFixture::Pattern();
     fx.Set("ADContactsHead.groupCount", 0, 6);
     for (int i = 1; i < 6; ++i)
         SetContact(fx, true, i, "G" + std::to_string(i), std::to_string(10 + i));
+    // One channel, calling G4; one Rx group in use, holding G3, G4 and G1; the other groups empty.
+    fx.Set("ADDigitalChannelHead.count", 0, 1);
+    fx.Set("ADDigitalChannel.callType", 0, 0);
     fx.Set("ADDigitalChannel.txContact", 0, 4);
+    for (int g = 0; g < kRcvGroupMax; ++g)
+        fx.Set("ADRcvGroup.memberCount", g, 0);
+    fx.Set("ADRcvGroup.memberCount", 0, 3);
+    fx.Set("ADRcvGroup.member", 0, 0, 3);
+    fx.Set("ADRcvGroup.member", 0, 1, 4);
+    fx.Set("ADRcvGroup.member", 0, 2, 1);
     Open(fx);
     page->m_listGroup.SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     const ImageFixture before = Image();
@@ -251,12 +264,21 @@ TEST_F(ContactsPageTest, DeleteMovesTheLaterContactsUpAndRenumbersNoIndexElsewhe
     EXPECT_EQ(Record(after, 4), Record(before, 5));
     EXPECT_EQ(after.GetText("ADContact.name", 5), "G5");
     EXPECT_EQ(after.Get("ADContactsHead.groupCount"), 5u);
-    // Nothing outside the moved records and the count changed: the channel still names place 4.
-    const auto changed = DifferingOffsets(after.data(), before.data());
-    EXPECT_FALSE(Has(changed, 0, kHeadOffset + 2));
-    EXPECT_FALSE(Has(changed, kHeadOffset + 4, kRecord0Offset + 3 * 26));
-    EXPECT_FALSE(Has(changed, kRecord0Offset + 5 * 26, sizeof(ADData)));
-    EXPECT_EQ(after.Get("ADDigitalChannel.txContact", 0), 4u);
+    // The channel calls G4 at its new place; the group loses G3 and keeps G4 and G1.
+    EXPECT_EQ(after.Get("ADDigitalChannel.callType", 0), 0u);
+    EXPECT_EQ(after.Get("ADDigitalChannel.txContact", 0), 3u);
+    EXPECT_EQ(after.Get("ADRcvGroup.memberCount", 0), 2u);
+    EXPECT_EQ(after.Get("ADRcvGroup.member", 0, 0), 3u);
+    EXPECT_EQ(after.Get("ADRcvGroup.member", 0, 1), 1u);
+    // Nothing else changed.
+    const std::size_t contact0 = ImageFixture::Offset("ADDigitalChannel.txContact", 0);
+    const std::size_t group0 = ImageFixture::Offset("ADRcvGroup.memberCount", 0);
+    for (std::size_t o : DifferingOffsets(after.data(), before.data())) {
+        const bool expected = (o >= kHeadOffset + 2 && o < kHeadOffset + 4) ||
+                              (o >= kRecord0Offset + 3 * 26 && o < kRecord0Offset + 5 * 26) ||
+                              (o >= contact0 && o < contact0 + 2) || (o >= group0 && o < group0 + 2 + 3 * 2);
+        EXPECT_TRUE(expected) << "offset " << o;
+    }
 
     // The row that moved into place is shown and stays selected.
     EXPECT_EQ(SelectedRows(page->m_listGroup), std::vector<int>{3});
@@ -331,6 +353,10 @@ TEST_F(ContactsPageTest, DeleteAllAsksAndThenEmptiesTheTable) {
     ImageFixture fx = ImageFixture::Pattern();
     fx.Set("ADContactsHead.groupCount", 0, 4);
     fx.Set("ADContactsHead.privateCount", 0, 3);
+    // No channel and no Rx group member names a contact here (the next test has them).
+    fx.Set("ADDigitalChannelHead.count", 0, 0);
+    for (int g = 0; g < kRcvGroupMax; ++g)
+        fx.Set("ADRcvGroup.memberCount", g, 0);
     Open(fx);
     page->m_listGroup.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     const ImageFixture before = Image();
@@ -366,6 +392,114 @@ TEST_F(ContactsPageTest, DeleteAllAsksAndThenEmptiesTheTable) {
     EXPECT_EQ(page->m_editGroupName.GetWindowText(), "All call");
     EXPECT_FALSE(page->m_editPrivateName.IsWindowEnabled());
     EXPECT_EQ(page->m_nCurPrivateRow, -1);
+}
+
+// Delete and Delete All keep every channel and Rx group on the contact it named; the digital channel
+// page, built beside the contacts page, shows the channels as they now stand, saves them so, and
+// pastes what was copied with the contact it named.
+TEST_F(ContactsPageTest, EveryReferenceStaysOnItsContact) {
+    struct Contact {
+        unsigned callType, index;
+        bool operator==(const Contact&) const = default;
+    };
+    struct Case {
+        const char* what;
+        bool group;
+        int row; // the row deleted; -1 deletes all
+        Contact channels[6];
+        std::vector<unsigned> rx1, rx2;
+        const char* shownContact; // the contact column of channel 1
+    };
+    // Channels 1..6 call G3, G2, P2, P1, a group place past the table and all call; Rx group 1 holds
+    // every group contact, Rx group 2 holds G2.
+    const Case cases[] = {
+        {"delete G2", true, 2, {{0, 2}, {0, 0}, {1, 2}, {1, 1}, {0, 7}, {0, 0}}, {0, 1, 2, 3}, {}, "G3"},
+        {"delete P1", false, 1, {{0, 3}, {0, 2}, {1, 1}, {0, 0}, {0, 7}, {0, 0}}, {0, 1, 2, 3, 4}, {2}, "G3"},
+        {"delete all group contacts",
+         true,
+         -1,
+         {{0, 0}, {0, 0}, {1, 2}, {1, 1}, {0, 7}, {0, 0}},
+         {0},
+         {},
+         "All call"},
+        {"delete all private contacts",
+         false,
+         -1,
+         {{0, 3}, {0, 2}, {0, 0}, {0, 0}, {0, 7}, {0, 0}},
+         {0, 1, 2, 3, 4},
+         {2},
+         "G3"},
+    };
+    const Contact calls[] = {{0, 3}, {0, 2}, {1, 2}, {1, 1}, {0, 7}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImageFixture fx = Contacts(5, 4);
+        for (int i = 1; i < 5; ++i)
+            SetContact(fx, true, i, "G" + std::to_string(i), std::to_string(10 + i));
+        for (int i = 0; i < 4; ++i)
+            SetContact(fx, false, i, "P" + std::to_string(i), std::to_string(20 + i));
+        testchannels::PutChannels(fx.data(), 6, 0);
+        for (int i = 0; i < 6; ++i) {
+            fx.Set("ADDigitalChannel.callType", i, calls[i].callType);
+            fx.Set("ADDigitalChannel.txContact", i, calls[i].index);
+        }
+        fx.Set("ADRcvGroupHead.groupsInUse", 0, 2);
+        fx.SetText("ADRcvGroup.name", 0, "RX 1");
+        fx.SetText("ADRcvGroup.name", 1, "RX 2");
+        fx.Set("ADRcvGroup.memberCount", 0, 5);
+        for (int i = 0; i < 5; ++i)
+            fx.Set("ADRcvGroup.member", 0, i, static_cast<std::uint32_t>(i));
+        fx.Set("ADRcvGroup.memberCount", 1, 1);
+        fx.Set("ADRcvGroup.member", 1, 0, 2);
+        Open(fx);
+
+        // The digital channel page as the user left it: channel 3 copied, channel 1 on view.
+        CDlg04 digital;
+        ASSERT_TRUE(digital.Create(res::DigitalChannelTemplate(), host.get()));
+        digital.m_pMainDlg = &main;
+        main.m_pDlg04 = &digital;
+        digital.InitChannelPage();
+        digital.RefreshChannelList();
+        digital.ShowChannel(2);
+        digital.OnCopyChannel();
+        digital.ShowChannel(0);
+        digital.m_listChannels.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+
+        if (c.row >= 0) {
+            List(c.group).SetItemState(c.row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            Click(c.group ? IDC_DELETE_GROUP : IDC_DELETE_PRIVATE);
+        } else {
+            Click(c.group ? IDC_DELETE_ALL_GROUP : IDC_DELETE_ALL_PRIVATE);
+        }
+
+        // The page's save writes the channel on view as it now stands.
+        digital.SavePage();
+        auto channels = [&] {
+            std::vector<Contact> out;
+            for (int i = 0; i < 6; ++i)
+                out.push_back({Image().Get("ADDigitalChannel.callType", i),
+                               Image().Get("ADDigitalChannel.txContact", i)});
+            return out;
+        };
+        EXPECT_EQ(channels(), std::vector<Contact>(std::begin(c.channels), std::end(c.channels)));
+        auto members = [&](int g) {
+            std::vector<unsigned> out;
+            for (unsigned i = 0; i < Image().Get("ADRcvGroup.memberCount", g); ++i)
+                out.push_back(Image().Get("ADRcvGroup.member", g, static_cast<int>(i)));
+            return out;
+        };
+        EXPECT_EQ(members(0), c.rx1);
+        EXPECT_EQ(members(1), c.rx2);
+        EXPECT_EQ(digital.m_nCurRow, 0);
+        EXPECT_EQ(digital.m_listChannels.GetItemText(0, 8), c.shownContact);
+        EXPECT_EQ(digital.m_cmbGroupContact.GetLBText(digital.m_cmbGroupContact.GetCurSel()), c.shownContact);
+
+        // Paste gives channel 2 the contact of the channel copied.
+        digital.ShowChannel(1);
+        digital.OnPasteChannel();
+        EXPECT_EQ(channels()[1], c.channels[2]);
+        main.m_pDlg04 = nullptr;
+    }
 }
 
 TEST_F(ContactsPageTest, ANameTakenInItsTableIsRefusedWhenTheEditIsLeft) {

@@ -2,11 +2,15 @@
 // pictures of it in both languages at the main window's default size.
 #include "main_fixture.h"
 
+#include "channel_images.h"
+
 #include "../support/ImageFixture.h"
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "link/LinkServices.h"
 #include "pages/channels/Dlg04.h"
+#include "pages/channels/Dlg05.h"
+#include "pages/channels/Dlg06.h"
 #include "pages/settings/Dlg01.h"
 #include "res/Menus.h"
 #include "res/dialogs/Dlg318.h"
@@ -15,6 +19,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+
+#include <cstring>
 
 using namespace maintest;
 
@@ -106,6 +112,88 @@ TEST_F(DigitalMainFormTest, ABandChangeEmptiesTheTable) {
     EXPECT_EQ(page->m_listChannels.GetItemCount(), 0);
     EXPECT_FALSE(page->m_edtName.IsWindowEnabled());
     EXPECT_FALSE(page->m_cmbScanRoamList.IsWindowEnabled());
+}
+
+// Three digital and two analog channels in 400-470 MHz, each zone and the first scan and roam lists
+// naming some of them (one twice, one past its table).
+ADData ChannelsInLists() {
+    ADData d{};
+    testchannels::PutChannels(d, 3, 2);
+    d.zoneHead.zoneCount = 5;
+    d.zoneHead.currentZone = 0;
+    const std::pair<int, int> members[] = {{1, 2}, {0, 1}, {1, 0}, {1, 0}, {0, 0}, {1, 6}};
+    for (int z = 0; z < kZonesUsed; ++z) {
+        std::snprintf(reinterpret_cast<char*>(d.zones[z].name), kChannelNameBytes, "Zone %d", z + 1);
+        for (int i = 0; i < 6 - z; ++i) {
+            d.zones[z].members[i].type = static_cast<std::uint8_t>(members[i + z].first);
+            d.zones[z].members[i].index = static_cast<std::uint16_t>(members[i + z].second);
+        }
+        d.zones[z].memberCount = static_cast<std::uint16_t>(6 - z);
+    }
+    d.scan.lists[0].memberCount = 2;
+    d.scan.lists[0].members[0].type = kChannelTypeDigital;
+    d.scan.lists[0].members[1].type = kChannelTypeDigital;
+    d.scan.lists[0].members[1].index = 2;
+    d.scan.listsWithMembers = 1;
+    d.roamList.items[0].memberCount = 2;
+    d.roamList.items[0].members[0].index = 1;
+    d.roamList.items[0].members[1].index = 2;
+    d.roamList.head.listsWithMembers = 1;
+    d.roamList.head.beaconInterval = 60;
+    return d;
+}
+
+// What a saved file's zones, scan lists and roam lists hold.
+std::vector<unsigned char> ListsOf(const std::vector<unsigned char>& file) {
+    EXPECT_EQ(file.size(), kImageSize);
+    if (file.size() != kImageSize)
+        return {};
+    std::vector<unsigned char> out(file.begin() + kOffsetZones, file.begin() + kOffsetContactsHead);
+    out.insert(out.end(), file.begin() + kOffsetScan, file.begin() + kOffsetExtraSetting);
+    return out;
+}
+
+// A band change on the system page empties the zones, scan lists and roam lists as deleting every
+// digital and then every analog channel on their pages does, whichever pages have been built: the
+// files saved after each hold the same lists, and the zone page on view shows its lists emptied.
+TEST_F(DigitalMainFormTest, ABandChangeEmptiesTheListsAsDeletingEveryChannelDoes) {
+    StartMainWindow();
+    const std::string in = m_dir + "lists.bin";
+    WriteFile(in, ImageBytes(ChannelsInLists()));
+
+    // Only the system page is built when the band changes; the save builds the others.
+    m_view->ReadConfigFile(in);
+    ASSERT_EQ(m_view->m_pDlg04.IfBuilt(), nullptr);
+    ASSERT_EQ(m_view->m_pDlg06.IfBuilt(), nullptr);
+    m_view->m_pDlg01->SetFreqRange(0);
+    m_view->WriteConfigFile(m_dir + "band-unbuilt.bin");
+
+    // Every page built, the zone page on view.
+    m_view->ReadConfigFile(in);
+    ASSERT_EQ(m_view->m_nFreqBand, 2);
+    m_view->ShowPage(6);
+    CDlg06& zones = *m_view->m_pDlg06;
+    ASSERT_GT(zones.m_list[0].GetItemCount(), 0);
+    m_view->m_pDlg01->SetFreqRange(0);
+    for (int k = 0; k < CDlg06::kZones; ++k)
+        EXPECT_EQ(zones.m_list[k].GetItemCount(), 0) << k;
+    m_view->WriteConfigFile(m_dir + "band-built.bin");
+
+    // Every channel deleted on the channel pages.
+    m_view->ReadConfigFile(in);
+    m_view->ShowPage(4);
+    m_boxAnswers.push_back(plat::IDYES);
+    m_view->m_pDlg04->OnBnClickedDeleteAll();
+    m_view->ShowPage(5);
+    m_boxAnswers.push_back(plat::IDYES);
+    m_view->m_pDlg05->OnBnClickedDeleteAll();
+    m_view->WriteConfigFile(m_dir + "deleted.bin");
+    EXPECT_EQ(m_boxes.size(), 2u);
+
+    const std::vector<unsigned char> deleted = ListsOf(ReadFile(m_dir + "deleted.bin"));
+    ASSERT_NE(deleted, ListsOf(ReadFile(in)));
+    EXPECT_EQ(ListsOf(ReadFile(m_dir + "band-unbuilt.bin")), deleted);
+    EXPECT_EQ(ListsOf(ReadFile(m_dir + "band-built.bin")), deleted);
 }
 
 // Write To Radio asks the page whether the current channel's name is unique before anything is sent.

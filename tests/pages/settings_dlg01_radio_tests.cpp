@@ -1,8 +1,18 @@
 // The system settings page's band choice and its adaptation to what the radio reports.
 #include "settings_fixture.h"
 
+#include "channel_images.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
+#include "pages/channels/Dlg06.h"
+#include "pages/channels/Dlg10.h"
+#include "pages/channels/Dlg11.h"
+#include "res/dialogs/ChannelListDialogs.h"
+#include "res/dialogs/Dlg318.h"
+#include "res/dialogs/Dlg319.h"
+
+#include <cstring>
+#include <functional>
 
 using namespace settings_test;
 using namespace plat;
@@ -78,15 +88,172 @@ TEST_F(Dlg01RadioTest, BandFromTheRadio) {
     EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
     EXPECT_EQ(theApp.ADData.analogHead.count.get(), 0);
 
-    // A table is emptied only together with the list of its page: with the analog page missing,
-    // the analog channels stay.
+    // Both tables are emptied whichever pages exist: with the analog page missing too.
     main.m_pDlg05 = nullptr;
     SetCounts(3, 4);
     page->SetFreqRange(0);
     EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
-    EXPECT_EQ(theApp.ADData.analogHead.count.get(), 4);
+    EXPECT_EQ(theApp.ADData.analogHead.count.get(), 0);
     EXPECT_EQ(main.m_nFreqBand, 0);
     main.m_pDlg04 = nullptr;
+}
+
+namespace {
+
+void SetZone(ADZone& zone, std::initializer_list<std::pair<int, int>> members, int count) {
+    int i = 0;
+    for (auto [type, index] : members) {
+        zone.members[i].type = static_cast<std::uint8_t>(type);
+        zone.members[i++].index = static_cast<std::uint16_t>(index);
+    }
+    zone.memberCount = static_cast<std::uint16_t>(count);
+}
+
+template <typename List> void SetIndexes(List& list, std::initializer_list<int> indexes, int count) {
+    int i = 0;
+    for (int index : indexes)
+        list.members[i++].index = static_cast<std::uint16_t>(index);
+    list.memberCount = static_cast<std::uint8_t>(count);
+}
+
+// Four digital and three analog channels in 400-470 MHz, named by every list: the same channel twice,
+// positions past the tables, members in slots past a list's count, counts past a list's slots, and a
+// zone record past the five in use.
+ADData ListsImage() {
+    constexpr int A = kChannelTypeAnalog;
+    constexpr int D = kChannelTypeDigital;
+    ADData d{};
+    testchannels::PutChannels(d, 4, 3);
+    d.zoneHead.zoneCount = 5;
+    for (int z = 0; z < kZoneRecords; ++z)
+        std::snprintf(reinterpret_cast<char*>(d.zones[z].name), kChannelNameBytes, "Zone %d", z + 1);
+    SetZone(d.zones[0], {{D, 0}, {A, 0}, {D, 3}, {D, 3}, {A, 2}, {D, 9}, {D, 1}, {A, 1}}, 6);
+    SetZone(d.zones[1], {{A, 1}, {D, 2}}, 2);
+    for (int i = 0; i < kZoneMemberMax; ++i) {
+        d.zones[2].members[i].type = static_cast<std::uint8_t>(i % 2 ? A : D);
+        d.zones[2].members[i].index = static_cast<std::uint16_t>(i % 5);
+    }
+    d.zones[2].memberCount = 150;
+    SetZone(d.zones[3], {{D, 0}}, 0);
+    SetZone(d.zones[4], {{D, 2}, {A, 0}, {kFreeSlotType, kFreeSlotIndex}}, 3);
+    SetZone(d.zones[5], {{D, 0}, {A, 0}}, 2);
+    for (ADScanList& list : d.scan.lists)
+        for (ADScanMember& m : list.members)
+            m.type = D;
+    SetIndexes(d.scan.lists[0], {1, 2}, 2);
+    SetIndexes(d.scan.lists[1], {0, 2, 2, 5}, 4);
+    for (ADScanMember& m : d.scan.lists[1].members)
+        m.type = A;
+    SetIndexes(d.scan.lists[2], {0, 1, 2, 3, 4, 5, 0, 1, 2, 3}, 200);
+    d.scan.listsWithMembers = 3;
+    SetIndexes(d.roamList.items[0], {1, 3}, 2);
+    SetIndexes(d.roamList.items[1], {0, 8}, 2);
+    SetIndexes(d.roamList.items[2], {3, 2, 1, 0, 3, 2, 1, 0, 3, 2}, 255);
+    d.roamList.head.listsWithMembers = 3;
+    return d;
+}
+
+// The records that name channels: the zones (all 32), the scan lists and the roam lists.
+struct ListRecords {
+    ADZone zones[kZoneRecords];
+    DBScan scan;
+    ADRoamList roam;
+    explicit ListRecords(const ADData& d) : scan(d.scan), roam(d.roamList) {
+        std::memcpy(zones, d.zones, sizeof zones);
+    }
+    bool operator==(const ListRecords& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+
+} // namespace
+
+// Another band empties both channel tables, and every zone, scan list and roam list ends as deleting
+// every digital and then every analog channel leaves it, by the user's choice or the radio's band,
+// whichever pages are built; the built pages that show the lists show them emptied.
+TEST_F(Dlg01RadioTest, ABandChangeEmptiesTheListsAsDeletingEveryChannelDoes) {
+    MessageSink yes;
+    yes.answer = IDYES;
+    auto create = [&](auto& p, const DialogTemplate& tpl) {
+        ASSERT_TRUE(p.Create(tpl, host.get()));
+        p.m_pMainDlg = &main;
+    };
+    CDlg04 digital;
+    CDlg05 analog;
+    CDlg06 zones;
+    CDlg10 scan;
+    CDlg11 roam;
+    create(digital, res::DigitalChannelTemplate());
+    create(analog, res::AnalogChannelTemplate());
+    create(zones, res::ZonePageTemplate());
+    create(scan, res::ScanListPageTemplate());
+    create(roam, res::RoamListPageTemplate());
+
+    // What deleting every channel on the channel pages leaves.
+    theApp.ADData = ListsImage();
+    digital.InitChannelPage();
+    digital.RefreshChannelList();
+    digital.OnBnClickedDeleteAll();
+    analog.InitChannelPage();
+    analog.RefreshChannelList();
+    analog.OnBnClickedDeleteAll();
+    ASSERT_EQ(yes.calls.size(), 2u);
+    const ListRecords deleted(theApp.ADData);
+    ASSERT_FALSE(deleted == ListRecords(ListsImage()));
+    main.m_pDlg04 = nullptr;
+    main.m_pDlg05 = nullptr;
+
+    struct Path {
+        const char* what;
+        std::function<void()> chooseBand0;
+    };
+    const Path paths[] = {
+        {"the user", [&] { UserSelect(page->m_cmbFreqRange, 0); }},
+        {"the radio", [&] { page->SetFreqRange(0); }},
+    };
+    enum Built { kNone, kChannelPages, kAllPages };
+    for (const Path& path : paths) {
+        for (Built built : {kNone, kChannelPages, kAllPages}) {
+            SCOPED_TRACE(std::string(path.what) + ", pages built: " + std::to_string(built));
+            theApp.ADData = ListsImage();
+            page->SelectFreqRange(2);
+            main.m_nFreqBand = 2;
+            main.m_pDlg04 = built >= kChannelPages ? &digital : nullptr;
+            main.m_pDlg05 = built >= kChannelPages ? &analog : nullptr;
+            main.m_pDlg06 = built == kAllPages ? &zones : nullptr;
+            main.m_pDlg10 = built == kAllPages ? &scan : nullptr;
+            main.m_pDlg11 = built == kAllPages ? &roam : nullptr;
+            zones.RefreshZones();
+            scan.RefreshData(-1);
+            roam.RefreshData(-1);
+            ASSERT_GT(zones.m_list[0].GetItemCount(), 0);
+            ASSERT_GT(roam.m_list[0].GetItemCount(), 0);
+
+            path.chooseBand0();
+            EXPECT_EQ(main.m_nFreqBand, 0);
+            EXPECT_EQ(theApp.ADData.digitalHead.count.get(), 0);
+            EXPECT_EQ(theApp.ADData.analogHead.count.get(), 0);
+            EXPECT_TRUE(ListRecords(theApp.ADData) == deleted);
+            EXPECT_EQ(std::strcmp(reinterpret_cast<const char*>(theApp.ADData.digitalChannels[3].name), "D3"),
+                      0);
+            if (built == kAllPages) {
+                // A zone shows only members that name channels, a roam list only channels with IP Site
+                // Connect: none is left. A scan list numbers every stored member, with empty cells.
+                for (int k = 0; k < CDlg06::kZones; ++k)
+                    EXPECT_EQ(zones.m_list[k].GetItemCount(), 0) << k;
+                for (int k = 0; k < CDlg11::kLists; ++k)
+                    EXPECT_EQ(roam.m_list[k].GetItemCount(), 0) << k;
+                for (int k = 0; k < CDlg10::kLists; ++k) {
+                    EXPECT_EQ(scan.m_list[k].GetItemCount(), ClippedMemberCount(theApp.ADData.scan.lists[k]));
+                    for (int r = 0; r < scan.m_list[k].GetItemCount(); ++r)
+                        EXPECT_EQ(scan.m_list[k].GetItemText(r, 2), "");
+                }
+            }
+        }
+    }
+    main.m_pDlg04 = nullptr;
+    main.m_pDlg05 = nullptr;
+    main.m_pDlg06 = nullptr;
+    main.m_pDlg10 = nullptr;
+    main.m_pDlg11 = nullptr;
 }
 
 TEST_F(Dlg01RadioTest, CaptionPassSetsTheBandWithoutEmptying) {
