@@ -213,6 +213,9 @@ bool CDlgMainLink::OpenComPort() {
             else
                 text += cp::A("\n没有权限打开 ") + result.devicePath + cp::A("：请把当前用户加入用户组 \"") +
                         group + cp::A("\"（sudo usermod -aG ") + group + cp::A(" $USER），然后重新登录。");
+        } else if (result.status == plat::SerialOpenStatus::NotATerminal) {
+            text += IsEnglish() ? "\n" + result.devicePath + " is not a serial port."
+                                : "\n" + result.devicePath + cp::A(" 不是串口设备。");
         }
         ShowMessage(text);
         return false;

@@ -598,6 +598,46 @@ TEST_F(LinkTransfer, NoPortChosen) {
     EXPECT_FALSE(form.AnyTimerRunning());
 }
 
+TEST_F(LinkTransfer, APortThatIsNoTerminalIsRefusedBeforeAByteIsWritten) {
+    // COM5 names a regular file: every command that opens the port says it cannot, and writes nothing.
+    const std::filesystem::path file = work.path() / "notaport";
+    std::ofstream(file) << "kept";
+    std::filesystem::create_symlink(file, ports.path() / "com5");
+    theApp.m_nComPort = 5;
+    const std::filesystem::path firmware = work.path() / "fw.bin";
+    std::ofstream(firmware, std::ios::binary) << std::string(300, 'x');
+    plat::SetFileDialogResponder([&](const plat::FileDialogRequest&) {
+        return plat::FileDialogResult{true, firmware.string()};
+    });
+    struct Case {
+        const char* name;
+        const char* language;
+        std::function<void()> command;
+        std::string message;
+    };
+    const std::string english = "Fail to open \\\\.\\COM5!\n" + file.string() + " is not a serial port.";
+    const std::string chinese = "打开 \\\\.\\COM5 失败!\n" + file.string() + " 不是串口设备。";
+    const Case cases[] = {
+        {"read", "1", [&] { form.OnReadFromRadio(); }, english},
+        {"write", "1", [&] { form.OnWriteToRadio(); }, english},
+        {"upgrade", "1", [&] { form.OnUpgradeApp(); }, english},
+        {"read, Chinese", "0", [&] { form.OnReadFromRadio(); }, chinese},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp.m_strLanguageType = c.language;
+        messages.texts.clear();
+        c.command();
+        ASSERT_TRUE(form.PumpUntilIdle(30s));
+        EXPECT_EQ(messages.texts, Messages{c.message});
+        EXPECT_FALSE(form.IsComPortOpen());
+        EXPECT_FALSE(form.AnyTimerRunning());
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    }
+    plat::SetFileDialogResponder({});
+}
+
 class LinkUpgrade : public LinkTransfer {
 protected:
     std::string WriteFirmware(std::size_t size) {
