@@ -29,11 +29,11 @@ void CDlgMainLink::ChooseUpgradeFile() {
                                        : std::string("bin file(*.bin)|*.bin|all file(*.*)|*.*||");
     const std::optional<std::string> path =
         RunOwnModal([&] { return linksvc::ChooseOpenFile(LinkWindow(), filter); });
-    if (!path)
+    // The path exactly as chosen: "fw.bin " is another file than "fw.bin". Only a name of blanks
+    // alone is no name.
+    if (!path || cp::Trim(*path).empty())
         return;
-    const std::string trimmed = cp::Trim(*path);
-    if (!trimmed.empty())
-        StartUpgradeApp(trimmed);
+    StartUpgradeApp(*path);
 }
 
 void CDlgMainLink::StartUpgradeApp(const std::string& path) {

@@ -682,6 +682,30 @@ TEST_F(LinkUpgrade, AThousandByteFirmwareGoesAsEightBlocks) {
     ExpectIdle();
 }
 
+TEST_F(LinkUpgrade, TheFirmwareIsThePathAsChosenBlanksIncluded) {
+    // "fw.bin " and "fw.bin" are two files; the one chosen is the one sent.
+    const std::filesystem::path chosen = work.path() / "fw.bin ";
+    std::ofstream(chosen, std::ios::binary) << std::string(200, 'A');
+    std::ofstream(work.path() / "fw.bin", std::ios::binary) << std::string(200, 'B');
+    Choose(chosen.string());
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"writing UpgradeAPP data succeeds!"});
+    std::vector<std::uint8_t> expected(200, 'A');
+    expected.resize(256, 0x1A);
+    EXPECT_EQ(radio.ReceivedFirmware(), expected);
+    ExpectIdle();
+
+    // A name of blanks only is no name: nothing starts.
+    radio.ResetCounters();
+    messages.texts.clear();
+    Choose("   ");
+    form.OnUpgradeApp();
+    EXPECT_FALSE(form.IsLinkBusy());
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(Counters().bytesIn, 0u);
+}
+
 TEST_F(LinkUpgrade, AnEmptyFirmwareIsRefusedBeforeAnythingIsSent) {
     Choose(WriteFirmware(0));
     form.OnUpgradeApp();
