@@ -120,6 +120,7 @@ void CDlgMainLink::StopLink() {
         KillLinkTimer(id);
     m_nLinkTimer = 0;
     m_port.Close();
+    m_firmware.Close();
 }
 
 void CDlgMainLink::BeginChain() {
@@ -141,11 +142,13 @@ void CDlgMainLink::BeginChain() {
     m_nEotResends = 0;
     m_sendData.clear();
     m_strUpgradePath.clear();
+    m_firmware.Close();
 }
 
 void CDlgMainLink::FailTransfer(const std::string& message, Tell when) {
     if (m_nLinkTimer != 0)
         StopTimer(m_nLinkTimer);
+    m_firmware.Close();
     if (when == Tell::BeforeClose && !message.empty()) {
         const unsigned chain = m_nChain;
         ShowMessage(message);

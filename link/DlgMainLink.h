@@ -20,6 +20,7 @@
 #pragma once
 
 #include "core/DlgMainBase.h"
+#include "link/FirmwareFile.h"
 #include "platform/SerialPort.h"
 
 #include <array>
@@ -308,4 +309,5 @@ private:
     int m_nEotResends = 0;                // EOTs sent again after a NAK
     std::vector<std::uint8_t> m_sendData; // the file being written to the radio
     std::string m_strUpgradePath;
+    FirmwareFile m_firmware; // the upgrade's file, open while the upgrade runs
 };

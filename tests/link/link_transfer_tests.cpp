@@ -17,9 +17,26 @@
 #include <cstring>
 #include <fstream>
 
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count of the heap in use (its allocator stands in for malloc's).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 using namespace std::chrono_literals;
 
 namespace {
+
+// Bytes of the heap in use now.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 std::vector<std::uint8_t> ImageBytes() {
     const auto* p = reinterpret_cast<const std::uint8_t*>(&theApp.ADData);
@@ -704,6 +721,43 @@ TEST_F(LinkUpgrade, TheFirmwareIsThePathAsChosenBlanksIncluded) {
     EXPECT_FALSE(form.IsLinkBusy());
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(Counters().bytesIn, 0u);
+}
+
+TEST_F(LinkUpgrade, TheFirmwareIsReadBlockByBlockAsItIsSent) {
+    // A large firmware (sparse, so it takes no room on disk) is never read whole: what the upgrade
+    // holds in memory does not grow with the file, whose size still gives the progress its range.
+    const std::filesystem::path path = work.path() / "large.bin";
+    constexpr std::size_t kSize = std::size_t{64} << 20;
+    std::ofstream(path, std::ios::binary).close();
+    std::filesystem::resize_file(path, kSize);
+    Choose(path.string());
+    Faults([](simradio::Faults& f) { f.recvCanAtBlock = 3; }); // an early end keeps the test short
+    std::size_t heapAtTheEnd = 0;
+    messages.onBox = [&] { heapAtTheEnd = HeapInUse(); };
+    const std::size_t heapBefore = HeapInUse();
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"Transfor has been canced!"});
+    EXPECT_EQ(form.progressRange, std::make_pair(0, static_cast<int>(kSize / 128 + 4)));
+    EXPECT_EQ(radio.ReceivedFirmware(), std::vector<std::uint8_t>(256, 0));
+    EXPECT_LT(heapAtTheEnd, heapBefore + (std::size_t{4} << 20));
+    ExpectIdle();
+}
+
+TEST_F(LinkUpgrade, AFirmwareThatShrinksWhileItIsSentEndsTheUpgrade) {
+    // The file is cut to 1,000 bytes while its blocks go out (the line paced, so they take their
+    // time): the block it no longer holds whole ends the upgrade with the reading message.
+    const std::string path = WriteFirmware(16384);
+    Configure([](simradio::Config& c) { c.baud = 115200; });
+    Choose(path);
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntil([&] { return Counters().blocksReceived >= 2 || !form.IsLinkBusy(); }, 30s));
+    std::filesystem::resize_file(path, 1000);
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"The host machine bin file reading fail!"});
+    EXPECT_EQ(Counters().upgradesCompleted, 0);
+    EXPECT_LT(Counters().blocksReceived, 8);
+    ExpectIdle();
 }
 
 TEST_F(LinkUpgrade, AnEmptyFirmwareIsRefusedBeforeAnythingIsSent) {
