@@ -172,6 +172,7 @@ TEST_F(LinkTransfer, ShortReadShowsTheLoadersMessageInEachLanguage) {
 }
 
 TEST_F(LinkTransfer, ReadBlocksThatFailTheirCheckAreAskedForAgain) {
+    const ClockRunsWithRealTime running(clock); // each NAK waits for a quiet line
     Faults([](simradio::Faults& f) {
         f.readBadCrcBlock = 3;
         f.readBadCrcTimes = 2;
@@ -185,7 +186,31 @@ TEST_F(LinkTransfer, ReadBlocksThatFailTheirCheckAreAskedForAgain) {
     ExpectIdle();
 }
 
+TEST_F(LinkTransfer, AStrayByteOnTheLineCostsOneResend) {
+    // A zero byte behind block 5 puts every later byte one off. The bad block 6 is answered only once
+    // the line has been quiet for a while, what came meanwhile dropped, so the block sent again is
+    // read from its start and the read goes on.
+    Faults([](simradio::Faults& f) { f.readStrayByteAfterBlock = 5; });
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntil([&] { return Counters().blocksSent >= 6; }, 30s));
+    // The quiet is measured on the link's clock, which stands still here: no answer yet.
+    form.PumpUntil([] { return false; }, 200ms);
+    EXPECT_EQ(Counters().naksReceived, 0);
+    EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerReadData);
+    clock.Advance(CDlgMainLink::kReadQuietMs - 1);
+    form.PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(Counters().naksReceived, 0);
+    clock.Advance(1);
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
+    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    EXPECT_EQ(Counters().naksReceived, 1);
+    EXPECT_EQ(Counters().blocksResent, 1);
+    ExpectIdle();
+}
+
 TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
+    const ClockRunsWithRealTime running(clock); // each NAK waits for a quiet line
     int pipeReader = -1;
     struct Case {
         const char* name;
