@@ -176,9 +176,24 @@ void CDlgMainLink::ShowProgress(const std::string& text, int pos) {
 }
 
 std::string CDlgMainLink::TransferPassword(std::size_t maxLength) {
-    const std::string password = cp::Trim(GetDealerPassword());
+    const bool sent = maxLength != kUnsentPassword;
+    std::string password = cp::Trim(GetDealerPassword());
+    if (sent && !password.empty() && !CanBeSent(password)) {
+        // The field follows the system page when that page is refreshed: a password the user has
+        // mended on the page since is taken from it now, rather than refusing again what it replaced.
+        if (LinkSystemPage* system = SystemPageForLink()) {
+            system->UpdateMainPassword();
+            password = cp::Trim(GetDealerPassword());
+        }
+    }
     if (password.empty()) {
         FailTransfer(Text("the dealer password cannot be empty!", "经销商密码不能为空！"), Tell::BeforeClose);
+        return {};
+    }
+    if (sent && !CanBeSent(password)) {
+        FailTransfer(Text("The Cps password may hold digits only: enter it again on the System setting page!",
+                          "读写频密码只能是数字，请在系统用户设置页面重新输入！"),
+                     Tell::BeforeClose);
         return {};
     }
     if (password.size() > maxLength) {

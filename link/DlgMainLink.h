@@ -266,7 +266,9 @@ private:
     std::string ProgressText(const char* english, const char* chineseUtf8, int step, int count) const;
     void ShowProgress(const std::string& text, int pos);
     // The trimmed dealer password a transfer step needs; empty after the transfer has been ended with
-    // the reason (no password, or one longer than `maxLength`, what its opening command can carry).
+    // the reason: no password, one a command may not carry (a byte the password edits would not
+    // take; the upgrade, which sends none, passes kUnsentPassword and skips this), or one longer than
+    // `maxLength`, what its opening command can carry.
     std::string TransferPassword(std::size_t maxLength);
     bool StoreReadBlock(std::span<const std::uint8_t> data, int index);
     void SendReadControl(std::uint8_t byte);
