@@ -47,8 +47,10 @@ struct Bench {
 };
 
 template <typename Start>
-void RunTransfer(benchmark::State& state, const char* name, Start start, const char* success) {
+void RunTransfer(benchmark::State& state, const char* name, Start start, const char* success,
+                 const simradio::Faults& faults = {}) {
     Bench bench;
+    bench.radio.SetFaults(faults);
     for (auto _ : state) {
         bench.messages.texts.clear();
         const auto begin = std::chrono::steady_clock::now();
@@ -74,6 +76,16 @@ void BM_ConfigurationRead(benchmark::State& state) {
         "reading data succeeds!");
 }
 
+// One zero byte on the line behind block 5 puts block 6 one byte off: it costs one resend of that
+// block and the quiet wait before its NAK.
+void BM_ConfigurationReadWithAStrayByte(benchmark::State& state) {
+    simradio::Faults faults;
+    faults.readStrayByteAfterBlock = 5;
+    RunTransfer(
+        state, "configuration read, a stray byte", [](LinkForm& form) { form.StartReadADData(); },
+        "reading data succeeds!", faults);
+}
+
 void BM_ConfigurationWrite(benchmark::State& state) {
     RunTransfer(
         state, "configuration write", [](LinkForm& form) { form.StartWriteADData(); },
@@ -81,6 +93,7 @@ void BM_ConfigurationWrite(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ConfigurationRead)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ConfigurationReadWithAStrayByte)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ConfigurationWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

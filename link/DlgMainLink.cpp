@@ -120,6 +120,7 @@ void CDlgMainLink::StopLink() {
         KillLinkTimer(id);
     m_nLinkTimer = 0;
     m_port.Close();
+    m_firmware.Close();
 }
 
 void CDlgMainLink::BeginChain() {
@@ -134,6 +135,8 @@ void CDlgMainLink::BeginChain() {
     m_bParked = false;
     m_tLastSend = m_tStepStart = plat::MonotonicSeconds();
     m_nReadStep = m_nReadStepCount = m_nReadExpected = m_nReadBlocks = m_nReadBadBlocks = 0;
+    m_bReadDraining = false;
+    m_nReadLastByteMs = 0;
     m_heldFeatures.reset();
     m_heldLanguages.reset();
     m_nWriteStep = m_nWriteStepCount = 0;
@@ -141,11 +144,13 @@ void CDlgMainLink::BeginChain() {
     m_nEotResends = 0;
     m_sendData.clear();
     m_strUpgradePath.clear();
+    m_firmware.Close();
 }
 
 void CDlgMainLink::FailTransfer(const std::string& message, Tell when) {
     if (m_nLinkTimer != 0)
         StopTimer(m_nLinkTimer);
+    m_firmware.Close();
     if (when == Tell::BeforeClose && !message.empty()) {
         const unsigned chain = m_nChain;
         ShowMessage(message);
@@ -171,9 +176,24 @@ void CDlgMainLink::ShowProgress(const std::string& text, int pos) {
 }
 
 std::string CDlgMainLink::TransferPassword(std::size_t maxLength) {
-    const std::string password = cp::Trim(GetDealerPassword());
+    const bool sent = maxLength != kUnsentPassword;
+    std::string password = cp::Trim(GetDealerPassword());
+    if (sent && !password.empty() && !CanBeSent(password)) {
+        // The field follows the system page when that page is refreshed: a password the user has
+        // mended on the page since is taken from it now, rather than refusing again what it replaced.
+        if (LinkSystemPage* system = SystemPageForLink()) {
+            system->UpdateMainPassword();
+            password = cp::Trim(GetDealerPassword());
+        }
+    }
     if (password.empty()) {
         FailTransfer(Text("the dealer password cannot be empty!", "经销商密码不能为空！"), Tell::BeforeClose);
+        return {};
+    }
+    if (sent && !CanBeSent(password)) {
+        FailTransfer(Text("The Cps password may hold digits only: enter it again on the System setting page!",
+                          "读写频密码只能是数字，请在系统用户设置页面重新输入！"),
+                     Tell::BeforeClose);
         return {};
     }
     if (password.size() > maxLength) {
@@ -213,6 +233,9 @@ bool CDlgMainLink::OpenComPort() {
             else
                 text += cp::A("\n没有权限打开 ") + result.devicePath + cp::A("：请把当前用户加入用户组 \"") +
                         group + cp::A("\"（sudo usermod -aG ") + group + cp::A(" $USER），然后重新登录。");
+        } else if (result.status == plat::SerialOpenStatus::NotATerminal) {
+            text += IsEnglish() ? "\n" + result.devicePath + " is not a serial port."
+                                : "\n" + result.devicePath + cp::A(" 不是串口设备。");
         }
         ShowMessage(text);
         return false;

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "core/DlgMainBase.h"
+#include "link/FirmwareFile.h"
 #include "platform/SerialPort.h"
 
 #include <array>
@@ -56,6 +57,11 @@ public:
     static constexpr long long kStepDeadlineSeconds = 10;
     // Bad blocks of the configuration read answered with NAK before the read gives up.
     static constexpr int kMaxBlockRetries = 10;
+    // A bad block is answered only once the line has been quiet this long (on the monotonic clock),
+    // what arrives until then dropped: the rest of a block that came one byte off, say, so that the
+    // block sent again is read from its start. Well above the gaps a USB-serial adapter leaves in a
+    // block (its latency timer, 16 ms on common adapters).
+    static constexpr long long kReadQuietMs = 100;
     // After the EOT that ends a write, how long the radio's answer is awaited, and how many times a
     // NAK to it has the EOT sent again.
     static constexpr long long kEotAnswerMs = 1000;
@@ -260,10 +266,16 @@ private:
     std::string ProgressText(const char* english, const char* chineseUtf8, int step, int count) const;
     void ShowProgress(const std::string& text, int pos);
     // The trimmed dealer password a transfer step needs; empty after the transfer has been ended with
-    // the reason (no password, or one longer than `maxLength`, what its opening command can carry).
+    // the reason: no password, one a command may not carry (a byte the password edits would not
+    // take; the upgrade, which sends none, passes kUnsentPassword and skips this), or one longer than
+    // `maxLength`, what its opening command can carry.
     std::string TransferPassword(std::size_t maxLength);
     bool StoreReadBlock(std::span<const std::uint8_t> data, int index);
     void SendReadControl(std::uint8_t byte);
+    // A bad block of the read: its NAK waits until the line has been quiet for kReadQuietMs.
+    void AnswerBadBlockWhenQuiet();
+    // A tick while the read waits for the quiet line; `dropped` tells whether this poll found bytes.
+    void WaitForQuietLine(bool dropped);
     // Ends the exchange in course: its timer killed and the port closed. The message (if any) is
     // shown after the close, or before it where the user is told first and the port then closed.
     enum class Tell { AfterClose, BeforeClose };
@@ -295,8 +307,10 @@ private:
     int m_nReadStep = 0;
     int m_nReadStepCount = 0;
     int m_nReadExpected = 0;
-    int m_nReadBlocks = 0;    // sound blocks received in this read
-    int m_nReadBadBlocks = 0; // bad blocks in a row, each answered with NAK
+    int m_nReadBlocks = 0;           // sound blocks received in this read
+    int m_nReadBadBlocks = 0;        // bad blocks in a row, each answered with NAK
+    bool m_bReadDraining = false;    // a bad block came: input is dropped until the line is quiet
+    long long m_nReadLastByteMs = 0; // monotonic time of the last byte dropped (or of the bad block)
 
     // The feature and language replies of a chain that reads the configuration, until its image loads.
     std::optional<std::string> m_heldFeatures;
@@ -308,4 +322,5 @@ private:
     int m_nEotResends = 0;                // EOTs sent again after a NAK
     std::vector<std::uint8_t> m_sendData; // the file being written to the radio
     std::string m_strUpgradePath;
+    FirmwareFile m_firmware; // the upgrade's file, open while the upgrade runs
 };

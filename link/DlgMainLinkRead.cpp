@@ -109,21 +109,26 @@ void CDlgMainLink::HandleADReadData() {
         return;
     }
     // Never read past one block: what the radio sends after it waits in the port for the next poll.
-    const std::size_t room = m_nReadStep == 0
+    // (While the line is drained after a bad block, everything there is taken and dropped.)
+    const std::size_t room = m_nReadStep == 0 || m_bReadDraining
                                  ? m_rxBuf.size() - 1
                                  : xmodem::kBlockSize - std::min<std::size_t>(m_nRxLen, xmodem::kBlockSize);
     std::array<std::uint8_t, 1024> chunk{};
     const std::size_t k = Poll(std::span<std::uint8_t>(chunk.data(), std::min(room, chunk.size())));
-    if (k == 0) {
-        CheckTimeout(kTimerReadData, true);
-        return;
-    }
     std::span<const std::uint8_t> got(chunk.data(), k);
-    if (linksvc::LogEnabled()) {
+    if (k != 0 && linksvc::LogEnabled()) {
         char head[32];
         std::snprintf(head, sizeof head, "%d,", static_cast<int>(k));
         LogLine("," + cp::A("HandleADReadData：") + head + TextUpToZero(got) +
                 "\r\n HEX:" + radiolink::HexDump(got));
+    }
+    if (m_bReadDraining) {
+        WaitForQuietLine(k != 0);
+        return;
+    }
+    if (k == 0) {
+        CheckTimeout(kTimerReadData, true);
+        return;
     }
     if (m_nReadStep == 0) {
         got = WithoutPromptTail(got);
@@ -138,10 +143,11 @@ void CDlgMainLink::HandleADReadData() {
     }
     std::copy(got.begin(), got.end(), m_rxBuf.begin() + m_nRxLen);
     m_nRxLen += static_cast<int>(got.size());
-    // EOT (the end) and CAN (the radio gives up) count only where a block would start; anything else
-    // is gathered to a block's length and judged as a block.
-    const bool complete = m_nReadStep == 0 || m_rxBuf[0] == kEot || m_rxBuf[0] == kCan ||
-                          m_nRxLen >= static_cast<int>(xmodem::kBlockSize);
+    // EOT (the end) and CAN (the radio gives up) count only where a block would start; what starts
+    // with any other byte but SOH is a bad block from that byte on; the rest is gathered to a
+    // block's length and judged as a block.
+    const bool complete =
+        m_nReadStep == 0 || m_rxBuf[0] != kSoh || m_nRxLen >= static_cast<int>(xmodem::kBlockSize);
     if (!complete) {
         CheckTimeout(kTimerReadData, false);
         return;
@@ -251,7 +257,29 @@ void CDlgMainLink::HandleADReadBlock() {
             FailTransfer(Text("fail to identity back command!", "返回命令无法识别!"));
             return;
         }
-        SendReadControl(kNak);
+        AnswerBadBlockWhenQuiet();
         return;
     }
+}
+
+void CDlgMainLink::AnswerBadBlockWhenQuiet() {
+    // As XMODEM receivers do: whatever is still coming (the rest of a block that came one byte off, a
+    // burst of noise) is dropped first, so the block the NAK asks for again is read from its start.
+    // One stray byte then costs one resend, not the read. The ticks go on meanwhile; nothing waits.
+    m_bReadDraining = true;
+    m_nReadLastByteMs = plat::MonotonicMilliseconds();
+    ClearReply();
+    ArmTimer(kTimerReadData, kTransferPeriodMs);
+}
+
+void CDlgMainLink::WaitForQuietLine(bool dropped) {
+    const long long now = plat::MonotonicMilliseconds();
+    if (dropped)
+        m_nReadLastByteMs = now;
+    if (dropped || now - m_nReadLastByteMs < kReadQuietMs) {
+        CheckTimeout(kTimerReadData, false); // a line that never falls quiet meets the step's deadline
+        return;
+    }
+    m_bReadDraining = false;
+    SendReadControl(kNak);
 }

@@ -2,6 +2,8 @@
 // limits of the opening commands and small helpers on the radio's answers.
 #pragma once
 
+#include "core/DlgMainBase.h"
+#include "core/PasswordRule.h"
 #include "link/QueryReply.h"
 #include "link/Xmodem.h"
 
@@ -27,6 +29,13 @@ inline constexpr std::size_t kMaxReadPasswordLength = 503;
 inline constexpr std::size_t kMaxWritePasswordLength = 1014;
 // The upgrade only asks that there is a password; it never sends it.
 inline constexpr std::size_t kUnsentPassword = std::string::npos;
+
+// A dealer password that may follow "cps d 1 " or "cps u 1 " on the line: the program's own default,
+// or one the password edits could hold. Anything else (a stored password with a line feed and a
+// second command behind it, say) is never sent.
+inline bool CanBeSent(std::string_view password) {
+    return password == kDefaultDealerPassword || IsPasswordText(password);
+}
 
 inline std::string Format(const char* format, int a, int b) {
     char text[256];

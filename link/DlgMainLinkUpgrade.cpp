@@ -7,9 +7,9 @@
 #include "platform/AnsiText.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/Files.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace linkstep;
 using radiolink::TextUpToZero;
@@ -29,11 +29,11 @@ void CDlgMainLink::ChooseUpgradeFile() {
                                        : std::string("bin file(*.bin)|*.bin|all file(*.*)|*.*||");
     const std::optional<std::string> path =
         RunOwnModal([&] { return linksvc::ChooseOpenFile(LinkWindow(), filter); });
-    if (!path)
+    // The path exactly as chosen: "fw.bin " is another file than "fw.bin". Only a name of blanks
+    // alone is no name.
+    if (!path || cp::Trim(*path).empty())
         return;
-    const std::string trimmed = cp::Trim(*path);
-    if (!trimmed.empty())
-        StartUpgradeApp(trimmed);
+    StartUpgradeApp(*path);
 }
 
 void CDlgMainLink::StartUpgradeApp(const std::string& path) {
@@ -46,16 +46,19 @@ void CDlgMainLink::StartUpgradeApp(const std::string& path) {
     SetStatusText(status);
     SetLinkStatusLine(status);
     // The user's choice may be a named pipe or a device: only a regular file is read, without waiting.
-    if (plat::ReadRegularFile(path, m_sendData) != plat::ReadFileResult::Ok) {
+    // It stays open for the upgrade and is read a block at a time as the blocks go out.
+    if (!m_firmware.Open(path)) {
         FailTransfer("Upgrade software bin file not found!");
         return;
     }
-    if (m_sendData.empty()) { // nothing to send: refused before the radio is touched
+    // Nothing to send, or more blocks than the steps can count: refused before the radio is touched.
+    if (m_firmware.Size() == 0 ||
+        m_firmware.BlockCount() > static_cast<std::uint64_t>(std::numeric_limits<int>::max() - 4)) {
         FailTransfer(Text("The host machine bin file reading fail!", "读取主机bin文件错误！"));
         return;
     }
     m_strUpgradePath = path;
-    m_nWriteStepCount = static_cast<int>(xmodem::BlockCount(m_sendData.size())) + 4;
+    m_nWriteStepCount = static_cast<int>(m_firmware.BlockCount()) + 4;
     SetProgressRange(0, m_nWriteStepCount);
     SetProgressPos(0);
     WriteUpgradeData(0);
@@ -81,8 +84,8 @@ void CDlgMainLink::WriteUpgradeData(int step) {
     } else if (step == m_nWriteStepCount - 1) {
         bytes.assign(1, kEot);
     } else {
-        const std::optional<XmodemBlock> block =
-            BuildXmodemBlock(m_sendData, static_cast<std::size_t>(step - 2));
+        // Read now: a file that has shrunk or fails to read since the start ends the upgrade here.
+        const std::optional<XmodemBlock> block = m_firmware.Block(static_cast<std::uint64_t>(step - 2));
         if (!block) {
             FailTransfer(Text("The host machine bin file reading fail!", "读取主机bin文件错误！"));
             return;
@@ -102,6 +105,7 @@ void CDlgMainLink::ComSendUpgradeAppData(std::span<const std::uint8_t> bytes) {
     if (linksvc::LogEnabled())
         LogLine("," + cp::A("ComSendUpgradeAppData data：") + TextUpToZero(bytes));
     if (m_nWriteStep >= m_nWriteStepCount - 1) {
+        m_firmware.Close();
         CloseComPort();
         const std::string text = Text("writing UpgradeAPP data succeeds!", "写入升级主机APP成功!");
         const unsigned chain = m_nChain;
@@ -143,8 +147,10 @@ void CDlgMainLink::HandleUpgradeAppData() {
             CloseComPort();
             plat::Sleep(300);
             m_tLastSend = plat::MonotonicSeconds();
-            if (!OpenComPort())
+            if (!OpenComPort()) {
+                m_firmware.Close();
                 return;
+            }
             plat::Sleep(300);
             CheckUpgradeReply(text);
         } else if (m_nWriteStep == 1 && Contains(text, "3. update APP")) {

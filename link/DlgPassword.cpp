@@ -1,6 +1,7 @@
 #include "link/DlgPassword.h"
 
 #include "core/App.h"
+#include "core/PasswordRule.h"
 #include "link/LinkServices.h"
 #include "link/QueryReply.h"
 #include "platform/AnsiText.h"
@@ -21,6 +22,8 @@ void CDlgPassword::DoDataExchange(plat::CDataExchange* pDX) {
 bool CDlgPassword::OnInitDialog() {
     plat::CDialog::OnInitDialog();
     m_editPassword.SetPasswordChar('*');
+    // Digits alone, pasted as well as typed: the typed password goes out in the opening command.
+    m_editPassword.SetTypingRule(PasswordEditAccepts);
     if (linksvc::LanguageType() == "1") {
         SetWindowText("Password");
         SetDlgItemText(IDC_STATIC_PASSWORD, "Cps password");

@@ -181,6 +181,9 @@ SerialOpenResult ClassifySerialOpenError(const std::string& devicePath, int erro
     case EWOULDBLOCK:
         result.status = SerialOpenStatus::Busy;
         break;
+    case ENOTTY:
+        result.status = SerialOpenStatus::NotATerminal;
+        break;
     default:
         result.status = SerialOpenStatus::Failed;
         break;
@@ -206,9 +209,17 @@ SerialOpenResult SerialPort::Open(int comNumber) {
 
 SerialOpenResult SerialPort::OpenDevice(const std::string& devicePath) {
     Close();
+    // Without waiting: a named pipe at the path must not hold the program up.
     const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return ClassifySerialOpenError(devicePath, errno);
+    // A port is a terminal. What opened is judged, not the path looked at before: a file, a pipe or
+    // another device standing there, or put there since the port was listed, is refused before a
+    // command is written into it.
+    if (!::isatty(fd)) {
+        ::close(fd);
+        return ClassifySerialOpenError(devicePath, ENOTTY);
+    }
 
     // The port is ours alone while it is open: another program that opens it, or a second instance of
     // this one, is refused rather than sharing the line.

@@ -42,6 +42,7 @@ enum class SerialOpenStatus {
     NoSuchDevice,     // the number resolves to nothing, or the device is absent or has no hardware
     PermissionDenied, // the device is there but this user may not open it; see `group`
     Busy,             // another program holds the port
+    NotATerminal,     // what opened there is no terminal (a file, a pipe, /dev/null): nothing written
     Failed,           // any other system error; see `sysError`
 };
 
@@ -70,7 +71,9 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
 
     // Opens COM n (closing a port still held first), puts it in raw 115200 8N1 mode, takes it for
-    // this program alone and discards whatever the line held before. Where the driver offers it, the
+    // this program alone and discards whatever the line held before. The open never waits, and what
+    // it opened must be a terminal: anything else (a file, a named pipe, /dev/null) is closed again
+    // untouched and reported as NotATerminal. Where the driver offers it, the
     // port is asked for low latency (a driver that refuses is ignored), and a flag this open set is
     // put back on close. On failure the port stays closed and the result says why.
     SerialOpenResult Open(int comNumber);

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/DlgMainBase.h"
+#include "core/PasswordRule.h"
 #include "image/ADData.h"
 #include "image/Codecs.h"
 #include "image/ImageFile.h"
@@ -238,6 +239,9 @@ bool CDlg01::OnInitDialog() {
     m_edtCpsPasswordAgain.LimitText(7);
     m_edtCpsPassword.SetPasswordChar('*');
     m_edtCpsPasswordAgain.SetPasswordChar('*');
+    // Digits alone, pasted as well as typed: the password goes to the radio inside a command line.
+    m_edtCpsPassword.SetTypingRule(PasswordEditAccepts);
+    m_edtCpsPasswordAgain.SetTypingRule(PasswordEditAccepts);
     m_edtDigitalMicGain.LimitText(2);
     m_edtAnalogMicGain.LimitText(2);
     m_edtSpkGain.LimitText(4);

@@ -15,6 +15,8 @@
 #include "tests/radio/SimRadio.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest/QTest>
@@ -233,6 +235,111 @@ TEST_F(LinkPages, CompletedWriteWithCpsEncryptionHandsThePasswordOver) {
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"writing data succeeds!"});
     EXPECT_EQ(form.GetDealerPassword(), "1234");
+}
+
+// A file's CPS password (protection on) becomes the dealer password when the page shows it. One that
+// holds a byte the password edits would not take is never sent: no line of it reaches the radio, the
+// user is told where to mend it, and once mended on the page the next transfer sends the new one.
+TEST_F(LinkPages, AStoredCpsPasswordThePasswordEditsWouldNotTakeIsNeverSent) {
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    theApp.m_nComPort = 7;
+    const std::string english =
+        "The Cps password may hold digits only: enter it again on the System setting page!";
+    const std::string chinese = "读写频密码只能是数字，请在系统用户设置页面重新输入！";
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool write;
+        const char* language;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a line feed and a second command, write", "12\nhelp", true, "1", english},
+        {"a line feed and a second command, read", "12\nhelp", false, "1", english},
+        {"a carriage return", "12\rhelp", true, "1", english},
+        {"a blank inside", "12 34", false, "1", english},
+        {"letters", "ab12", true, "1", english},
+        {"a byte past ASCII", "12\xB0", false, "0", chinese},
+    };
+    // Whatever goes out is answered "Password Error"; the dialog is then closed.
+    plat::SetModalResponder([](plat::CDialog&) { return static_cast<int>(plat::IDCANCEL); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp.m_strLanguageType = c.language;
+        std::memset(theApp.ADData.sysUserSet.programPassword, 0,
+                    sizeof theApp.ADData.sysUserSet.programPassword);
+        std::memcpy(theApp.ADData.sysUserSet.programPassword, c.stored.data(), c.stored.size());
+        theApp.ADData.sysUserSet.programPasswordOn = 1;
+        settings.RefreshData();
+        const std::size_t linesBefore = radio.Lines().size();
+        messages.texts.clear();
+        if (c.write)
+            form.OnWriteToRadio();
+        else
+            form.OnReadFromRadio();
+        ASSERT_TRUE(form.PumpUntilIdle(30s));
+        EXPECT_EQ(messages.texts, std::vector<std::string>{c.message});
+        const std::vector<std::string> lines = radio.Lines();
+        for (std::size_t i = linesBefore; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind("SN ", 0), 0u) << lines[i]; // the queries only
+        EXPECT_FALSE(form.IsComPortOpen());
+        EXPECT_FALSE(form.AnyTimerRunning());
+    }
+    const simradio::Counters refused = radio.GetCounters();
+    EXPECT_EQ(refused.readCommands + refused.writeCommands + refused.unknownLines, 0);
+
+    // Mended on the page: the next write sends what the page now holds.
+    theApp.m_strLanguageType = "1";
+    settings.m_edtCpsPassword.SetWindowText("1234567");
+    settings.m_edtCpsPasswordAgain.SetWindowText("1234567");
+    Configure([](simradio::Config& config) { config.password = "1234567"; });
+    messages.texts.clear();
+    form.OnWriteToRadio();
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"writing data succeeds!"});
+    EXPECT_EQ(radio.Lines().back(), "cps u 1 1234567");
+    plat::SetModalResponder({});
+}
+
+// The password edits take digits alone, pasted as well as typed: what the link may send.
+TEST_F(LinkPages, ThePasswordEditsTakeDigitsAlonePastedOrTyped) {
+    struct Paste {
+        const char* clipboard;
+        const char* taken;
+    };
+    const Paste pastes[] = {
+        {"1234", "1234"},   {"12\nhelp", "12"}, // a single-line edit takes the first line
+        {"7x8", "7"},       {"help", ""},
+        {" 345 ", " 345 "}, // blanks around are trimmed by whoever reads the edit
+        {"3 4", "3 "},
+    };
+    auto check = [&](plat::CEdit& edit) {
+        for (const Paste& p : pastes) {
+            SCOPED_TRACE(p.clipboard);
+            edit.SetWindowText("");
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
+            edit.Paste();
+            EXPECT_EQ(edit.GetWindowText(), p.taken);
+        }
+    };
+    settings.m_cmbCpsEncrypt.SetCurSel(1);
+    settings.OnCbnSelchangeCpsEncrypt();
+    {
+        SCOPED_TRACE("system page, CPS password");
+        check(settings.m_edtCpsPassword);
+    }
+    {
+        SCOPED_TRACE("system page, CPS password again");
+        check(settings.m_edtCpsPasswordAgain);
+    }
+    plat::SetModalResponder([&](plat::CDialog& dlg) {
+        SCOPED_TRACE("password dialog");
+        check(dynamic_cast<CDlgPassword&>(dlg).m_editPassword);
+        return static_cast<int>(plat::IDCANCEL);
+    });
+    CDlgPassword dlg;
+    dlg.DoModal();
+    plat::SetModalResponder({});
 }
 
 // A page's message box is up, a real modal window the link did not open, while `whileUp` runs; the

@@ -17,9 +17,26 @@
 #include <cstring>
 #include <fstream>
 
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count of the heap in use (its allocator stands in for malloc's).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 using namespace std::chrono_literals;
 
 namespace {
+
+// Bytes of the heap in use now.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 std::vector<std::uint8_t> ImageBytes() {
     const auto* p = reinterpret_cast<const std::uint8_t*>(&theApp.ADData);
@@ -155,6 +172,7 @@ TEST_F(LinkTransfer, ShortReadShowsTheLoadersMessageInEachLanguage) {
 }
 
 TEST_F(LinkTransfer, ReadBlocksThatFailTheirCheckAreAskedForAgain) {
+    const ClockRunsWithRealTime running(clock); // each NAK waits for a quiet line
     Faults([](simradio::Faults& f) {
         f.readBadCrcBlock = 3;
         f.readBadCrcTimes = 2;
@@ -168,7 +186,31 @@ TEST_F(LinkTransfer, ReadBlocksThatFailTheirCheckAreAskedForAgain) {
     ExpectIdle();
 }
 
+TEST_F(LinkTransfer, AStrayByteOnTheLineCostsOneResend) {
+    // A zero byte behind block 5 puts every later byte one off. The bad block 6 is answered only once
+    // the line has been quiet for a while, what came meanwhile dropped, so the block sent again is
+    // read from its start and the read goes on.
+    Faults([](simradio::Faults& f) { f.readStrayByteAfterBlock = 5; });
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntil([&] { return Counters().blocksSent >= 6; }, 30s));
+    // The quiet is measured on the link's clock, which stands still here: no answer yet.
+    form.PumpUntil([] { return false; }, 200ms);
+    EXPECT_EQ(Counters().naksReceived, 0);
+    EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerReadData);
+    clock.Advance(CDlgMainLink::kReadQuietMs - 1);
+    form.PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(Counters().naksReceived, 0);
+    clock.Advance(1);
+    ASSERT_TRUE(form.PumpUntilIdle(60s));
+    EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
+    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    EXPECT_EQ(Counters().naksReceived, 1);
+    EXPECT_EQ(Counters().blocksResent, 1);
+    ExpectIdle();
+}
+
 TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
+    const ClockRunsWithRealTime running(clock); // each NAK waits for a quiet line
     int pipeReader = -1;
     struct Case {
         const char* name;
@@ -598,6 +640,46 @@ TEST_F(LinkTransfer, NoPortChosen) {
     EXPECT_FALSE(form.AnyTimerRunning());
 }
 
+TEST_F(LinkTransfer, APortThatIsNoTerminalIsRefusedBeforeAByteIsWritten) {
+    // COM5 names a regular file: every command that opens the port says it cannot, and writes nothing.
+    const std::filesystem::path file = work.path() / "notaport";
+    std::ofstream(file) << "kept";
+    std::filesystem::create_symlink(file, ports.path() / "com5");
+    theApp.m_nComPort = 5;
+    const std::filesystem::path firmware = work.path() / "fw.bin";
+    std::ofstream(firmware, std::ios::binary) << std::string(300, 'x');
+    plat::SetFileDialogResponder([&](const plat::FileDialogRequest&) {
+        return plat::FileDialogResult{true, firmware.string()};
+    });
+    struct Case {
+        const char* name;
+        const char* language;
+        std::function<void()> command;
+        std::string message;
+    };
+    const std::string english = "Fail to open \\\\.\\COM5!\n" + file.string() + " is not a serial port.";
+    const std::string chinese = "打开 \\\\.\\COM5 失败!\n" + file.string() + " 不是串口设备。";
+    const Case cases[] = {
+        {"read", "1", [&] { form.OnReadFromRadio(); }, english},
+        {"write", "1", [&] { form.OnWriteToRadio(); }, english},
+        {"upgrade", "1", [&] { form.OnUpgradeApp(); }, english},
+        {"read, Chinese", "0", [&] { form.OnReadFromRadio(); }, chinese},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp.m_strLanguageType = c.language;
+        messages.texts.clear();
+        c.command();
+        ASSERT_TRUE(form.PumpUntilIdle(30s));
+        EXPECT_EQ(messages.texts, Messages{c.message});
+        EXPECT_FALSE(form.IsComPortOpen());
+        EXPECT_FALSE(form.AnyTimerRunning());
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    }
+    plat::SetFileDialogResponder({});
+}
+
 class LinkUpgrade : public LinkTransfer {
 protected:
     std::string WriteFirmware(std::size_t size) {
@@ -639,6 +721,67 @@ TEST_F(LinkUpgrade, AThousandByteFirmwareGoesAsEightBlocks) {
     EXPECT_EQ(c.menuChoices, 1);
     EXPECT_EQ(c.blocksReceived, 8);
     EXPECT_EQ(c.upgradesCompleted, 1);
+    ExpectIdle();
+}
+
+TEST_F(LinkUpgrade, TheFirmwareIsThePathAsChosenBlanksIncluded) {
+    // "fw.bin " and "fw.bin" are two files; the one chosen is the one sent.
+    const std::filesystem::path chosen = work.path() / "fw.bin ";
+    std::ofstream(chosen, std::ios::binary) << std::string(200, 'A');
+    std::ofstream(work.path() / "fw.bin", std::ios::binary) << std::string(200, 'B');
+    Choose(chosen.string());
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"writing UpgradeAPP data succeeds!"});
+    std::vector<std::uint8_t> expected(200, 'A');
+    expected.resize(256, 0x1A);
+    EXPECT_EQ(radio.ReceivedFirmware(), expected);
+    ExpectIdle();
+
+    // A name of blanks only is no name: nothing starts.
+    radio.ResetCounters();
+    messages.texts.clear();
+    Choose("   ");
+    form.OnUpgradeApp();
+    EXPECT_FALSE(form.IsLinkBusy());
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(Counters().bytesIn, 0u);
+}
+
+TEST_F(LinkUpgrade, TheFirmwareIsReadBlockByBlockAsItIsSent) {
+    // A large firmware (sparse, so it takes no room on disk) is never read whole: what the upgrade
+    // holds in memory does not grow with the file, whose size still gives the progress its range.
+    const std::filesystem::path path = work.path() / "large.bin";
+    constexpr std::size_t kSize = std::size_t{64} << 20;
+    std::ofstream(path, std::ios::binary).close();
+    std::filesystem::resize_file(path, kSize);
+    Choose(path.string());
+    Faults([](simradio::Faults& f) { f.recvCanAtBlock = 3; }); // an early end keeps the test short
+    std::size_t heapAtTheEnd = 0;
+    messages.onBox = [&] { heapAtTheEnd = HeapInUse(); };
+    const std::size_t heapBefore = HeapInUse();
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"Transfor has been canced!"});
+    EXPECT_EQ(form.progressRange, std::make_pair(0, static_cast<int>(kSize / 128 + 4)));
+    EXPECT_EQ(radio.ReceivedFirmware(), std::vector<std::uint8_t>(256, 0));
+    EXPECT_LT(heapAtTheEnd, heapBefore + (std::size_t{4} << 20));
+    ExpectIdle();
+}
+
+TEST_F(LinkUpgrade, AFirmwareThatShrinksWhileItIsSentEndsTheUpgrade) {
+    // The file is cut to 1,000 bytes while its blocks go out (the line paced, so they take their
+    // time): the block it no longer holds whole ends the upgrade with the reading message.
+    const std::string path = WriteFirmware(16384);
+    Configure([](simradio::Config& c) { c.baud = 115200; });
+    Choose(path);
+    form.OnUpgradeApp();
+    ASSERT_TRUE(form.PumpUntil([&] { return Counters().blocksReceived >= 2 || !form.IsLinkBusy(); }, 30s));
+    std::filesystem::resize_file(path, 1000);
+    ASSERT_TRUE(form.PumpUntilIdle(30s));
+    EXPECT_EQ(messages.texts, Messages{"The host machine bin file reading fail!"});
+    EXPECT_EQ(Counters().upgradesCompleted, 0);
+    EXPECT_LT(Counters().blocksReceived, 8);
     ExpectIdle();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/SerialPort.h"
+#include "tests/platform/pipe_watchdog.h"
 #include "tests/radio/SimRadio.h"
 
 #include <gtest/gtest.h>
@@ -325,12 +326,55 @@ TEST(SerialPortOpen, ErrorsSortedByCause) {
           Case{ENODEV, plat::SerialOpenStatus::NoSuchDevice}, Case{EIO, plat::SerialOpenStatus::NoSuchDevice},
           Case{EACCES, plat::SerialOpenStatus::PermissionDenied},
           Case{EPERM, plat::SerialOpenStatus::PermissionDenied}, Case{EBUSY, plat::SerialOpenStatus::Busy},
-          Case{EMFILE, plat::SerialOpenStatus::Failed}}) {
+          Case{ENOTTY, plat::SerialOpenStatus::NotATerminal}, Case{EMFILE, plat::SerialOpenStatus::Failed}}) {
         SCOPED_TRACE(c.error);
         const auto result = plat::ClassifySerialOpenError("/dev/null", c.error);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.sysError, c.error);
     }
+}
+
+// Only a terminal is a port: whatever else stands at the port's path (or has come to stand there since
+// it was listed) is refused on the descriptor the open gave, before a byte is written into it, and
+// the open itself never waits, not even on a named pipe.
+TEST(SerialPortOpen, OnlyATerminalIsOpened) {
+    ScopedPortsDir ports;
+    const fs::path file = ports.path() / "file";
+    std::ofstream(file) << "kept";
+    const fs::path pipe = ports.path() / "pipe";
+    ASSERT_TRUE(testfiles::MakePipe(pipe.string()));
+    // The test holds the pipe's read end: what an open port wrote into the pipe would be there to see.
+    const int pipeReader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(pipeReader, 0);
+    testfiles::PipeWatchdog watchdog({pipe.string()});
+    struct Case {
+        fs::path target;
+        plat::SerialOpenStatus status;
+    };
+    const Case cases[] = {
+        {file, plat::SerialOpenStatus::NotATerminal},
+        {pipe, plat::SerialOpenStatus::NotATerminal},
+        {"/dev/null", plat::SerialOpenStatus::NotATerminal}, // a character device, but no terminal
+        {ports.path(), plat::SerialOpenStatus::Failed},      // a folder does not even open for writing
+    };
+    int com = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        fs::create_symlink(c.target, ports.path() / ("com" + std::to_string(++com)));
+        plat::SerialPort port;
+        const plat::SerialOpenResult result = port.Open(com);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.devicePath, c.target.string());
+        EXPECT_FALSE(port.IsOpen());
+        EXPECT_FALSE(port.Write(Bytes("SN 4e0b19cf 1\r\n")));
+    }
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    char got[16];
+    EXPECT_LE(::read(pipeReader, got, sizeof got), 0);
+    ::close(pipeReader);
+    EXPECT_FALSE(watchdog.Fired()) << "an open waited on the named pipe";
 }
 
 // Lower-level behaviour on a terminal whose other end the test drives byte by byte.

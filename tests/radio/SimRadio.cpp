@@ -128,7 +128,7 @@ struct SimRadio::Engine {
     bool lineOverflow = false;
     int block = 0; // read: block last sent; receive: next block expected
     int badCrcLeft = 0;
-    bool duplicateDone = false, nakDone = false;
+    bool duplicateDone = false, nakDone = false, strayDone = false;
     int eotNaks = 0; // EOTs of this transfer answered with NAK
     bool receivingFirmware = false;
     std::vector<std::uint8_t> rx;
@@ -354,6 +354,7 @@ struct SimRadio::Engine {
                 block = 0;
                 badCrcLeft = faults.readBadCrcTimes;
                 duplicateDone = false;
+                strayDone = false;
             }
         } else if (startsWith("cps u 1 ")) {
             ++counters.writeCommands;
@@ -451,6 +452,10 @@ struct SimRadio::Engine {
         b[131] = static_cast<std::uint8_t>(crc >> 8);
         b[132] = static_cast<std::uint8_t>(crc & 0xFF);
         Send(b);
+        if (faults.readStrayByteAfterBlock == k && !strayDone) {
+            strayDone = true;
+            Send(std::uint8_t{0});
+        }
         ++counters.blocksSent;
         state = State::ReadAwaitAck;
     }

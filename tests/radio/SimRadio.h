@@ -82,12 +82,14 @@ struct Faults {
     std::string replyAfterEcho;  // replaces the answer text of every query when not empty
 
     // Configuration read (the radio sends).
-    int readCanAtBlock = 0;      // sends CAN instead of this block and gives up
-    int readBadCrcBlock = 0;     // sends this block with a wrong CRC ...
-    int readBadCrcTimes = 1;     // ... this many times before sending it right
-    int readDuplicateBlock = 0;  // sends this block a second time after its ACK
-    int readStopAfterBlocks = 0; // after this many acknowledged blocks, sends nothing more
-    int readEotAfterBlocks = 0;  // after this many acknowledged blocks, sends EOT (short image)
+    int readCanAtBlock = 0;          // sends CAN instead of this block and gives up
+    int readBadCrcBlock = 0;         // sends this block with a wrong CRC ...
+    int readBadCrcTimes = 1;         // ... this many times before sending it right
+    int readDuplicateBlock = 0;      // sends this block a second time after its ACK
+    int readStrayByteAfterBlock = 0; // sends one zero byte right behind this block (its first sending),
+                                     // as noise on the line would: every later block arrives one off
+    int readStopAfterBlocks = 0;     // after this many acknowledged blocks, sends nothing more
+    int readEotAfterBlocks = 0;      // after this many acknowledged blocks, sends EOT (short image)
 
     // Configuration write and firmware upgrade (the radio receives).
     int recvNakAtBlock = 0;      // answers NAK the first time this block arrives

@@ -327,6 +327,12 @@ TEST_F(SimRadioTest, ReadFaults) {
          End::Eot,
          {ok, ok, ok, ok, ok, St::Duplicate, ok, ok, ok},
          8},
+        // The zero byte stands where the next block would start.
+        {"stray byte after a block",
+         faults([](auto& f) { f.readStrayByteAfterBlock = 5; }),
+         End::Other,
+         {ok, ok, ok, ok, ok},
+         5},
         {"CAN instead of a block", faults([](auto& f) { f.readCanAtBlock = 4; }), End::Can, {ok, ok, ok}, 3},
         {"stops sending", faults([](auto& f) { f.readStopAfterBlocks = 2; }), End::Timeout, {ok, ok}, 2},
         {"EOT too early", faults([](auto& f) { f.readEotAfterBlocks = 3; }), End::Eot, {ok, ok, ok}, 3},
