@@ -714,7 +714,8 @@ void CDlgMain::ShowFileFailure(int failure) {
 namespace {
 
 // The Save As or Open dialog of a configuration file, both alike but for the proposed name; the chosen
-// path trimmed, empty when cancelled.
+// path exactly as chosen, blanks included ("keep.bin " names another file than "keep.bin"), empty when
+// cancelled.
 constexpr const char* kConfigFileExt = "bin";
 
 // True when the last part of a path holds nothing but blanks, before the extension the dialog adds
@@ -736,9 +737,9 @@ std::string AskConfigFilePath(CWnd* owner, bool open) {
     dlg.m_request.initialDir = GetExeDirectory();
     if (dlg.DoModal() != IDOK)
         return {};
-    const std::string path = cp::Trim(dlg.GetPathName());
-    // A blank name is no name: the save does nothing, as a cancel does.
-    if (!open && IsBlankFileName(path))
+    const std::string path = dlg.GetPathName();
+    // A blank name is no name: nothing is opened or saved, as on a cancel.
+    if (IsBlankFileName(path))
         return {};
     return path;
 }

@@ -131,9 +131,43 @@ TEST_F(FileTest, SaveFailuresNameTheProblemInTheLanguage) {
 TEST_F(FileTest, SaveOverAnExistingFileReplacesIt) {
     StartMainWindow();
     WriteFile(m_dir + "old.bin", std::vector<unsigned char>(10, 0xAA));
-    Answer("  " + m_dir + "old.bin  "); // the path is trimmed
+    Answer(m_dir + "old.bin");
     m_frame->OnCommand(res::ID_FILE_SAVE);
     EXPECT_EQ(ReadFile(m_dir + "old.bin"), ImageBytes(theApp.ADData));
+}
+
+// A blank at either end of the chosen name is part of it: Save As "keep.bin " writes a file of that
+// name and leaves "keep.bin" alone; Open of "t.bin " opens that file or none, never "t.bin".
+TEST_F(FileTest, BlanksAroundTheChosenNameArePartOfIt) {
+    StartMainWindow();
+    const std::vector<unsigned char> other(10, 0xAA);
+    WriteFile(m_dir + "keep.bin", other);
+    for (const char* name : {"keep.bin ", " keep.bin", "keep.bin\t", "keep.bin  .bin "}) {
+        SCOPED_TRACE(std::string("'") + name + "'");
+        Answer(m_dir + name);
+        m_frame->OnCommand(res::ID_FILE_SAVE);
+        EXPECT_TRUE(ReadFile(m_dir + "keep.bin") == other);
+        EXPECT_TRUE(ReadFile(m_dir + name) == ImageBytes(theApp.ADData));
+        EXPECT_EQ(m_view->ConfigFilePath(), m_dir + name); // where Yes to the unsaved question saves
+    }
+    EXPECT_TRUE(m_boxes.empty());
+
+    const std::vector<unsigned char> english = ReadFile(m_dir + "DefaultEnglish.bin");
+    WriteFile(m_dir + "t.bin", english);
+    const std::vector<unsigned char> before = ImageBytes(theApp.ADData);
+    Answer(m_dir + "t.bin ");
+    m_frame->OnCommand(res::ID_FILE_OPEN);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, A("读取文件失败!"));
+    EXPECT_TRUE(ImageBytes(theApp.ADData) == before);
+
+    WriteFile(m_dir + "t.bin ", english);
+    WriteFile(m_dir + "t.bin", other);
+    Answer(m_dir + "t.bin ");
+    m_frame->OnCommand(res::ID_FILE_OPEN);
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(ImageBytes(theApp.ADData) == english);
+    EXPECT_EQ(m_view->ConfigFilePath(), m_dir + "t.bin ");
 }
 
 TEST_F(FileTest, OpenDerivesTheBandAndRefreshesThePages) {
