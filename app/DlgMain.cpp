@@ -23,7 +23,7 @@
 #include "res/dialogs/MainDialogs.h"
 #include "res/dialogs/SettingsDialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -145,6 +145,7 @@ CDlgMain::CDlgMain()
 
 CDlgMain::~CDlgMain() {
     m_closing = true;
+    QObject::disconnect(m_focusWatch); // the pages' widgets go before the form's, moving the focus
     if (m_pDocument)
         m_pDocument->RemoveView(this);
     // Pages first, in the table's order: their widgets are children of the form's.
@@ -179,6 +180,8 @@ int CDlgMain::OnCreate() {
     m_pageArea->setGeometry(rc.left + 300, rc.top + 30, std::max(0, rc.Width() - 300),
                             std::max(0, rc.Height() - 30));
     m_pageArea->show();
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, widget(),
+                                    [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
     // The system page is shown at start; the others are built when they are first needed.
     if (CDialog* system = PageAt(1))
         system->ShowWindow(SW_SHOWNORMAL);
@@ -414,7 +417,20 @@ void CDlgMain::ShowPage(int index) {
         m_pageArea->Present(page ? page->widget() : nullptr);
     if (page)
         page->ShowWindow(SW_SHOW);
-    ShowHelpText(m_strHelpTitle[index], "", "", "", "");
+    ShowPageHelp();
+}
+
+void CDlgMain::ShowPageHelp() {
+    if (m_nCurPage >= 1 && m_nCurPage <= kLastTreeIndex)
+        ShowHelpText(m_strHelpTitle[m_nCurPage], "", "", "", "");
+}
+
+void CDlgMain::OnFocusChanged(QWidget* now) {
+    // Qt reports the move after the control has had its focus-in, where a page writes the control's
+    // own help.
+    const CDialog* page = BuiltPageAt(m_nCurPage);
+    if (now && now != m_helpFocus && page && page->widget()->isAncestorOf(now))
+        ShowPageHelp();
 }
 
 LRESULT CDlgMain::OnNotify(int id, int code, void* payload) {
@@ -669,6 +685,7 @@ void CDlgMain::ShowHelpText(std::string title, std::string line1, std::string li
         m_richHelp.SetSelectionCharFormat(HelpFormat(f.bold, f.colour));
     }
     m_richHelp.SetSel(-1, -1);
+    m_helpFocus = QApplication::focusWidget();
 }
 
 int CDlgMain::LimitEditWidth(CEdit* edit) {

@@ -15,6 +15,8 @@
 #include "link/DlgMainLink.h"
 #include "platform/Dialog.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QSize>
 #include <memory>
 #include <span>
@@ -87,6 +89,10 @@ public:
     // ---- services of the pages ----------------------------------------------------------------
     void ShowHelpText(std::string title, std::string line1, std::string line2, std::string line3,
                       std::string line4) override;
+    // The page's own help: its title, as when it is shown. A control of the page on view that takes the
+    // focus without showing a help of its own shows it too, so no control is left under the help of the
+    // control before it.
+    void ShowPageHelp();
     static int CountChars(const std::string& text);
     int LimitEditWidth(plat::CEdit* edit) override;
     std::string GetDealerPassword() const override;
@@ -172,6 +178,11 @@ private:
     PageArea* m_pageArea = nullptr;
     // The progress bar's own width, which it keeps where the form has room for it.
     int m_progressWidth = 0;
+    // The focus moved: a control of the page on view that showed no help as it took it shows the page's.
+    void OnFocusChanged(QWidget* now);
+    QMetaObject::Connection m_focusWatch;
+    // The control that had the focus when the help bar was last written.
+    QPointer<QWidget> m_helpFocus;
 
     // The pages, owned, by row of the page table (null until built). The `m_pDlgNN` members the
     // pages and the link call point at them.
