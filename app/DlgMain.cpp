@@ -225,10 +225,8 @@ void CDlgMain::BuildPage(int treeIndex) {
     LayOutPage(row);
     if (m_refreshPending[row]) {
         m_refreshPending[row] = 0;
-        for (const page_table::FileStep& step : page_table::FileRefreshSteps()) {
-            if (step.treeIndex == treeIndex)
-                step.op(*this, page);
-        }
+        page_table::RunPageSteps(page_table::FileRefreshSteps(), treeIndex, *this, page);
+        StoreBuiltPage(treeIndex, page);
     }
 }
 
@@ -843,6 +841,6 @@ bool CDlgMain::ReadConfigFileChecked(const std::string& path) {
 
     RefreshAllPages();
     // A load from a file of the user's names it afterwards (OpenConfigFileDialog).
-    MarkUnmodified({});
+    MarkLoaded();
     return true;
 }

@@ -230,6 +230,16 @@ private:
     // The image as it stands becomes the configuration last loaded or saved; `file` is the user's
     // file it came from or went to (empty: none).
     void MarkUnmodified(const std::string& file);
+    // After a load has refreshed the pages: the built pages store what they show, and the image as
+    // they leave it becomes the configuration last loaded (from no file of the user's yet).
+    void MarkLoaded();
+    // The built pages store what they show into the image, as leaving them does; the time of the last
+    // save stays as it was.
+    void StoreShownPages();
+    // A page built after a load, just refreshed: it stores what it shows, and the bytes that changes
+    // where the image still held the configuration last loaded (its own rewrite of what it was
+    // refreshed with) change in the configuration last loaded too, before the user can edit the page.
+    void StoreBuiltPage(int treeIndex, plat::CDialog& page);
     // Writes the whole image to the user's file `path`; true when it was written whole.
     bool SaveConfigFile(const std::string& path);
 

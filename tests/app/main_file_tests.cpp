@@ -5,18 +5,21 @@
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
 #include "core/StdioFileEx.h"
+#include "image/Codecs.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/Dlg09.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Version.h"
 #include "res/Menus.h"
+#include "res/dialogs/SettingsDialogs.h"
 #include "tests/platform/pipe_watchdog.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <cstring>
+#include <memory>
 
 using namespace maintest;
 using plat::FileDialogResult;
@@ -152,8 +155,13 @@ TEST_F(FileTest, BlanksAroundTheChosenNameArePartOfIt) {
     }
     EXPECT_TRUE(m_boxes.empty());
 
-    const std::vector<unsigned char> english = ReadFile(m_dir + "DefaultEnglish.bin");
-    WriteFile(m_dir + "t.bin", english);
+    // "t.bin" and "t.bin " hold images with other device names.
+    auto withDeviceName = [&](const char* name) {
+        auto image = std::make_unique<ADData>(theApp.ADData);
+        StoreName(image->sysUserSet.deviceName, name);
+        return ImageBytes(*image);
+    };
+    WriteFile(m_dir + "t.bin", withDeviceName("Plain"));
     const std::vector<unsigned char> before = ImageBytes(theApp.ADData);
     Answer(m_dir + "t.bin ");
     m_frame->OnCommand(res::ID_FILE_OPEN);
@@ -161,12 +169,11 @@ TEST_F(FileTest, BlanksAroundTheChosenNameArePartOfIt) {
     EXPECT_EQ(m_boxes[0].text, A("读取文件失败!"));
     EXPECT_TRUE(ImageBytes(theApp.ADData) == before);
 
-    WriteFile(m_dir + "t.bin ", english);
-    WriteFile(m_dir + "t.bin", other);
+    WriteFile(m_dir + "t.bin ", withDeviceName("Blank"));
     Answer(m_dir + "t.bin ");
     m_frame->OnCommand(res::ID_FILE_OPEN);
     EXPECT_EQ(m_boxes.size(), 1u);
-    EXPECT_TRUE(ImageBytes(theApp.ADData) == english);
+    EXPECT_EQ(m_view->m_pDlg01->GetDlgItemText(res::dlg313::IDC_EDIT_DEVICE_NAME), "Blank");
     EXPECT_EQ(m_view->ConfigFilePath(), m_dir + "t.bin ");
 }
 
