@@ -45,7 +45,8 @@ public:
     // A page is built the first time it is asked for (shown, saved by a whole-image write, or read
     // through its `m_pDlgNN`), not before: its widgets cost start-up time and memory. Built, it is
     // captioned and laid out as the pages built before it, and refreshed from the image when a load
-    // has refreshed the pages since it was made, so it stands as if it had been there all along.
+    // has refreshed the pages since it was made, then stores what it shows as the pages built then did
+    // after the load, so it stands as if it had been there all along.
     //
     // Builds the page of a tree index when it is not built yet. A page that cannot be made is named in
     // a message once and not tried again.
@@ -205,7 +206,9 @@ private:
     // ---- edits not saved yet (app/DlgMainUnsaved.cpp) ------------------------------------------------
 public:
     // True when the configuration as a save would write it differs from the one last loaded from a
-    // file (a default image included), saved to a file, read from the radio or written to it. The
+    // file (a default image included), saved to a file, read from the radio or written to it; a load
+    // counts as a save would have written it right after the load (what the pages rewrite on their
+    // own, pages built later included, is no change). The
     // built pages' save operations of a whole-image save run for it (the page on view may hold typed
     // text not stored yet) and store into the image what they show, as leaving them does, the time
     // of the save excepted; no page is built for it. The bytes every save stamps anew (header,
@@ -236,9 +239,9 @@ private:
     // The built pages store what they show into the image, as leaving them does; the time of the last
     // save stays as it was.
     void StoreShownPages();
-    // A page built after a load, just refreshed: it stores what it shows, and the bytes that changes
-    // where the image still held the configuration last loaded (its own rewrite of what it was
-    // refreshed with) change in the configuration last loaded too, before the user can edit the page.
+    // A page built after a load, just refreshed: it stores what it shows, before the user can edit it.
+    // A byte this store changes where the image still held the configuration last loaded is the page's
+    // own rewrite of what it was refreshed with, and changes in the configuration last loaded too.
     void StoreBuiltPage(int treeIndex, plat::CDialog& page);
     // Writes the whole image to the user's file `path`; true when it was written whole.
     bool SaveConfigFile(const std::string& path);
