@@ -23,7 +23,7 @@
 #include "res/dialogs/MainDialogs.h"
 #include "res/dialogs/SettingsDialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -145,6 +145,7 @@ CDlgMain::CDlgMain()
 
 CDlgMain::~CDlgMain() {
     m_closing = true;
+    QObject::disconnect(m_focusWatch); // the pages' widgets go before the form's, moving the focus
     if (m_pDocument)
         m_pDocument->RemoveView(this);
     // Pages first, in the table's order: their widgets are children of the form's.
@@ -179,6 +180,8 @@ int CDlgMain::OnCreate() {
     m_pageArea->setGeometry(rc.left + 300, rc.top + 30, std::max(0, rc.Width() - 300),
                             std::max(0, rc.Height() - 30));
     m_pageArea->show();
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, widget(),
+                                    [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
     // The system page is shown at start; the others are built when they are first needed.
     if (CDialog* system = PageAt(1))
         system->ShowWindow(SW_SHOWNORMAL);
@@ -222,10 +225,8 @@ void CDlgMain::BuildPage(int treeIndex) {
     LayOutPage(row);
     if (m_refreshPending[row]) {
         m_refreshPending[row] = 0;
-        for (const page_table::FileStep& step : page_table::FileRefreshSteps()) {
-            if (step.treeIndex == treeIndex)
-                step.op(*this, page);
-        }
+        page_table::RunPageSteps(page_table::FileRefreshSteps(), treeIndex, *this, page);
+        StoreBuiltPage(treeIndex, page);
     }
 }
 
@@ -414,7 +415,20 @@ void CDlgMain::ShowPage(int index) {
         m_pageArea->Present(page ? page->widget() : nullptr);
     if (page)
         page->ShowWindow(SW_SHOW);
-    ShowHelpText(m_strHelpTitle[index], "", "", "", "");
+    ShowPageHelp();
+}
+
+void CDlgMain::ShowPageHelp() {
+    if (m_nCurPage >= 1 && m_nCurPage <= kLastTreeIndex)
+        ShowHelpText(m_strHelpTitle[m_nCurPage], "", "", "", "");
+}
+
+void CDlgMain::OnFocusChanged(QWidget* now) {
+    // Qt reports the move after the control has had its focus-in, where a page writes the control's
+    // own help.
+    const CDialog* page = BuiltPageAt(m_nCurPage);
+    if (now && now != m_helpFocus && page && page->widget()->isAncestorOf(now))
+        ShowPageHelp();
 }
 
 LRESULT CDlgMain::OnNotify(int id, int code, void* payload) {
@@ -669,6 +683,7 @@ void CDlgMain::ShowHelpText(std::string title, std::string line1, std::string li
         m_richHelp.SetSelectionCharFormat(HelpFormat(f.bold, f.colour));
     }
     m_richHelp.SetSel(-1, -1);
+    m_helpFocus = QApplication::focusWidget();
 }
 
 int CDlgMain::LimitEditWidth(CEdit* edit) {
@@ -714,7 +729,8 @@ void CDlgMain::ShowFileFailure(int failure) {
 namespace {
 
 // The Save As or Open dialog of a configuration file, both alike but for the proposed name; the chosen
-// path trimmed, empty when cancelled.
+// path exactly as chosen, blanks included ("keep.bin " names another file than "keep.bin"), empty when
+// cancelled.
 constexpr const char* kConfigFileExt = "bin";
 
 // True when the last part of a path holds nothing but blanks, before the extension the dialog adds
@@ -736,9 +752,9 @@ std::string AskConfigFilePath(CWnd* owner, bool open) {
     dlg.m_request.initialDir = GetExeDirectory();
     if (dlg.DoModal() != IDOK)
         return {};
-    const std::string path = cp::Trim(dlg.GetPathName());
-    // A blank name is no name: the save does nothing, as a cancel does.
-    if (!open && IsBlankFileName(path))
+    const std::string path = dlg.GetPathName();
+    // A blank name is no name: nothing is opened or saved, as on a cancel.
+    if (IsBlankFileName(path))
         return {};
     return path;
 }
@@ -825,6 +841,6 @@ bool CDlgMain::ReadConfigFileChecked(const std::string& path) {
 
     RefreshAllPages();
     // A load from a file of the user's names it afterwards (OpenConfigFileDialog).
-    MarkUnmodified({});
+    MarkLoaded();
     return true;
 }

@@ -15,6 +15,8 @@
 #include "link/DlgMainLink.h"
 #include "platform/Dialog.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QSize>
 #include <memory>
 #include <span>
@@ -43,7 +45,8 @@ public:
     // A page is built the first time it is asked for (shown, saved by a whole-image write, or read
     // through its `m_pDlgNN`), not before: its widgets cost start-up time and memory. Built, it is
     // captioned and laid out as the pages built before it, and refreshed from the image when a load
-    // has refreshed the pages since it was made, so it stands as if it had been there all along.
+    // has refreshed the pages since it was made, then stores what it shows as the pages built then did
+    // after the load, so it stands as if it had been there all along.
     //
     // Builds the page of a tree index when it is not built yet. A page that cannot be made is named in
     // a message once and not tried again.
@@ -87,6 +90,10 @@ public:
     // ---- services of the pages ----------------------------------------------------------------
     void ShowHelpText(std::string title, std::string line1, std::string line2, std::string line3,
                       std::string line4) override;
+    // The page's own help: its title, as when it is shown. A control of the page on view that takes the
+    // focus without showing a help of its own shows it too, so no control is left under the help of the
+    // control before it.
+    void ShowPageHelp();
     static int CountChars(const std::string& text);
     int LimitEditWidth(plat::CEdit* edit) override;
     std::string GetDealerPassword() const override;
@@ -172,6 +179,11 @@ private:
     PageArea* m_pageArea = nullptr;
     // The progress bar's own width, which it keeps where the form has room for it.
     int m_progressWidth = 0;
+    // The focus moved: a control of the page on view that showed no help as it took it shows the page's.
+    void OnFocusChanged(QWidget* now);
+    QMetaObject::Connection m_focusWatch;
+    // The control that had the focus when the help bar was last written.
+    QPointer<QWidget> m_helpFocus;
 
     // The pages, owned, by row of the page table (null until built). The `m_pDlgNN` members the
     // pages and the link call point at them.
@@ -194,7 +206,9 @@ private:
     // ---- edits not saved yet (app/DlgMainUnsaved.cpp) ------------------------------------------------
 public:
     // True when the configuration as a save would write it differs from the one last loaded from a
-    // file (a default image included), saved to a file, read from the radio or written to it. The
+    // file (a default image included), saved to a file, read from the radio or written to it; a load
+    // counts as a save would have written it right after the load (what the pages rewrite on their
+    // own, pages built later included, is no change). The
     // built pages' save operations of a whole-image save run for it (the page on view may hold typed
     // text not stored yet) and store into the image what they show, as leaving them does, the time
     // of the save excepted; no page is built for it. The bytes every save stamps anew (header,
@@ -219,6 +233,16 @@ private:
     // The image as it stands becomes the configuration last loaded or saved; `file` is the user's
     // file it came from or went to (empty: none).
     void MarkUnmodified(const std::string& file);
+    // After a load has refreshed the pages: the built pages store what they show, and the image as
+    // they leave it becomes the configuration last loaded (from no file of the user's yet).
+    void MarkLoaded();
+    // The built pages store what they show into the image, as leaving them does; the time of the last
+    // save stays as it was.
+    void StoreShownPages();
+    // A page built after a load, just refreshed: it stores what it shows, before the user can edit it.
+    // A byte this store changes where the image still held the configuration last loaded is the page's
+    // own rewrite of what it was refreshed with, and changes in the configuration last loaded too.
+    void StoreBuiltPage(int treeIndex, plat::CDialog& page);
     // Writes the whole image to the user's file `path`; true when it was written whole.
     bool SaveConfigFile(const std::string& path);
 

@@ -3,6 +3,7 @@
 // window throws it away.
 #include "app/DlgMain.h"
 
+#include "app/PageTable.h"
 #include "core/App.h"
 #include "image/ADData.h"
 #include "platform/CodePage.h"
@@ -18,9 +19,7 @@ namespace {
 
 // The system page writes the time of the save into the image on every save: the save about to be
 // made would write the same time into either image.
-void CopySaveTime(const ADData& from, ADData& to) {
-    const ADSysUserSet& f = from.sysUserSet;
-    ADSysUserSet& t = to.sysUserSet;
+void CopySaveTime(const ADSysUserSet& f, ADSysUserSet& t) {
     t.saveYear = f.saveYear;
     t.saveMonth = f.saveMonth;
     t.saveDay = f.saveDay;
@@ -30,12 +29,55 @@ void CopySaveTime(const ADData& from, ADData& to) {
     t.saveWeekday = f.saveWeekday;
 }
 
+const unsigned char* BytesOf(const ADData& image) {
+    return reinterpret_cast<const unsigned char*>(&image);
+}
+
 } // namespace
 
 void CDlgMain::StampForSave(ADData& image) {
     InitADDBDescription(image);
     // The digital channel head's tag is a constant of the file, whatever the digital page holds.
     image.digitalHead.tag = kDigitalChannelTag;
+}
+
+void CDlgMain::StoreShownPages() {
+    // Page by page, as leaving them would (a page not built has nothing to add), so the image and the
+    // pages stay of one mind: a page that took its text as stored keeps the next save from writing it
+    // again. Only the time of the save, which the system page writes, stays as it was: nothing is
+    // saved yet.
+    ADSysUserSet& sys = theApp.ADData.sysUserSet;
+    const ADSysUserSet kept = sys;
+    SaveAllPages(false);
+    CopySaveTime(kept, sys);
+}
+
+void CDlgMain::MarkLoaded() {
+    // What the pages rewrite on their own as they store what they were just refreshed with (the
+    // all-call contact named in the interface language, values in the form the pages save them) is
+    // part of the configuration loaded: it is stored now, and the configuration last loaded is the
+    // image as a save would write it. A page built later does the same when it is built.
+    StoreShownPages();
+    MarkUnmodified({});
+}
+
+void CDlgMain::StoreBuiltPage(int treeIndex, CDialog& page) {
+    ADData& image = theApp.ADData;
+    const auto before = std::make_unique<ADData>(image);
+    page_table::RunPageSteps(page_table::FileSaveSteps(), treeIndex, *this, page);
+    CopySaveTime(before->sysUserSet, image.sysUserSet);
+    if (!m_savedImage)
+        return;
+    // A byte the store changed is the page's own rewrite of what it was refreshed with; where that was
+    // still the byte last loaded, the configuration last loaded holds the rewrite too. A byte the
+    // user had already changed (on another page) keeps counting as changed.
+    const unsigned char* was = BytesOf(*before);
+    const unsigned char* now = BytesOf(image);
+    auto* loaded = reinterpret_cast<unsigned char*>(m_savedImage.get());
+    for (std::size_t i = 0; i < sizeof(ADData); ++i) {
+        if (now[i] != was[i] && loaded[i] == was[i])
+            loaded[i] = now[i];
+    }
 }
 
 void CDlgMain::MarkUnmodified(const std::string& file) {
@@ -61,20 +103,13 @@ void CDlgMain::OnConfigWrittenToRadio() {
 bool CDlgMain::IsModified() {
     if (!m_savedImage)
         return false;
-    // What the pages hold goes into the image as leaving them would put it there, page by page (a
-    // page not built has nothing to add), so the image and the pages stay of one mind: a page that
-    // took its text as stored keeps the next save from writing it again. Only the time of the save,
-    // which the system page writes, stays as it was: nothing is saved yet.
-    ADData& image = theApp.ADData;
-    const auto before = std::make_unique<ADData>(image);
-    SaveAllPages(false);
-    CopySaveTime(*before, image);
+    StoreShownPages();
     // Both images stamped as the save would stamp them, so only what the user changed counts.
-    const auto now = std::make_unique<ADData>(image);
+    const auto now = std::make_unique<ADData>(theApp.ADData);
     const auto saved = std::make_unique<ADData>(*m_savedImage);
     StampForSave(*now);
     StampForSave(*saved);
-    CopySaveTime(*now, *saved);
+    CopySaveTime(now->sysUserSet, saved->sysUserSet);
     return std::memcmp(now.get(), saved.get(), sizeof(ADData)) != 0;
 }
 

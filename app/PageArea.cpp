@@ -101,6 +101,10 @@ void PageArea::Reveal(QWidget* w) {
     v->setValue(RevealPosition(v->value(), view.height(), r.y(), r.height()));
 }
 
+bool PageArea::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);
+}
+
 void PageArea::OnFocusChanged(QWidget* now) {
     if (!now || !now->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;

@@ -36,6 +36,11 @@ public:
     // shows its top-left part.
     void Reveal(QWidget* w);
 
+protected:
+    // Tab and Shift+Tab move the focus as in any widget; the area then follows it (OnFocusChanged), not
+    // QScrollArea's own way, which centres a control wider than the view and so hides its left part.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void OnFocusChanged(QWidget* now);
 

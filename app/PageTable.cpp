@@ -282,4 +282,11 @@ std::span<const FileStep> FileRefreshSteps() {
     return kRefreshSteps;
 }
 
+void RunPageSteps(std::span<const FileStep> steps, int treeIndex, CDlgMain& main, CDialog& page) {
+    for (const FileStep& step : steps) {
+        if (step.treeIndex == treeIndex)
+            step.op(main, page);
+    }
+}
+
 } // namespace page_table

@@ -57,5 +57,7 @@ std::span<const FileStep> FileSaveSteps();
 // The whole-image read refreshes the pages in this order (a page may have more than one step); the
 // radio information page is filled by the radio link only.
 std::span<const FileStep> FileRefreshSteps();
+// Runs the steps of one page (tree index `treeIndex`) among `steps`, in their order.
+void RunPageSteps(std::span<const FileStep> steps, int treeIndex, CDlgMain& main, plat::CDialog& page);
 
 } // namespace page_table

@@ -1,17 +1,20 @@
 // Open and save dialogs through a service that tests answer.
 //
 // The filter comes in the framework's form "desc|pattern|desc|pattern||" (ANSI) and is shown as
-// Qt's "desc (pattern)" list. The chosen path is returned as a native (UTF-8) path and never passes
-// through GBK, so a file name outside GBK still opens. In the program the dialog is a non-native
-// QFileDialog; a test installs a responder that sees the request and returns a path or cancel.
+// Qt's "desc (pattern)" list. The chosen path is returned as a native (UTF-8) path exactly as chosen
+// (never trimmed) and never passes through GBK, so a file name outside GBK still opens. In the program
+// the dialog is a non-native QFileDialog; a test installs a responder that sees the request and
+// returns a path or cancel.
 #pragma once
 
 #include "platform/Wnd.h"
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 namespace plat {
@@ -43,6 +46,12 @@ struct FileDialogResult {
 using FileDialogResponder = std::function<FileDialogResult(const FileDialogRequest&)>;
 
 FileDialogResult RunFileDialog(const FileDialogRequest& request);
+// The dialog RunFileDialog shows for a request (without a responder), built and not shown. In an Open
+// dialog a proposed name with '*' or '?' is a pattern, as the framework takes it: it chooses the type
+// of the filter that has that pattern, and is offered as a type of its own (first) only when the
+// filter has none. The file list writes sizes and dates in the dialog's locale (the default locale
+// when it is built), not in the system's.
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request);
 // Installs a responder; an empty function restores the real dialog. Returns the previous one.
 FileDialogResponder SetFileDialogResponder(FileDialogResponder responder);
 

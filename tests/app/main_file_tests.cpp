@@ -5,18 +5,21 @@
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
 #include "core/StdioFileEx.h"
+#include "image/Codecs.h"
 #include "pages/settings/Dlg01.h"
 #include "pages/settings/Dlg09.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Version.h"
 #include "res/Menus.h"
+#include "res/dialogs/SettingsDialogs.h"
 #include "tests/platform/pipe_watchdog.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <cstring>
+#include <memory>
 
 using namespace maintest;
 using plat::FileDialogResult;
@@ -131,9 +134,47 @@ TEST_F(FileTest, SaveFailuresNameTheProblemInTheLanguage) {
 TEST_F(FileTest, SaveOverAnExistingFileReplacesIt) {
     StartMainWindow();
     WriteFile(m_dir + "old.bin", std::vector<unsigned char>(10, 0xAA));
-    Answer("  " + m_dir + "old.bin  "); // the path is trimmed
+    Answer(m_dir + "old.bin");
     m_frame->OnCommand(res::ID_FILE_SAVE);
     EXPECT_EQ(ReadFile(m_dir + "old.bin"), ImageBytes(theApp.ADData));
+}
+
+// A blank at either end of the chosen name is part of it: Save As "keep.bin " writes a file of that
+// name and leaves "keep.bin" alone; Open of "t.bin " opens that file or none, never "t.bin".
+TEST_F(FileTest, BlanksAroundTheChosenNameArePartOfIt) {
+    StartMainWindow();
+    const std::vector<unsigned char> other(10, 0xAA);
+    WriteFile(m_dir + "keep.bin", other);
+    for (const char* name : {"keep.bin ", " keep.bin", "keep.bin\t", "keep.bin  .bin "}) {
+        SCOPED_TRACE(std::string("'") + name + "'");
+        Answer(m_dir + name);
+        m_frame->OnCommand(res::ID_FILE_SAVE);
+        EXPECT_TRUE(ReadFile(m_dir + "keep.bin") == other);
+        EXPECT_TRUE(ReadFile(m_dir + name) == ImageBytes(theApp.ADData));
+        EXPECT_EQ(m_view->ConfigFilePath(), m_dir + name); // where Yes to the unsaved question saves
+    }
+    EXPECT_TRUE(m_boxes.empty());
+
+    // "t.bin" and "t.bin " hold images with other device names.
+    auto withDeviceName = [&](const char* name) {
+        auto image = std::make_unique<ADData>(theApp.ADData);
+        StoreName(image->sysUserSet.deviceName, name);
+        return ImageBytes(*image);
+    };
+    WriteFile(m_dir + "t.bin", withDeviceName("Plain"));
+    const std::vector<unsigned char> before = ImageBytes(theApp.ADData);
+    Answer(m_dir + "t.bin ");
+    m_frame->OnCommand(res::ID_FILE_OPEN);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, A("读取文件失败!"));
+    EXPECT_TRUE(ImageBytes(theApp.ADData) == before);
+
+    WriteFile(m_dir + "t.bin ", withDeviceName("Blank"));
+    Answer(m_dir + "t.bin ");
+    m_frame->OnCommand(res::ID_FILE_OPEN);
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_view->m_pDlg01->GetDlgItemText(res::dlg313::IDC_EDIT_DEVICE_NAME), "Blank");
+    EXPECT_EQ(m_view->ConfigFilePath(), m_dir + "t.bin ");
 }
 
 TEST_F(FileTest, OpenDerivesTheBandAndRefreshesThePages) {

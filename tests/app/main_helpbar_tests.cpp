@@ -4,12 +4,17 @@
 #include "app/AboutDlg.h"
 #include "app/DlgMain.h"
 #include "app/HelpBar.h"
+#include "app/MainFrame.h"
+#include "pages/settings/Dlg01.h"
 #include "pages/settings/Dlg02.h"
+#include "res/dialogs/SettingsDialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+
+#include <map>
 
 using namespace maintest;
 using namespace plat;
@@ -247,6 +252,67 @@ TEST_F(HelpBarTest, EnterAndEscDoNothingInPagesAndDialogsButTheAboutBox) {
     });
     CAboutDlg about;
     EXPECT_EQ(about.DoModal(), IDCANCEL);
+}
+
+// ---- the help of the control with the focus -----------------------------------------------------
+
+class FocusHelpTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        StartActiveMainWindow();
+    }
+    std::string Help() const { return m_view->m_richHelp.GetWindowText(); }
+    void Focus(QWidget* w) {
+        w->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
+    }
+    // The page's controls that take the focus from the keyboard.
+    static std::vector<QWidget*> TabStops(plat::CDialog& page) {
+        std::vector<QWidget*> out;
+        for (QWidget* c : page.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!c->isHidden() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                out.push_back(c);
+        }
+        return out;
+    }
+};
+
+// The headphone volume has no help of its own: it shows the system page's, not the device name's.
+TEST_F(FocusHelpTest, AControlWithoutHelpShowsThePagesHelp) {
+    Focus(m_view->m_pDlg01->GetDlgItem(res::dlg313::IDC_EDIT_DEVICE_NAME)->widget());
+    EXPECT_EQ(Help().substr(0, A("终端名字-专网").size()), A("终端名字-专网"));
+    Focus(m_view->m_pDlg01->GetDlgItem(res::dlg313::IDC_COMBO_HEADPHONE_VOLUME)->widget());
+    EXPECT_EQ(Help(), A("系统用户设置")); // the page's title, as when the page is shown
+}
+
+// On every page the help shown for a control that takes the focus is the same whichever control had
+// the focus before: a control's own help, or the page's when it has none, never the help of the control
+// before it.
+TEST_F(FocusHelpTest, TheHelpOfAControlDoesNotDependOnTheControlBefore) {
+    for (const auto& [index, page] : PagesByIndex(*m_view)) {
+        SCOPED_TRACE(index);
+        m_view->ShowPage(index);
+        const std::vector<QWidget*> stops = TabStops(*page);
+        std::map<QWidget*, std::string> own; // the help each shows with the page just shown
+        for (QWidget* c : stops) {
+            m_view->m_treeCtrl.widget()->setFocus(Qt::MouseFocusReason);
+            m_view->ShowPage(index);
+            Focus(c);
+            own[c] = Help();
+        }
+        for (QWidget* before : stops) {
+            for (QWidget* c : stops) {
+                if (c == before)
+                    continue;
+                Focus(before);
+                Focus(c);
+                EXPECT_EQ(Help(), own[c])
+                    << before->objectName().toStdString() << " then " << c->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 } // namespace

@@ -8,12 +8,17 @@
 #include "platform/Version.h"
 #include "res/Menus.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace maintest;
@@ -194,5 +199,59 @@ TEST_F(LanguageTest, QtsOwnTextsStayEnglishForTheOtherCodes) {
         StartMainWindow();
         EXPECT_FALSE(QtChineseInstalled());
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
+    }
+}
+
+// The File Open dialog as the program shows it, in each language: the two types the program names
+// (no type of its own for the proposed "*.bin"), and the file list's types and dates in the interface
+// language, also after switching back.
+TEST_F(LanguageTest, TheFileDialogSpeaksTheInterfaceLanguage) {
+    struct Step {
+        bool chinese;
+        const char* types; // as the type list offers them, the first one chosen
+        const char* folder;
+        const char* unknownFile;
+    };
+    const Step steps[] = {
+        {true, "bin文件(*.bin);所有文件(*.*)", "文件夹", "未知"},
+        {false, "bin file(*.bin);all file(*.*)", "Folder", "unknown"},
+        {true, "bin文件(*.bin);所有文件(*.*)", "文件夹", "未知"},
+    };
+    StartMainWindow();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.chinese ? "Chinese" : "English");
+        if (QtChineseInstalled() != step.chinese)
+            m_frame->OnLanguageSwitch();
+        m_fileRequests.clear();
+        m_frame->OnCommand(res::ID_FILE_OPEN); // cancelled
+        ASSERT_EQ(m_fileRequests.size(), 1u);
+        const std::unique_ptr<QFileDialog> dlg = plat::BuildFileDialog(m_fileRequests[0]);
+        EXPECT_EQ(dlg->nameFilters().join(';').toStdString(), step.types);
+        EXPECT_TRUE(QString::fromUtf8(step.types).startsWith(dlg->selectedNameFilter() + ';'));
+        const QLocale locale =
+            step.chinese ? QLocale(QLocale::Chinese, QLocale::China) : QLocale(QLocale::English);
+        EXPECT_EQ(dlg->locale().name().toStdString(), locale.name().toStdString());
+
+        // The program's folder: the default images and the picture folder.
+        QAbstractProxyModel* list = dlg->proxyModel();
+        ASSERT_NE(list, nullptr);
+        auto* files = qobject_cast<QFileSystemModel*>(list->sourceModel());
+        ASSERT_NE(files, nullptr);
+        const QModelIndex folder = list->mapFromSource(files->index(QString::fromStdString(m_dir)));
+        auto text = [&](const char* name, int column) {
+            for (int r = 0; r < list->rowCount(folder); ++r) {
+                if (list->index(r, 0, folder).data().toString() == name)
+                    return list->index(r, column, folder).data().toString().toStdString();
+            }
+            return std::string("<no row>");
+        };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return text("pic", 0) == "pic" && text("DefaultChinese.bin", 0) != "<no row>"; }));
+        EXPECT_EQ(text("pic", 2), step.folder);
+        EXPECT_EQ(text("DefaultChinese.bin", 2), step.unknownFile);
+        const QDateTime modified =
+            QFileInfo(QString::fromStdString(m_dir + "DefaultChinese.bin")).lastModified();
+        EXPECT_EQ(text("DefaultChinese.bin", 3),
+                  locale.toString(modified, QLocale::ShortFormat).toStdString());
     }
 }

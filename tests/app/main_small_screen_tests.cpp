@@ -100,32 +100,38 @@ TEST_F(SmallScreenTest, EveryControlOfEveryPageCanBeReached) {
     EXPECT_TRUE(m_boxes.empty());
 }
 
-// Tab through the system page, whose right column (work alone, SOS, channel mode...) lies beyond the
-// view at first: the area follows the focus to each control.
-TEST_F(SmallScreenTest, TabThroughTheSystemPageKeepsTheFocusInView) {
-    m_view->ShowPage(1);
-    plat::CDialog& page = *m_view->m_pDlg01;
-    const std::vector<QWidget*> stops = Controls(page, true);
-    ASSERT_FALSE(stops.empty());
-    const QRect view = Area()->viewport()->rect();
-    int outOfViewAtFirst = 0;
-    for (QWidget* c : stops)
-        outOfViewAtFirst +=
-            view.contains(QRect(c->mapTo(Area()->viewport(), QPoint(0, 0)), c->size())) ? 0 : 1;
-    EXPECT_GT(outOfViewAtFirst, 0);
+// Tab through each page, whose controls lie partly beyond the view at first (the system page's right
+// column, the short message page's inbox and outbox lists, wider than the view): the area follows the
+// focus to each control, and a control wider than the view shows its left edge, not its middle.
+TEST_F(SmallScreenTest, TabThroughEveryPageKeepsTheFocusInView) {
+    int pagesBeyondTheView = 0;
+    for (const auto& [index, page] : PagesByIndex(*m_view)) {
+        SCOPED_TRACE(index);
+        m_view->ShowPage(index);
+        const std::vector<QWidget*> stops = Controls(*page, true);
+        if (stops.empty())
+            continue;
+        const QRect view = Area()->viewport()->rect();
+        bool beyond = false;
+        for (QWidget* c : stops)
+            beyond = beyond || !view.contains(QRect(c->mapTo(Area()->viewport(), QPoint(0, 0)), c->size()));
+        pagesBeyondTheView += beyond ? 1 : 0;
 
-    stops.front()->setFocus(Qt::TabFocusReason);
-    std::set<QWidget*> visited;
-    for (std::size_t i = 0; i < 2 * stops.size(); ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || !page.widget()->isAncestorOf(focus))
-            break;
-        visited.insert(focus);
-        ExpectInView(focus);
-        QTest::keyClick(focus, Qt::Key_Tab);
+        stops.front()->setFocus(Qt::TabFocusReason);
+        std::set<QWidget*> visited;
+        for (std::size_t i = 0; i < 2 * stops.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !page->widget()->isAncestorOf(focus))
+                break;
+            visited.insert(focus);
+            ExpectInView(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (QWidget* c : stops)
+            EXPECT_TRUE(visited.count(c)) << c->objectName().toStdString();
     }
-    for (QWidget* c : stops)
-        EXPECT_TRUE(visited.count(c)) << c->objectName().toStdString();
+    // The system page, the Rx groups, the zones, the short messages, the scan and roam lists among them.
+    EXPECT_GE(pagesBeyondTheView, 5);
 }
 
 } // namespace

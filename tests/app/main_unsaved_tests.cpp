@@ -5,7 +5,10 @@
 
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
+#include "app/MainWindow.h"
+#include "pages/channels/Dlg05.h"
 #include "pages/settings/Dlg01.h"
+#include "pages/settings/Dlg12.h"
 #include "platform/Clock.h"
 #include "res/Menus.h"
 #include "res/dialogs/SettingsDialogs.h"
@@ -62,6 +65,34 @@ public:
     std::string IniValue(const char* key) const { return Ini(key); }
     std::deque<int>& BoxAnswers() { return m_boxAnswers; }
     std::deque<FileDialogResult>& FileAnswers() { return m_fileAnswers; }
+
+    // Saves the English default configuration from the English interface to `name`, in a window of its
+    // own, then starts the Chinese window.
+    void SaveInEnglishThenStartChinese(const char* name) {
+        theApp.m_strLanguageType = "1";
+        theApp.m_strTitleName = kTitleEnglish;
+        StartMainWindow();
+        Answer(m_dir + name);
+        m_frame->OnCommand(res::ID_FILE_SAVE);
+        ASSERT_EQ(ReadFile(m_dir + name).size(), sizeof(ADData));
+        DestroyMainWindow();
+        theApp.m_strLanguageType = "0";
+        theApp.m_strTitleName = A(kTitleChinese);
+        StartMainWindow();
+    }
+    void Open(const std::string& path) {
+        Answer(path);
+        m_frame->OnCommand(res::ID_FILE_OPEN);
+        ASSERT_EQ(m_view->ConfigFilePath(), path);
+    }
+    // Every page shown, in the tree's order, and the system page again.
+    void WalkEveryPage() {
+        for (int index = 1; index <= 15; ++index) {
+            if (index != 13)
+                m_view->ShowPage(index);
+        }
+        m_view->ShowPage(1);
+    }
 };
 
 // ---- every command, every answer -------------------------------------------------------------------
@@ -91,7 +122,7 @@ const Command kCommands[] = {
          t.Answer(t.Dir() + "DefaultEnglish.bin");
          t.Frame().OnCommand(res::ID_FILE_OPEN);
      },
-     [](UnsavedTest& t) { return ImageBytes(theApp.ADData) == ReadFile(t.Dir() + "DefaultEnglish.bin"); }},
+     [](UnsavedTest& t) { return t.View().ConfigFilePath() == t.Dir() + "DefaultEnglish.bin"; }},
     {"LanguageSwitch", [](UnsavedTest& t) { t.Frame().OnCommand(res::ID_LANGUAGE_SWITCH); },
      [](UnsavedTest& t) { return theApp.m_strLanguageType == "1" && t.IniValue("LanguageType") == "1"; }},
 };
@@ -181,6 +212,96 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, UnsavedCommandTest,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+// ---- what the program rewrites on its own --------------------------------------------------------
+
+// A file saved in the English interface and opened in the Chinese one: the contacts page names the
+// all-call contact "全呼", and every value a page saves in its own form is saved so. That is the
+// configuration loaded, not an edit: every page looked at, no command asks; one edit asks again. The
+// pages are built before the open, or one by one as they are first shown.
+class RewriteCommandTest : public UnsavedTest,
+                           public ::testing::WithParamInterface<std::tuple<Command, bool>> {};
+
+TEST_P(RewriteCommandTest, LookingAtEveryPageAsksNothingAnEditAsks) {
+    const auto& [command, builtBeforeTheOpen] = GetParam();
+    SaveInEnglishThenStartChinese("english.bin");
+    if (builtBeforeTheOpen) {
+        ASSERT_TRUE(View().CreatePages());
+    }
+    Open(Dir() + "english.bin");
+    WalkEveryPage();
+    TypeDeviceName();
+    BoxAnswers().push_back(plat::IDCANCEL);
+    command.run(*this);
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_FALSE(command.wentAhead(*this));
+
+    FileAnswers().clear();
+    BoxAnswers().push_back(plat::IDNO); // the edit is thrown away
+    Open(Dir() + "english.bin");
+    Boxes().clear();
+    WalkEveryPage();
+    command.run(*this);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(command.wentAhead(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, RewriteCommandTest,
+                         ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_PagesBuiltFirst" : "_PagesBuiltOnView");
+                         });
+
+// A value a page built after the load saves in its own form (clamped, a reserved byte zeroed, bits it
+// does not keep dropped): looking at the page asks nothing afterwards; an edit on it still asks.
+struct LaterPageCase {
+    const char* name;
+    int page;
+    void (*patch)(ADData&);
+    void (*edit)(CDlgMain&); // null: the case is only looked at
+};
+
+const LaterPageCase kLaterPageCases[] = {
+    {"AnalogFlagsByte", 5, [](ADData& d) { d.analogChannels[0].flags |= 0x10; },
+     [](CDlgMain& m) { m.m_pDlg05->m_edtName.SetWindowText("Edited"); }},
+    {"DigitalIpSiteConnect", 4, [](ADData& d) { d.digitalChannels[0].ipSiteConnect = 0xFF; }, nullptr},
+    {"ZoneReservedByte", 6, [](ADData& d) { d.zones[0].zero22 = 0xE6; }, nullptr},
+    {"RoamRssiThreshold", 11,
+     [](ADData& d) { d.roamList.items[0].rssiThreshold = static_cast<std::int16_t>(-1); }, nullptr},
+    {"LongPressTime", 14, [](ADData& d) { d.extraSetting.longPressTime = 0xFF; }, nullptr},
+};
+
+TEST_F(UnsavedTest, APageBuiltAfterTheLoadRewritesNoEditOfItsOwn) {
+    const std::vector<unsigned char> chinese = ReadFile(m_dir + "DefaultChinese.bin");
+    ASSERT_EQ(chinese.size(), sizeof(ADData));
+    for (const LaterPageCase& c : kLaterPageCases) {
+        SCOPED_TRACE(c.name);
+        const auto image = std::make_unique<ADData>();
+        std::memcpy(static_cast<void*>(image.get()), chinese.data(), sizeof(ADData));
+        c.patch(*image);
+        const std::string file = m_dir + c.name + ".bin";
+        WriteFile(file, ImageBytes(*image));
+        for (bool edit : {false, true}) {
+            if (edit && !c.edit)
+                continue;
+            SCOPED_TRACE(edit ? "edited" : "looked at");
+            StartMainWindow();
+            ASSERT_EQ(m_view->BuiltPageAt(c.page), nullptr);
+            Open(file);
+            m_view->ShowPage(c.page);
+            if (edit)
+                c.edit(*m_view);
+            m_view->ShowPage(1);
+            m_boxes.clear();
+            m_boxAnswers.push_back(plat::IDCANCEL);
+            m_frame->OnCommand(res::ID_FILE_NEW);
+            EXPECT_EQ(Questions(), edit ? 1 : 0);
+            EXPECT_EQ(m_view->ConfigFilePath(), edit ? file : "");
+            DestroyMainWindow();
+        }
+    }
+}
 
 // ---- the question's texts -------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // the simulated radio behind COM7.
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
+#include "image/Codecs.h"
 #include "link/DlgPassword.h"
 #include "link_harness.h"
 #include "main_fixture.h"
@@ -81,6 +82,9 @@ TEST_F(LinkMainForm, ReadReplacesTheImageAndRefreshesThePages) {
     EXPECT_FALSE(MenuEnabled(CDlgMainLink::kCmdReadFromRadio)); // greyed while the port is open
     ASSERT_TRUE(PumpUntilIdle(60s));
     EXPECT_EQ(Boxes(), std::vector<std::string>{"读取模拟与数字写码数据成功!"});
+    // The image read, with the all-call contact named as the Chinese interface names it, as a save
+    // would write it.
+    StoreName(radioImage.contacts[0].name, A("全呼"));
     EXPECT_EQ(ImageBytes(theApp.ADData), std::vector<unsigned char>(bytes, bytes + sizeof radioImage));
     // The pages show the image read: the system settings page's radio ID among them.
     EXPECT_EQ(m_view->m_pDlg01->GetDlgItemText(1052), "7654321");
@@ -225,6 +229,23 @@ TEST_F(LinkMainForm, AReadIsALoadFromNoFile) {
     EXPECT_FALSE(m_fileRequests[0].open);
     EXPECT_EQ(ReadFile(m_dir + "read.bin").size(), sizeof(ADData));
     EXPECT_EQ(ReadFile(file), ReadFile(m_dir + "DefaultChinese.bin")); // the file opened before is untouched
+    EXPECT_FALSE(m_frame->isVisible());
+}
+
+// A radio programmed from the English interface, read in the Chinese one: what the pages rewrite on
+// their own (the all-call contact named "全呼") is part of what was read, so looking at every page
+// asks nothing on Exit.
+TEST_F(LinkMainForm, WhatThePagesRewriteInAReadIsNoEdit) {
+    const std::vector<unsigned char> english = ReadFile(m_dir + "DefaultEnglish.bin");
+    Configure([&](simradio::Config& c) { c.image.assign(english.begin(), english.end()); });
+    m_view->OnReadFromRadio();
+    ASSERT_TRUE(PumpUntilIdle(60s));
+    ASSERT_EQ(Boxes(), std::vector<std::string>{"读取模拟与数字写码数据成功!"});
+    m_boxes.clear();
+    for (int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 1})
+        m_view->ShowPage(index);
+    m_frame->OnCommand(res::ID_APP_EXIT);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
     EXPECT_FALSE(m_frame->isVisible());
 }
 

@@ -79,6 +79,13 @@ protected:
         return form.CommittedImage(work.path() / "committed.bin");
     }
     simradio::Counters Counters() const { return radio.GetCounters(); }
+    // The image a read left is the radio's as a load of it leaves it (File Open of the same bytes):
+    // what the pages rewrite on their own as they show it is part of the configuration loaded.
+    void ExpectTheRadiosImageLoaded() {
+        const std::vector<std::uint8_t> read = ImageBytes();
+        ASSERT_TRUE(form.LoadImage(simradio::DefaultImage(), work.path() / "radio.bin"));
+        EXPECT_EQ(read, ImageBytes());
+    }
 
     ScopedProgramFolder program;
     EnglishAppAtCom7 app;
@@ -93,7 +100,7 @@ TEST_F(LinkTransfer, ReadBringsTheRadiosImageWhole) {
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
     EXPECT_EQ(form.StatusLine(), "reading data succeeds!");
-    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    ExpectTheRadiosImageLoaded();
     EXPECT_EQ(form.loads, 1);
     EXPECT_EQ(form.progressRange, std::make_pair(0, 822));
     EXPECT_EQ(form.ProgressPos(), 822);
@@ -138,7 +145,7 @@ TEST_F(LinkTransfer, ReadOfMoreBlocksThanTheImageKeepsTheImagesShare) {
     form.OnReadFromRadio();
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
-    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    ExpectTheRadiosImageLoaded();
     EXPECT_EQ(Counters().acksReceived, 823);
     EXPECT_EQ(form.ReadStep(), 824);
     EXPECT_EQ(form.ReadStepCount(), 825);
@@ -181,7 +188,7 @@ TEST_F(LinkTransfer, ReadBlocksThatFailTheirCheckAreAskedForAgain) {
     form.OnReadFromRadio();
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
-    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    ExpectTheRadiosImageLoaded();
     EXPECT_EQ(Counters().naksReceived, 2);
     ExpectIdle();
 }
@@ -976,7 +983,7 @@ TEST_F(LinkTransfer, AReadStartedWhileTheBoxThatEndsAnotherChainIsUpRunsWhole) {
         messages.onBox = nullptr;
         EXPECT_TRUE(readHalfway);
         EXPECT_EQ(messages.texts, (Messages{c.box, "reading data succeeds!"}));
-        EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+        ExpectTheRadiosImageLoaded();
         EXPECT_EQ(form.ReadStep(), 821);
         ExpectIdle();
     }
