@@ -210,7 +210,7 @@ TEST_F(LinkTransfer, AStrayByteOnTheLineCostsOneResend) {
     clock.Advance(1);
     ASSERT_TRUE(form.PumpUntilIdle(60s));
     EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
-    EXPECT_EQ(ImageBytes(), simradio::DefaultImage());
+    ExpectTheRadiosImageLoaded();
     EXPECT_EQ(Counters().naksReceived, 1);
     EXPECT_EQ(Counters().blocksResent, 1);
     ExpectIdle();
