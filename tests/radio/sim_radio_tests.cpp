@@ -67,6 +67,11 @@ public:
     std::string ReadUntil(std::string_view text, std::chrono::milliseconds timeout = 2s) {
         return S(Collect([text](const Bytes& b) { return S(b).find(text) != std::string::npos; }, timeout));
     }
+    // Drops what arrives until the line has been quiet for `quiet`.
+    void DrainUntilQuiet(std::chrono::milliseconds quiet = 200ms) {
+        while (!Collect([](const Bytes&) { return false; }, quiet).empty()) {
+        }
+    }
 
     plat::SerialPort port;
     bool opened = false;
@@ -351,7 +356,9 @@ TEST_F(SimRadioTest, ReadFaults) {
         const Bytes expected = Padded(SmallImage().image);
         EXPECT_EQ(read.data,
                   Bytes(expected.begin(), expected.begin() + static_cast<long>(c.blocksKept * 128)));
-        // Whatever happened, the radio is soon back in its shell.
+        // Whatever happened, the radio is soon back in its shell (what it was still sending, the rest
+        // of a block behind a stray byte, say, read off the line first).
+        client.DrainUntilQuiet();
         client.port.Close();
         Client again(3);
         again.Send("SN 4e0b19cf 1\r\n");
