@@ -745,7 +745,9 @@ TEST_F(LinkUpgrade, TheFirmwareIsThePathAsChosenBlanksIncluded) {
     EXPECT_EQ(radio.ReceivedFirmware(), expected);
     ExpectIdle();
 
-    // A name of blanks only is no name: nothing starts.
+    // A name of blanks only is no name: nothing starts. (The EOT that ended the upgrade reaches the
+    // radio after the link has finished with it.)
+    ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.upgradesCompleted == 1; }, 5s));
     radio.ResetCounters();
     messages.texts.clear();
     Choose("   ");
