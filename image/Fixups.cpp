@@ -1,5 +1,7 @@
 #include "image/Fixups.h"
 
+#include <limits>
+
 namespace {
 
 // A position outside the channel table names no channel; lowering "every index from there" would
@@ -33,21 +35,36 @@ template <typename List, typename Match> void RemoveAll(List& list, Match matche
         DecreaseCount(list.memberCount);
 }
 
-// Lowers by one every member index at `index` or above among the members that `ofType` accepts, up
-// to the count as it now stands.
-template <typename List, typename OfType> void LowerFrom(List& list, int index, OfType ofType) {
+// The position a member names: a zone, scan or roam member's index word, or an Rx group member,
+// which is nothing but its position.
+template <typename Member> auto IndexOf(Member& m) -> decltype((m.index)) {
+    return m.index;
+}
+const le16& IndexOf(const le16& m) {
+    return m;
+}
+le16& IndexOf(le16& m) {
+    return m;
+}
+
+// Lowers by one every member index from `index` up to, not including, `end` among the members that
+// `ofType` accepts, up to the count as it now stands.
+template <typename List, typename OfType> void LowerFrom(List& list, int index, int end, OfType ofType) {
     const int n = ClippedMemberCount(list);
     for (int i = 0; i < n; ++i) {
-        le16& stored = list.members[i].index;
-        if (ofType(list.members[i]) && static_cast<int>(stored.get()) >= index)
+        le16& stored = IndexOf(list.members[i]);
+        const int position = stored.get();
+        if (ofType(list.members[i]) && position >= index && position < end)
             --stored;
     }
 }
 
-// Removes the channel's references from the list, then renumbers the later channels of its type.
-template <typename List, typename OfType> void FollowDeletion(List& list, int index, OfType ofType) {
-    RemoveAll(list, [&](const auto& m) { return ofType(m) && static_cast<int>(m.index.get()) == index; });
-    LowerFrom(list, index, ofType);
+// Removes the references to the record at `index` from the list, then renumbers the later records
+// of its kind, those below `end` (every one by default).
+template <typename List, typename OfType>
+void FollowDeletion(List& list, int index, OfType ofType, int end = std::numeric_limits<int>::max()) {
+    RemoveAll(list, [&](const auto& m) { return ofType(m) && static_cast<int>(IndexOf(m).get()) == index; });
+    LowerFrom(list, index, end, ofType);
 }
 
 } // namespace
@@ -132,13 +149,8 @@ void DelContact(ADData& data, ContactTable table, int index) {
         FollowContact(data.digitalChannels[i], table, index, count);
     if (table != ContactTable::Group)
         return;
-    for (ADRcvGroup& group : data.rcvGroups) {
-        RemoveAll(group, [index](const le16& m) { return static_cast<int>(m.get()) == index; });
-        const int n = ClippedMemberCount(group);
-        for (int i = 0; i < n; ++i) {
-            const int stored = group.members[i].get();
-            if (stored > index && stored < count)
-                --group.members[i];
-        }
-    }
+    // A member past the table names no contact and stays as it is.
+    for (ADRcvGroup& group : data.rcvGroups)
+        FollowDeletion(
+            group, index, [](const le16&) { return true; }, count);
 }
