@@ -305,23 +305,25 @@ void CDlg07::OnNMClickDraftGrid(int nRow, int nCol) {
     m_nEditCol = nCol;
 }
 
-void CDlg07::CommitOverlay() {
-    const std::string t = cp::Trim(m_editDraft.GetWindowText());
+bool CDlg07::PutDraft(int nRow, const std::string& text) {
+    if (nRow < 1 || nRow >= kDraftRows)
+        return false;
+    const std::string t = cp::Trim(text);
     if (t.empty()) {
-        // Emptying a draft empties every draft below it.
-        for (int r = m_nEditRow; r < kDraftRows; ++r)
+        for (int r = nRow; r < kDraftRows; ++r)
             SetDraftCell(r, "");
     } else {
-        bool gap = false;
-        for (int r = 0; r < m_nEditRow; ++r)
-            gap = gap || m_Grid.GetItemText(r, m_nEditCol).empty();
-        // A draft never follows an empty one: the text is dropped.
-        if (!gap && m_Grid.GetCell(m_nEditRow, m_nEditCol)) {
-            m_Grid.GetCell(m_nEditRow, m_nEditCol)->SetText(t.c_str());
-            m_Grid.SetModified(m_nEditRow, m_nEditCol);
-        }
+        for (int r = 1; r < nRow; ++r)
+            if (cp::Trim(m_Grid.GetItemText(r, kDraftCol)).empty())
+                return false;
+        SetDraftCell(nRow, t);
     }
     m_Grid.Invalidate();
+    return true;
+}
+
+void CDlg07::CommitOverlay() {
+    PutDraft(m_nEditRow, m_editDraft.GetWindowText());
 }
 
 void CDlg07::OnEnKillfocusDraftEdit() {
@@ -333,10 +335,17 @@ void CDlg07::OnEnKillfocusDraftEdit() {
     m_editDraft.ShowWindow(SW_HIDE);
 }
 
-LRESULT CDlg07::OnGridEndLabelEdit(int, int) {
-    return 0;
+LRESULT CDlg07::OnGridEndLabelEdit(int nRow, int nCol) {
+    // The grid holds the new text already; a text the rule does not take goes back to the old one.
+    if (nCol != kDraftCol)
+        return 0;
+    return PutDraft(nRow, m_Grid.GetItemText(nRow, nCol)) ? 0 : -1;
 }
 
 void CDlg07::OnGridNotify() {
+    // The drafts move under the overlay: what it holds goes into the draft it was opened over first,
+    // as leaving it would put it there, rather than going with it.
+    if (m_editDraft.IsWindowVisible())
+        CommitOverlay();
     m_editDraft.ShowWindow(SW_HIDE);
 }

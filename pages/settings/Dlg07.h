@@ -43,7 +43,10 @@ public:
     // Handlers.
     void OnNMClickDraftGrid(int nRow, int nCol);
     void OnEnKillfocusDraftEdit();
+    // A text the grid has put into a cell (its editor, Cut, Paste, Delete, a drop): the drafts' rule
+    // decides; a negative answer makes the grid put the old text back.
     plat::LRESULT OnGridEndLabelEdit(int nRow, int nCol);
+    // After every vertical scroll: the overlay commits, then goes.
     void OnGridNotify();
 
     // The main form; null until it has created the page.
@@ -69,7 +72,13 @@ private:
     std::string m_shownDraft[kShortMsgBoxMax];
     bool m_loadedDraft[kShortMsgBoxMax] = {};
     void SetDraftCell(int nRow, const std::string& text);
-    // The overlay's commit rule, run when it loses the focus (which then hides it) and before a save
-    // (which leaves it open while it keeps the focus).
+    // The drafts' one rule, which every path that puts a text into a draft goes through (the overlay,
+    // the grid's own editor, Cut, Paste, Delete, a drop): the text is trimmed; an empty one empties
+    // the draft and every draft below it; any other is not taken behind an empty draft. So the grid
+    // never shows a draft that a save, which counts the drafts up to the first empty one, leaves out.
+    // Returns whether the text was taken.
+    bool PutDraft(int nRow, const std::string& text);
+    // The overlay's text through that rule, run when it loses the focus (which then hides it), when
+    // the grid scrolls under it, and before a save (which leaves it open while it keeps the focus).
     void CommitOverlay();
 };

@@ -144,8 +144,8 @@ TEST_F(DraftKeysTest, TheFirstKeyStartsAtDraftOneAndTheAreaStays) {
 }
 
 // Copy and Cut take the focus cell of the draft grid, whose selection is off: from the keyboard and
-// from the Edit menu, which enables them once there is a focus cell. A cut empties that draft alone,
-// as the grid's own editor does; the drafts below it stay, and a save counts the drafts before it.
+// from the Edit menu, which enables them once there is a focus cell. A cut empties that draft and the
+// drafts below it, as emptying the draft box does, so the grid shows no draft that a save leaves out.
 TEST_F(DraftKeysTest, ADraftIsCopiedAndCutFromTheKeyboardAndTheMenu) {
     TabIntoTheGrid();
     EXPECT_FALSE(Enabled(res::ID_EDIT_COPY));
@@ -166,7 +166,8 @@ TEST_F(DraftKeysTest, ADraftIsCopiedAndCutFromTheKeyboardAndTheMenu) {
     QTest::keyClick(GridWindow(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("draft 2"));
     EXPECT_EQ(Grid().GetItemText(2, 1), "");
-    EXPECT_EQ(Grid().GetItemText(3, 1), "draft 3");
+    EXPECT_EQ(Grid().GetItemText(3, 1), "");
+    EXPECT_EQ(Grid().GetItemText(1, 1), "draft 1");
     QTest::keyClick(GridWindow(), Qt::Key_Up);
     Pick(res::ID_EDIT_CUT);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("draft 1"));
@@ -174,7 +175,7 @@ TEST_F(DraftKeysTest, ADraftIsCopiedAndCutFromTheKeyboardAndTheMenu) {
 
     m_view->m_pDlg07->SaveData();
     EXPECT_EQ(theApp.ADData.shortMsgHead.draftCount, 0);
-    EXPECT_EQ(Grid().GetItemText(3, 1), "draft 3");
+    EXPECT_EQ(Grid().GetItemText(3, 1), "");
     EXPECT_TRUE(m_boxes.empty());
 }
 

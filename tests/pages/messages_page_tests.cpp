@@ -280,7 +280,7 @@ TEST_F(MessagePageTest, ARecordThePageCannotShowIsSavedUnchangedUnlessEdited) {
     EXPECT_EQ(Image().shortMsgHead.draftCount, 3);
 }
 
-TEST_F(MessagePageTest, TheOverlayCommitsOnlyWhenItLosesTheFocus) {
+TEST_F(MessagePageTest, TheOverlayCommitsWhenItLosesTheFocusOrTheGridScrolls) {
     Activate();
     Load();
     FillDrafts({"one", "two", "three"});
@@ -305,12 +305,12 @@ TEST_F(MessagePageTest, TheOverlayCommitsOnlyWhenItLosesTheFocus) {
     // Once committed it is gone: the grid shows the draft as it will be saved.
     EXPECT_FALSE(page->m_editDraft.IsWindowVisible());
 
-    // A scroll of the grid hides it without committing what it holds.
+    // A scroll of the grid commits what it holds, then hides it.
     ClickDraft(2);
     TypeInOverlay("scrolled");
     page->m_Grid.SendMessageToParent(-1, -1, grid::kGridScrolled);
     EXPECT_FALSE(page->m_editDraft.IsWindowVisible());
-    EXPECT_EQ(Cell(2), "TWO");
+    EXPECT_EQ(Cell(2), "scrolled");
 
     // A click on a heading hides the overlay and gives the grid the focus.
     ClickDraft(3);
