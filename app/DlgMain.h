@@ -214,11 +214,20 @@ public:
     // of the save excepted; no page is built for it. The bytes every save stamps anew (header,
     // digital head tag, save time) do not count. Nothing is modified before the first initial update.
     bool IsModified();
-    // Asked before the configuration is thrown away: when it is modified, the question (Yes, No,
-    // Cancel, in the interface language). Yes saves it first, to the file it came from or was last
-    // saved to, else through the Save As dialog. True when the caller may go on: nothing modified,
-    // saved, or No; false on Cancel and when the save failed or its dialog was cancelled.
+    // Asked before the configuration is thrown away. First the control of a page that holds the focus
+    // is left, as a dialog taking the focus would leave it (LeaveFocusedField); a refusal there ends
+    // the command. Then, when the configuration is modified, the question (Yes, No, Cancel, in the
+    // interface language). Yes saves it first, to the file it came from or was last saved to, else
+    // through the Save As dialog. True when the caller may go on: nothing modified, saved, or No;
+    // false on a refusal, on Cancel and when the save failed or its dialog was cancelled.
     bool SaveModified() override;
+    // The control of a page that holds the focus gets its leave (kill-focus) check now, before a
+    // command stores the pages without moving the focus: the check a save's file dialog runs as it
+    // takes the focus. False when the check refused what the control holds: it took the focus back
+    // into the page (every refusal keeps the user at the field its message is about, the value put
+    // back). Otherwise the focus goes back to the control without a second notification. True at
+    // once when no control of a page has the focus.
+    bool LeaveFocusedField();
     // The file the configuration came from or was last saved to; empty when there is none (a default
     // image, a read from the radio).
     const std::string& ConfigFilePath() const { return m_strConfigFile; }

@@ -3,6 +3,7 @@
 // window throws it away.
 #include "app/DlgMain.h"
 
+#include "app/PageArea.h"
 #include "app/PageTable.h"
 #include "core/App.h"
 #include "image/ADData.h"
@@ -10,6 +11,8 @@
 #include "platform/MessageBox.h"
 #include "res/Strings.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <cstring>
 #include <memory>
 
@@ -113,7 +116,27 @@ bool CDlgMain::IsModified() {
     return std::memcmp(now.get(), saved.get(), sizeof(ADData)) != 0;
 }
 
+bool CDlgMain::LeaveFocusedField() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !m_pageArea || !m_pageArea->isAncestorOf(focus))
+        return true;
+    // The field loses the focus as it would to a dialog: its own check runs, message and all, and
+    // what it accepts is stored as leaving stores it. The question that follows stores every page,
+    // and must not store what the check would refuse (a duplicate name, a front name emptied).
+    const QPointer<QWidget> field(focus);
+    focus->clearFocus();
+    if (QApplication::focusWidget())
+        return false;
+    if (field && field->isVisible() && field->isEnabled()) {
+        SilentFocus silent; // the user never left it: no set-focus notification
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
 bool CDlgMain::SaveModified() {
+    if (!LeaveFocusedField())
+        return false;
     if (!IsModified())
         return true;
     const std::string text = cp::Utf8ToAnsi(res::SaveChangesQuestion(theApp.m_strLanguageType == "0"));

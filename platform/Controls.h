@@ -59,6 +59,10 @@ public:
     // Limit in ANSI bytes for what the user types or pastes; 0 = no limit. Typing that would pass
     // the limit is refused, pasted text is cut (whole characters) to fit; text set from code
     // (SetWindowText, ReplaceSel) is never cut, and a text already longer may still be shortened.
+    // Whatever the limit, every edit takes from the user (typed, pasted, or committed by an input
+    // method) only characters that GBK can hold, the form its text reaches the program in: a typed
+    // character GBK lacks is refused, a paste or an input method's text is cut before the first one.
+    // Text set from code is not checked (a stored '?' or U+FFFD stays as it is shown).
     void LimitText(int nBytes = 0);
     void SetLimitText(int nBytes) { LimitText(nBytes); }
     int GetLimitText() const;

@@ -140,7 +140,8 @@ public:
     }
 
     // The user enters `inserted` between `before` and `after` (what stays of the text `old`). Upper
-    // case applies, then the limit: what passes it is cut to whole characters that fit, and a text
+    // case applies, then the code page: the text goes no further than its first character that GBK
+    // cannot hold; then the limit: what passes it is cut to whole characters that fit, and a text
     // already over the limit (set from code) may still shrink; then the typing rule, likewise. False
     // when nothing of it may go in.
     bool FitUserInsertion(const QString& before, const QString& after, QString& inserted,
@@ -149,6 +150,11 @@ public:
             inserted = inserted.toUpper();
         if (inserted.isEmpty())
             return true;
+        if (!AnsiHolds(inserted)) {
+            inserted = AnsiHeldFront(inserted);
+            if (inserted.isEmpty())
+                return false;
+        }
         const int oldBytes = ByteCount(old);
         const int keptBytes = ByteCount(before) + ByteCount(after);
         if (limit > 0) {
@@ -177,6 +183,17 @@ public:
     }
 
     std::function<bool(const std::string&)> typingRule; // CEdit::SetTypingRule
+
+    // The front of a text entered by the user, in whole characters, up to its first character that
+    // GBK cannot hold. Every text of an edit reaches the program as GBK bytes, where such a character
+    // would become '?': it is refused as typing past the limit is, whatever the edit holds. A paste
+    // is cut here before the hook sees it in ANSI.
+    static QString AnsiHeldFront(const QString& text) {
+        qsizetype end = 0;
+        while (end < text.size() && AnsiHolds(text.mid(end, CharLen(text, end))))
+            end += CharLen(text, end);
+        return text.left(end);
+    }
 
 protected:
     // The text as the code sees it (a multi-line edit's line breaks as "\r\n").
@@ -316,7 +333,7 @@ public:
         const qsizetype eol = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         if (eol >= 0)
             clip.truncate(eol);
-        std::string ansi = QStringToAnsi(clip);
+        std::string ansi = QStringToAnsi(AnsiHeldFront(clip));
         QPointer<LineEditWidget> alive(this);
         if (CEdit* hook = Hook(); hook && !hook->OnPaste(ansi))
             return;
@@ -616,7 +633,7 @@ protected:
         QString clip = source->text();
         clip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         clip.replace(u'\n', QStringLiteral("\r\n"));
-        std::string ansi = QStringToAnsi(clip);
+        std::string ansi = QStringToAnsi(AnsiHeldFront(clip));
         QPointer<MultiEditWidget> alive(this);
         if (CEdit* hook = Hook(); hook && !hook->OnPaste(ansi))
             return;

@@ -45,6 +45,15 @@ inline QString Utf8ToQString(const char* utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
+// True when every character of the text has a GBK form that reads back as the same character: the
+// text crosses the control boundary unchanged, where any other character would come back as '?'.
+inline bool AnsiHolds(const QString& text) {
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    return ascii || AnsiToQString(QStringToAnsi(text)) == text;
+}
+
 // Number of GBK bytes the text takes: the unit of the edit limits. Exact (a character without a GBK
 // form counts as its '?').
 inline int AnsiByteCount(const QString& text) {

@@ -93,7 +93,37 @@ void CDlg06::InitZonePage() {
     }
 }
 
+bool CDlg06::NameEmpty(int zone) const {
+    return cp::Trim(m_edtName[zone].GetWindowText()).empty();
+}
+
+bool CDlg06::FrontNameEmptied(int zone) const {
+    if (!NameEmpty(zone) || cp::Trim(m_nameBefore[zone]).empty())
+        return false;
+    for (int later = zone + 1; later < kZones; ++later) {
+        if (!NameEmpty(later))
+            return true;
+    }
+    return false;
+}
+
+void CDlg06::ShowOrderMessage() {
+    MessageBox(widget(),
+               Pick(IsEnglish(), "The area name in front cannot be empty !", "前面的区域名称不能为空！"));
+}
+
 void CDlg06::SaveData() {
+    // Reached with the focus still in a name just emptied (a save, a write to the radio).
+    bool emptied = false;
+    for (int k = 0; k < kZones; ++k)
+        emptied = emptied || FrontNameEmptied(k);
+    if (emptied) {
+        ShowOrderMessage();
+        for (int k = 0; k < kZones; ++k) {
+            if (FrontNameEmptied(k))
+                m_edtName[k].SetWindowText(m_nameBefore[k]);
+        }
+    }
     ADData& data = theApp.ADData;
     data.zoneHead.currentZone = static_cast<std::uint8_t>(m_kept.Stored(m_cmbCurrentZone, kNoCurrentZone));
     for (int k = 0; k < kZones; ++k) {
@@ -118,8 +148,10 @@ void CDlg06::RefreshZones() {
     // Zones 1..5 are shown; any other stored value leaves no selection and is kept.
     m_kept.Show(m_cmbCurrentZone, data.zoneHead.currentZone);
     const int zoneCount = ClippedZoneCount(data);
-    for (int k = 0; k < kZones; ++k)
+    for (int k = 0; k < kZones; ++k) {
         m_kept.ShowText(m_edtName[k], k < zoneCount ? ReadName(data.zones[k].name) : std::string());
+        m_nameBefore[k] = m_edtName[k].GetWindowText();
+    }
     RefreshMembers();
 }
 
@@ -163,14 +195,26 @@ void CDlg06::OnBnClickedConfigZone(int zone) {
         RefreshZones();
 }
 
+void CDlg06::OnEnSetfocusZoneName(int zone) {
+    if (zone >= 0 && zone < kZones)
+        m_nameBefore[zone] = m_edtName[zone].GetWindowText();
+}
+
 void CDlg06::OnEnKillfocusZoneName(int zone) {
-    if (zone < 1 || zone >= kZones || cp::Trim(m_edtName[zone].GetWindowText()).empty())
+    if (zone < 0 || zone >= kZones)
+        return;
+    if (FrontNameEmptied(zone)) {
+        ShowOrderMessage();
+        m_edtName[zone].SetWindowText(m_nameBefore[zone]);
+        m_edtName[zone].SetFocus();
+        return;
+    }
+    if (NameEmpty(zone))
         return;
     for (int earlier = zone - 1; earlier >= 0; --earlier) {
-        if (!cp::Trim(m_edtName[earlier].GetWindowText()).empty())
+        if (!NameEmpty(earlier))
             continue;
-        MessageBox(widget(),
-                   Pick(IsEnglish(), "The area name in front cannot be empty !", "前面的区域名称不能为空！"));
+        ShowOrderMessage();
         m_edtName[zone].SetWindowText("");
         m_edtName[earlier].SetFocus();
         return;
@@ -213,6 +257,10 @@ void CDlg06::OnCommand(int id, int code) {
         }
         if (code == EN_KILLFOCUS && id == kIds[k].edit) {
             OnEnKillfocusZoneName(k);
+            return;
+        }
+        if (code == EN_SETFOCUS && id == kIds[k].edit) {
+            OnEnSetfocusZoneName(k);
             return;
         }
     }

@@ -15,6 +15,8 @@
 #include "pages/KeptValues.h"
 #include "platform/Dialog.h"
 
+#include <string>
+
 class CDlgMainBase;
 
 class CDlg06 : public plat::CDialog {
@@ -31,7 +33,8 @@ public:
     // Writes the current zone, then zone by zone the name and the byte after the member count, up to
     // and including the first zone whose trimmed name is empty; the zone count is the number of zones
     // before it. A name edit that still shows what the refresh put there keeps the field's bytes.
-    // Members are not written here.
+    // Members are not written here. A name the user emptied while a later zone is named (the focus
+    // still in it) goes back first, with the order message, so no named zone is dropped.
     void SaveData();
     // Shows the current zone, the names (empty past the zone count) and the members of each zone.
     void RefreshZones();
@@ -48,9 +51,13 @@ public:
     void OnBnClickedConfigZone3() { OnBnClickedConfigZone(2); }
     void OnBnClickedConfigZone4() { OnBnClickedConfigZone(3); }
     void OnBnClickedConfigZone5() { OnBnClickedConfigZone(4); }
-    // Leaving the name of zone `zone` (1..4): a name behind an empty one is refused (emptied, with a
-    // message, and the focus goes to the empty name). Nothing is stored.
+    // Leaving the name of zone `zone` (0..4): a name behind an empty one is refused (emptied, with a
+    // message, and the focus goes to the empty name); a name emptied while a later zone is named is
+    // refused too (the order message, the name put back and the focus kept), since a save stops at
+    // the first zone without a name. Nothing is stored.
     void OnEnKillfocusZoneName(int zone);
+    // The name the user is about to edit: what a refusal puts back.
+    void OnEnSetfocusZoneName(int zone);
     // A zone without members cannot be the current zone: zone 1 is chosen instead when it has members,
     // else none.
     void OnCbnSelchangeCurrentZone();
@@ -70,6 +77,13 @@ public:
 
 private:
     bool IsEnglish() const;
+    bool NameEmpty(int zone) const;
+    // Zone `zone` has no name while a later zone has one, and the user emptied it: there is a name to
+    // put back.
+    bool FrontNameEmptied(int zone) const;
+    void ShowOrderMessage();
+    // Each name as the last refresh showed it or as it stood when its edit last took the focus.
+    std::string m_nameBefore[kZones];
     // A stored current zone the combo cannot show, kept until the user chooses one, and what each
     // name edit showed after the last refresh (nothing past the zone count).
     CKeptValues m_kept;

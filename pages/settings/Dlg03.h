@@ -33,7 +33,9 @@ public:
     // ---- the page contract ------------------------------------------------------------------------
     // Captions and the columns of the eight member lists, which stay empty until the next refresh.
     void InitRxGroupPage();
-    // Names 1 to 8 into the image up to the first empty one, and the number of groups before it.
+    // Names 1 to 8 into the image up to the first empty one, and the number of groups before it. A
+    // name the user emptied while a later group is named (the focus still in it) goes back first,
+    // with the order message, so no named group is dropped.
     void SaveData();
     // Names and members from the image, group by group up to the first empty stored name; with a
     // stored group count of 0 every group shows empty.
@@ -45,8 +47,11 @@ public:
     void OnBnClickedConfigContacts(int nGroup);
     // Keeps a name within 16 columns (the main form's width rule).
     void OnEnChangeRxGroupName(int nGroup);
+    // Shows the hint, and remembers the name the user is about to edit: what a refusal puts back.
     void OnEnSetfocusRxGroupName(int nGroup);
-    // A name left with an empty name before it is emptied, and the focus goes to that empty name.
+    // A name left with an empty name before it is emptied, and the focus goes to that empty name. A
+    // name emptied while a later group is named is refused: the order message, the name put back and
+    // the focus kept (a save stops at the first empty name).
     void OnEnKillfocusRxGroupName(int nGroup);
 
     // ---- framework --------------------------------------------------------------------------------
@@ -62,6 +67,12 @@ public:
 private:
     bool IsEnglish() const;
     std::string TrimmedName(int nGroup) const;
+    // Group `nGroup` has no name while a later group has one, and the user emptied it: there is a name
+    // to put back.
+    bool FrontNameEmptied(int nGroup) const;
+    void ShowOrderMessage();
+    // Each name as the last refresh showed it or as it stood when its edit last took the focus.
+    std::string m_nameBefore[kGroups];
 
     // The names as the last refresh or save left the edits.
     CKeptValues m_kept;

@@ -135,7 +135,18 @@ TEST_F(RxGroupPageTest, SaveStoresTheNamesUpToTheFirstEmptyOne) {
 
     page->m_editName[0].SetWindowText(" First ");
     page->m_editName[1].SetWindowText("   ");
+    // A name emptied in front of named ones goes back, with the order message: no group is dropped.
+    boxes.calls.clear();
     page->SaveData();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "The previous receiving group cannot be empty!");
+    EXPECT_EQ(Names()[1], "Old 2");
+    EXPECT_EQ(Image().Get("ADRcvGroupHead.groupsInUse"), 8u);
+    // Emptied from the back, the save stops at the first empty one.
+    for (int k = 7; k >= 1; --k)
+        page->m_editName[k].SetWindowText("   ");
+    page->SaveData();
+    EXPECT_EQ(boxes.calls.size(), 1u);
     ImageFixture after = Image();
     EXPECT_EQ(after.Get("ADRcvGroupHead.groupsInUse"), 1u);
     EXPECT_EQ(after.GetText("ADRcvGroup.name", 0), "First");
@@ -275,7 +286,7 @@ TEST_F(RxGroupPageTest, ConfigureEndedWithCancelKeepsTheSavedNamesAndTheShownMem
     EXPECT_EQ(Column(page->m_listMembers[0], 2), Strings{"Contact 1"});
 }
 
-TEST_F(RxGroupPageTest, ConfigureAfterAnEmptyNameShowsOnlyTheGroupsBeforeItAfterOk) {
+TEST_F(RxGroupPageTest, ConfigureAfterAFrontNameWasEmptiedPutsItBackFirst) {
     ImageFixture fx = WithContacts();
     fx.Set("ADRcvGroupHead.groupsInUse", 0, 3);
     SetGroup(fx, 0, "Alpha", {1});
@@ -288,11 +299,14 @@ TEST_F(RxGroupPageTest, ConfigureAfterAnEmptyNameShowsOnlyTheGroupsBeforeItAfter
         picker.OnBnClickedOk();
         return IDOK;
     });
+    boxes.calls.clear();
     page->OnCommand(IDC_RX_CONFIG3, BN_CLICKED);
-    EXPECT_EQ(Image().Get("ADRcvGroupHead.groupsInUse"), 1u);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "The previous receiving group cannot be empty!");
+    EXPECT_EQ(Image().Get("ADRcvGroupHead.groupsInUse"), 3u);
     EXPECT_EQ(StoredName(2), "Gamma");
-    EXPECT_EQ(Names(), (Strings{"Alpha", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(page->m_listMembers[2].GetItemCount(), 0);
+    EXPECT_EQ(Names(), (Strings{"Alpha", "Beta", "Gamma", "", "", "", "", ""}));
+    EXPECT_EQ(page->m_listMembers[2].GetItemCount(), 1);
 }
 
 TEST_F(RxGroupPageTest, ANameLeftAfterAnEmptyOneIsEmptiedAndTheFocusGoesToTheEmptyOne) {

@@ -283,6 +283,8 @@ TEST_F(ZonePageTest, ANameBehindAnEmptyOneIsRefusedWhenItsEditIsLeft) {
         SCOPED_TRACE(c.language);
         Refresh(c.language);
         messages.calls.clear();
+        // Zone 2 empty as a given, not emptied by the user at it (that is refused when left).
+        page->m_cmbCurrentZone.SetFocus();
         page->m_edtName[1].SetWindowText("");
         Type(page->m_edtName[3], "West"); // zone 4, while zone 2 is empty (and zone 3 is not)
         LeaveEdit(page->m_edtName[3], page->m_cmbCurrentZone);

@@ -2,6 +2,7 @@
 #include "ui_fixture.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -421,6 +422,51 @@ TEST_F(MultiEditTest, NotificationsAndHooksAreThoseOfTheSingleLineEdit) {
     page.Edit(kKey).SetWindowText("");
     Paste(kKey, QStringLiteral("x3\r\n4"));
     EXPECT_EQ(Text(kKey), "34"); // the paste hook saw the whole text, line break included
+}
+
+TEST_F(MultiEditTest, BothKindsOfEditTakeOnlyWhatGbkHolds) {
+    // "ğ" and the emoji have no GBK form: a typed one is refused like a key past the limit, a paste
+    // or an input method's text stops before the first one. Text set from code is left as it is.
+    enum class Input { Typed, Pasted, InputMethod };
+    const struct Case {
+        const char* name;
+        Input input;
+        const char* entered; // UTF-8
+        const char* result;
+    } cases[] = {
+        {"typed", Input::Typed, "Z\xC4\x9Fx\xE4\xBD\xA0", "Zx\xE4\xBD\xA0"},
+        {"pasted", Input::Pasted, "Z\xE4\xBD\xA0\xC4\x9Fx", "Z\xE4\xBD\xA0"},
+        {"pasted emoji", Input::Pasted,
+         "\xF0\x9F\x98\x80"
+         "ab",
+         ""},
+        {"input method", Input::InputMethod, "Z\xE4\xBD\xA0\xF0\x9F\x98\x80x", "Z\xE4\xBD\xA0"},
+    };
+    for (int id : {kSingle, kPlain}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (id == kSingle ? " single-line" : " multi-line"));
+            page.Edit(id).SetWindowText("");
+            const QString text = QString::fromUtf8(c.entered);
+            switch (c.input) {
+            case Input::Typed:
+                Type(id, text);
+                break;
+            case Input::Pasted:
+                Paste(id, text);
+                break;
+            case Input::InputMethod: {
+                page.Edit(id).SetFocus();
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QCoreApplication::sendEvent(W(id), &commit);
+                break;
+            }
+            }
+            EXPECT_EQ(Text(id), cp::Utf8ToAnsi(c.result));
+        }
+        page.Edit(id).SetWindowText(cp::Utf8ToAnsi("a\xC4\x9F")); // shown as "a?"
+        EXPECT_EQ(Text(id), "a?");
+    }
 }
 
 // ---- edits created at run time ------------------------------------------------------------------
