@@ -61,7 +61,9 @@ void OnNameLeft(plat::CEdit (&names)[kLists], int list, std::uint8_t (&field)[32
     if (list < 0 || list >= kLists)
         return;
     if (CheckDuplicateNames(names, owner, english)) {
-        names[list].SetWindowText(ReadName(field));
+        // Back to what the refresh showed for the field (the default name for an empty one), so the
+        // name left as it came back keeps the field's bytes.
+        names[list].SetWindowText(ShownName(field, prefix, list));
         names[list].SetFocus();
         return;
     }

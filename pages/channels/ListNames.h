@@ -37,8 +37,9 @@ void StoreListName(std::uint8_t (&field)[32], const std::string& shown, const ch
 // cannot be repeated!" (owned by `owner`) and returns true.
 bool CheckDuplicateNames(plat::CEdit (&names)[kLists], QWidget* owner, bool english);
 
-// Name edit `list` left: a name another list has goes back to the stored one and keeps the focus;
-// an empty one becomes the list's default; the name is then stored into `field`.
+// Name edit `list` left: a name another list has goes back to the one the refresh shows for the
+// stored name (ShownName) and keeps the focus; an empty one becomes the list's default; the name is
+// then stored into `field`.
 void OnNameLeft(plat::CEdit (&names)[kLists], int list, std::uint8_t (&field)[32], const char* prefix,
                 QWidget* owner, bool english);
 

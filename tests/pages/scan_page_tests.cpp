@@ -147,29 +147,39 @@ TEST_F(ScanPageTest, ADuplicateNameIsRefusedAndTheStoredNameComesBack) {
     ph.Activate();
     struct Case {
         const char* language;
+        const char* stored; // list 4's name in the image
         const char* typed;
         bool duplicate;
         const char* message;
+        const char* shownBack; // what the refused edit shows again
     } cases[] = {
-        {"1", " Fire ", true, "The name cannot be repeated!"}, // blanks do not make a name differ
-        {"2", "Fire", true, "名称不能重复!"},
-        {"1", "fire", false, ""}, // case does
-        {"1", "Police", true, "The name cannot be repeated!"},
+        {"1", "Taxi", " Fire ", true, "The name cannot be repeated!",
+         "Taxi"}, // blanks do not make a name differ
+        {"2", "Taxi", "Fire", true, "名称不能重复!", "Taxi"},
+        {"1", "Taxi", "fire", false, "", ""}, // case does
+        {"1", "Taxi", "Police", true, "The name cannot be repeated!", "Taxi"},
+        // A list without a stored name shows its default again, as the refresh showed it, and keeps
+        // its empty field.
+        {"1", "", "Police", true, "The name cannot be repeated!", "Scan list 4"},
+        {"1", " Taxi ", "Fire", true, "The name cannot be repeated!", "Taxi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         theApp.m_strLanguageType = c.language;
         messages.calls.clear();
+        SetChannelName(Stored(3).name, c.stored);
         page->RefreshData(-1);
-        SetChannelName(Stored(3).name, "Taxi");
         Type(page->m_edtName[3], c.typed);
         LeaveEdit(page->m_edtName[3], page->m_edtStayTime[3]);
         if (c.duplicate) {
             ASSERT_EQ(messages.calls.size(), 1u);
             EXPECT_EQ(cp::AnsiToUtf8(messages.calls[0].text), c.message);
-            EXPECT_EQ(Name(3), "Taxi");
+            EXPECT_EQ(Name(3), c.shownBack);
             EXPECT_EQ(CWnd::GetFocus(), &page->m_edtName[3]);
-            EXPECT_EQ(ReadName(Stored(3).name), "Taxi");
+            EXPECT_EQ(ReadName(Stored(3).name), c.stored);
+            // Leaving the name as it came back keeps the field's bytes.
+            page->SaveData();
+            EXPECT_EQ(ReadName(Stored(3).name), c.stored);
         } else {
             EXPECT_TRUE(messages.calls.empty());
             EXPECT_EQ(ReadName(Stored(3).name), c.typed);
