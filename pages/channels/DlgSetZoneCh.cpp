@@ -8,6 +8,7 @@
 #include "res/dialogs/ChannelListDialogs.h"
 
 #include <algorithm>
+#include <string>
 
 using namespace plat;
 using namespace res::dlg321;
@@ -167,29 +168,30 @@ void CDlgSetZoneCh::EnableRemove(bool enable) {
 
 // ---- fills ------------------------------------------------------------------------------------------
 
-bool CDlgSetZoneCh::AppendStoredMember(const std::optional<ChannelRef>& channel) {
-    const std::string name = ListedChannelName(theApp.ADData, channel);
+void CDlgSetZoneCh::AppendStoredMember(const ChannelRef& channel) {
+    // A channel whose name was emptied is still a member: it shows by its number and stays unless
+    // the user removes it.
+    std::string name = ListedChannelName(theApp.ADData, channel);
     if (name.empty())
-        return false;
-    m_moves.AppendMember(ChannelTypeText(channel->type, IsEnglish()), name,
-                         ChannelRowData(channel->type, channel->index));
-    return true;
+        name = std::to_string(channel.index + 1);
+    m_moves.AppendMember(ChannelTypeText(channel.type, IsEnglish()), name,
+                         ChannelRowData(channel.type, channel.index));
 }
 
-// The members in order, up to the first one that cannot be shown. Empty slots of a zero-filled
-// record read as analog channel 0, so only the first entry of that channel is shown.
+// The members in order, up to the first that names no channel. Empty slots of a zero-filled record
+// read as analog channel 0, so only the first entry of that channel is shown.
 template <typename Member> void CDlgSetZoneCh::FillTypedMembers(int storedCount, int count, Member&& member) {
     if (storedCount >= Limit())
         EnableAdd(false);
     bool analogZeroShown = false;
     for (int slot = 0; slot < count; ++slot) {
         const std::optional<ChannelRef> channel = member(slot);
-        if (ListedChannelName(theApp.ADData, channel).empty())
+        if (!channel)
             return;
         const bool analogZero = *channel == ChannelRef{kChannelTypeAnalog, 0};
         if (analogZero && analogZeroShown)
             continue;
-        AppendStoredMember(channel);
+        AppendStoredMember(*channel);
         analogZeroShown = analogZeroShown || analogZero;
     }
 }
@@ -218,8 +220,7 @@ void CDlgSetZoneCh::FillRoamMembers() {
         // A channel whose IP Site Connect was switched off is left out, and so leaves the list on OK.
         if (!HasIpSiteConnect(theApp.ADData, *index))
             continue;
-        if (!AppendStoredMember(ChannelRef{kChannelTypeDigital, *index}))
-            return;
+        AppendStoredMember(ChannelRef{kChannelTypeDigital, *index});
     }
 }
 

@@ -10,9 +10,11 @@
 //
 // Limits: 100 members in a zone, 10 in a scan or roam list; Add and Add all are disabled when an
 // attempt finds the list full. A scan list holds channels of one type (the one-type message); a roam
-// list holds digital channels with IP Site Connect on. Stored members the picker cannot show (a
-// type other than analog or digital, a position outside the channel table, a channel without a
-// name) end the member list there, and OK then writes only the members shown.
+// list holds digital channels with IP Site Connect on. A stored member that names no channel (a type
+// other than analog or digital, a position outside the channel table) ends the member list there,
+// and OK then writes only the members shown. A member whose channel has no name is listed by the
+// channel's number ("%d", counted from 1, as the member rows are numbered) and kept like any other:
+// only what the user removes leaves the list.
 //
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once
@@ -98,8 +100,8 @@ private:
     bool CheckOneType(int type, bool& warned);
     void EnableAdd(bool enable);
     void EnableRemove(bool enable);
-    // A member row for a stored member, ending the fill (false) when it cannot be shown.
-    bool AppendStoredMember(const std::optional<ChannelRef>& channel);
+    // A member row for a stored member that names a channel of its table.
+    void AppendStoredMember(const ChannelRef& channel);
     // The members of the zone or scan list being edited, read through `member(slot)`.
     template <typename Member> void FillTypedMembers(int storedCount, int count, Member&& member);
     void AppendChannels(int type, bool ipSiteConnectOnly);

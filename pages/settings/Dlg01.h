@@ -9,7 +9,10 @@
 // back unchanged by the next save, unless the user (or the page's own radio adaptation) changed
 // that control in between; a switch kept so keeps the time it governs. Likewise a device name or a
 // radio ID the page cannot show exactly (a name longer than the 16 bytes its edit keeps, characters
-// outside GBK, an ID the ID rule clamps) is kept byte for byte until the user edits it.
+// outside GBK, an ID the ID rule clamps) is kept byte for byte until the user edits it, and so is
+// the CPS password (bytes that are not digits, shown as '?', included). The password edits show the
+// stored password whenever they are enabled, that is whenever the protection byte is not 0, a byte
+// the list cannot show included.
 //
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once

@@ -40,16 +40,6 @@ std::string TimeText(std::uint8_t value) {
     return value == 0 ? std::string() : std::to_string(value);
 }
 
-// An identifier text (the CPS password) stored back from its edit: when the edit still shows what
-// the field reads as, the user did not change it and the field keeps every byte, those after its
-// first zero included; otherwise the trimmed text is stored (an empty edit, as the page shows the
-// password while protection is off, zero-fills the field).
-template <std::size_t N> void StoreIdTextKept(std::uint8_t (&field)[N], const std::string& shown) {
-    if (shown == ReadIdText(field))
-        return;
-    StoreIdText(field, cp::Trim(shown));
-}
-
 } // namespace
 
 void CDlg01::ShowStoredIndex(CComboBox& combo, int stored) {
@@ -160,8 +150,13 @@ void CDlg01::SaveData() {
     s.txAdmit = static_cast<std::uint8_t>(StoredIndex(m_cmbTxAdmit));
     s.programPasswordOn = static_cast<std::uint8_t>(StoredIndex(m_cmbCpsEncrypt));
 
-    // Stored whatever CPS encrypt says; the second edit is only compared.
-    StoreIdTextKept(s.programPassword, m_edtCpsPassword.GetWindowText());
+    // Stored whatever CPS encrypt says; the second edit is only compared. A password not typed goes
+    // back byte for byte, bytes the edit shows as '?' (another tool's, not digits) included; one the
+    // user emptied, or that choosing Disable cleared, zero-fills the field.
+    if (!m_kept.Unchanged(m_edtCpsPassword, ReadIdText(s.programPassword))) {
+        StoreIdText(s.programPassword, cp::Trim(m_edtCpsPassword.GetWindowText()));
+        m_kept.Stored(m_edtCpsPassword);
+    }
 
     s.batterySave = static_cast<std::uint8_t>(StoredIndex(m_cmbBatterySave));
     s.messageBits = static_cast<std::uint8_t>(
@@ -267,11 +262,14 @@ void CDlg01::RefreshData() {
     ShowStoredIndex(m_cmbRecordFormat, s.recordingFormat);
     ShowStoredIndex(m_cmbTxAdmit, s.txAdmit);
 
+    // The password shows whenever its edits are enabled, also for a protection byte the list cannot
+    // show, so the edits never hide what a save writes.
     ShowStoredIndex(m_cmbCpsEncrypt, s.programPasswordOn);
-    m_edtCpsPassword.EnableWindow(s.programPasswordOn != 0);
-    m_edtCpsPasswordAgain.EnableWindow(s.programPasswordOn != 0);
-    const std::string password = s.programPasswordOn == 1 ? ReadIdText(s.programPassword) : std::string();
-    m_edtCpsPassword.SetWindowText(password);
+    const bool protection = s.programPasswordOn != 0;
+    m_edtCpsPassword.EnableWindow(protection);
+    m_edtCpsPasswordAgain.EnableWindow(protection);
+    const std::string password = protection ? ReadIdText(s.programPassword) : std::string();
+    m_kept.ShowText(m_edtCpsPassword, password);
     m_edtCpsPasswordAgain.SetWindowText(password);
     UpdateMainPassword();
 

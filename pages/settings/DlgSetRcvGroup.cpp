@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string>
 
 using namespace plat;
 using namespace res::dlg317;
@@ -74,17 +75,20 @@ bool CDlgSetRcvGroup::OnInitDialog() {
     SetWindowText(Pick(english, "Digital Rx group call_", "配置接收组_") +
                   (group ? cp::Trim(ReadName(group->name)) : std::string()));
 
-    // Members, up to the first that cannot be shown: an index the group-contact table does not hold
-    // or a contact without a name. A stored count past the record's slots is read as all slots.
+    // Members, up to the first index the group-contact table does not hold. A contact whose name was
+    // emptied is still a member: it shows by its number (as the contacts page numbers it) and stays
+    // unless the user removes it. A stored count past the record's slots is read as all slots.
     const std::string& type = contact_text::GroupCallText(english);
     std::set<int> members;
     const int g = theApp.m_nCurRxGroup;
     const int stored = group && image.rcvGroupHead.groupsInUse != 0 ? ClippedMemberCount(*group) : 0;
     for (int j = 0; j < stored; ++j) {
         const std::optional<int> m = contact_text::RxGroupMember(image, g, j);
-        const std::string name = m ? contact_text::GroupContactName(image, *m, english) : std::string();
-        if (name.empty())
+        if (!m)
             break;
+        std::string name = contact_text::GroupContactName(image, *m, english);
+        if (name.empty())
+            name = std::to_string(*m + 1);
         m_moves.AppendMember(type, name, static_cast<DWORD_PTR>(*m));
         members.insert(*m);
     }

@@ -97,7 +97,8 @@ TEST_F(PickerTest, StoredMembersItCannotShowEndTheListAndOkKeepsOnlyThoseShown) 
     const Case cases[] = {
         {"an index past the records", 3, {1, 600, 2}, {1}},
         {"an index past the table's count", 3, {2, 7, 1}, {2}},
-        {"a contact without a name", 3, {4, 3, 2}, {4}},
+        // A contact without a name is a member still: listed by its number and kept.
+        {"a contact without a name", 3, {4, 3, 2}, {4, 3, 2}},
         {"no groups in use", 0, {1, 2}, {}},
         {"an empty group", 3, {}, {}},
     };

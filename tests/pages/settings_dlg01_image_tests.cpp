@@ -142,7 +142,8 @@ TEST_F(Dlg01ImageTest, RefreshThenSaveOfRandomSettings) {
 
         EXPECT_EQ(after.GetText("ADSysUserSet.radioId"), "1234567");
         EXPECT_EQ(after.GetText("ADSysUserSet.deviceName"), "Unit 7");
-        EXPECT_EQ(after.GetText("ADSysUserSet.programPassword"), b.programPasswordOn == 1 ? "7654321" : "");
+        // Not typed: the password goes back whatever the protection byte says.
+        EXPECT_EQ(after.GetText("ADSysUserSet.programPassword"), "7654321");
 
         for (auto [saved, loaded] : {std::pair{a.vox, b.vox},
                                      {a.bluetooth, b.bluetooth},
@@ -417,15 +418,24 @@ TEST_F(Dlg01ImageTest, CpsPasswordBetweenImageAndEdits) {
     page->SaveData();
     EXPECT_EQ(0, std::memcmp(Sys().programPassword, "12345678", 8));
 
-    // Disable with a password stored: the edits are emptied and disabled, the save zero-fills.
+    // Disable chosen: the edits are emptied and disabled, the save zero-fills.
+    UserSelect(page->m_cmbCpsEncrypt, 0);
+    EXPECT_EQ(page->m_edtCpsPassword.GetWindowText(), "");
+    EXPECT_FALSE(page->m_edtCpsPassword.IsWindowEnabled());
+    page->SaveData();
+    for (std::uint8_t byte : Sys().programPassword)
+        EXPECT_EQ(byte, 0);
+
+    // Disable stored with a password: the edits are empty and disabled, and the password, which
+    // nobody typed, goes back as it was.
+    std::memcpy(Sys().programPassword, "4711", 4);
     Sys().programPasswordOn = 0;
     page->RefreshData();
     EXPECT_EQ(page->m_edtCpsPassword.GetWindowText(), "");
     EXPECT_FALSE(page->m_edtCpsPassword.IsWindowEnabled());
     EXPECT_FALSE(page->m_edtCpsPasswordAgain.IsWindowEnabled());
     page->SaveData();
-    for (std::uint8_t byte : Sys().programPassword)
-        EXPECT_EQ(byte, 0);
+    EXPECT_EQ(ReadIdText(Sys().programPassword), "4711");
 }
 
 TEST_F(Dlg01ImageTest, RefreshHandsTheCpsPasswordToTheMainForm) {
