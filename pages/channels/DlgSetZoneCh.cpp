@@ -27,6 +27,11 @@ std::string ListedChannelName(const ADData& data, const std::optional<ChannelRef
     return channel ? ListedChannelName(data, *channel) : std::string();
 }
 
+std::string PickerChannelName(const ADData& data, const ChannelRef& channel) {
+    const std::string name = ListedChannelName(data, channel);
+    return name.empty() ? std::to_string(channel.index + 1) : name;
+}
+
 bool HasIpSiteConnect(const ADData& data, int index) {
     return CheckedChannel(data, kChannelTypeDigital, static_cast<unsigned>(index)) &&
            data.digitalChannels[index].ipSiteConnect != 0;
@@ -169,12 +174,9 @@ void CDlgSetZoneCh::EnableRemove(bool enable) {
 // ---- fills ------------------------------------------------------------------------------------------
 
 void CDlgSetZoneCh::AppendStoredMember(const ChannelRef& channel) {
-    // A channel whose name was emptied is still a member: it shows by its number and stays unless
-    // the user removes it.
-    std::string name = ListedChannelName(theApp.ADData, channel);
-    if (name.empty())
-        name = std::to_string(channel.index + 1);
-    m_moves.AppendMember(ChannelTypeText(channel.type, IsEnglish()), name,
+    // A channel whose name was emptied is still a member: it stays unless the user removes it.
+    m_moves.AppendMember(ChannelTypeText(channel.type, IsEnglish()),
+                         PickerChannelName(theApp.ADData, channel),
                          ChannelRowData(channel.type, channel.index));
 }
 
@@ -239,11 +241,10 @@ void CDlgSetZoneCh::AppendChannels(int type, bool ipSiteConnectOnly) {
     for (int j = 0; j < count; ++j) {
         if (ipSiteConnectOnly && !HasIpSiteConnect(theApp.ADData, j))
             continue;
-        const std::string name = ListedChannelName(theApp.ADData, ChannelRef{type, j});
-        if (name.empty())
-            return;
         if (!IsMember(type, j))
-            m_moves.AppendAvailable(ChannelTypeText(type, english), name, ChannelRowData(type, j));
+            m_moves.AppendAvailable(ChannelTypeText(type, english),
+                                    PickerChannelName(theApp.ADData, ChannelRef{type, j}),
+                                    ChannelRowData(type, j));
     }
 }
 

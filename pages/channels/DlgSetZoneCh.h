@@ -45,6 +45,9 @@ constexpr int ChannelRowIndex(plat::DWORD_PTR data) {
 std::string ListedChannelName(const ADData& data, const ChannelRef& channel);
 // The name of the channel a reference names; empty when it names no channel of its table.
 std::string ListedChannelName(const ADData& data, const std::optional<ChannelRef>& channel);
+// The channel's name in a picker's rows: ListedChannelName, or for a channel without a name its
+// number in its table ("2" for channel index 1), so that it can still be kept, added or removed.
+std::string PickerChannelName(const ADData& data, const ChannelRef& channel);
 // A digital channel of the table with IP Site Connect on.
 bool HasIpSiteConnect(const ADData& data, int index);
 // "analog" / "digital" in English, "模拟" / "数字" otherwise; empty for any other type.
@@ -68,7 +71,7 @@ public:
     void FillScanMembers();
     void FillRoamMembers();
     // Channel fills: analog then digital channels (zone and scan modes); digital channels with IP
-    // Site Connect on (roam mode). A channel without a name ends its table's part.
+    // Site Connect on (roam mode). A channel without a name is offered by its number.
     void FillChannels();
     void FillRoamChannels();
 

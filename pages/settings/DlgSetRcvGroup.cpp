@@ -79,6 +79,10 @@ bool CDlgSetRcvGroup::OnInitDialog() {
     // emptied is still a member: it shows by its number (as the contacts page numbers it) and stays
     // unless the user removes it. A stored count past the record's slots is read as all slots.
     const std::string& type = contact_text::GroupCallText(english);
+    const auto shownName = [&](int contact) {
+        const std::string name = contact_text::GroupContactName(image, contact, english);
+        return name.empty() ? std::to_string(contact + 1) : name;
+    };
     std::set<int> members;
     const int g = theApp.m_nCurRxGroup;
     const int stored = group && image.rcvGroupHead.groupsInUse != 0 ? ClippedMemberCount(*group) : 0;
@@ -86,21 +90,15 @@ bool CDlgSetRcvGroup::OnInitDialog() {
         const std::optional<int> m = contact_text::RxGroupMember(image, g, j);
         if (!m)
             break;
-        std::string name = contact_text::GroupContactName(image, *m, english);
-        if (name.empty())
-            name = std::to_string(*m + 1);
-        m_moves.AppendMember(type, name, static_cast<DWORD_PTR>(*m));
+        m_moves.AppendMember(type, shownName(*m), static_cast<DWORD_PTR>(*m));
         members.insert(*m);
     }
 
-    // The other group contacts, up to the first without a name.
+    // The other group contacts, one without a name by its number too.
     const int contacts = ClippedGroupContactCount(image);
     for (int i = 0; i < contacts; ++i) {
-        const std::string name = contact_text::GroupContactName(image, i, english);
-        if (name.empty())
-            break;
         if (!members.count(i))
-            m_moves.AppendAvailable(type, name, static_cast<DWORD_PTR>(i));
+            m_moves.AppendAvailable(type, shownName(i), static_cast<DWORD_PTR>(i));
     }
     return true;
 }

@@ -287,3 +287,52 @@ TEST_F(PickersTest, TheRxGroupPickerKeepsAMemberWhoseContactHasNoName) {
 }
 
 } // namespace
+
+namespace {
+
+// The list of what can be added goes on past a channel or contact without a name: it is offered by its
+// number, and so are those after it. The file holds digital channel 2 and group contact 2 without a name,
+// scan list 2 without members and Rx group 1 holding only the all-call contact.
+TEST_F(PickersTest, ThePickersOfferWhatComesAfterAChannelOrContactWithoutAName) {
+    ImageFixture image = Image();
+    image.SetText("ADDigitalChannel.name", 1, "");
+    image.SetText("ADContact.name", 1, "");
+    image.SetText("ADScanList.name", 1, "Scan 2");
+    image.data().rcvGroups[0].memberCount = 1;
+    Open(ImageBytes(image.data()), "in.bin");
+
+    const auto availableRows = [](plat::CListCtrl& list) {
+        Rows rows;
+        for (int r = 0; r < list.GetItemCount(); ++r)
+            rows.push_back({list.GetItemText(r, 0), list.GetItemText(r, 1)});
+        return rows;
+    };
+    Rows offered;
+    OpenPage(kScanPage);
+    OnPicker<CDlgSetZoneCh>([&](CDlgSetZoneCh& picker, plat::CListCtrl&) {
+        offered = availableRows(picker.m_listChannel);
+        Click(picker, res::dlg321::IDC_BTN_CANCEL);
+    });
+    Click(*m_view->PageAt(kScanPage), res::dlg325::IDC_BTN_SETUP_SCAN2);
+    EXPECT_EQ(offered, (Rows{{"analog", "A0"},
+                             {"analog", "A1"},
+                             {"analog", "A2"},
+                             {"analog", "A3"},
+                             {"digital", "D0"},
+                             {"digital", "2"},
+                             {"digital", "D2"},
+                             {"digital", "D3"}}));
+
+    offered.clear();
+    OpenPage(kRxGroupPage);
+    OnPicker<CDlgSetRcvGroup>([&](CDlgSetRcvGroup& picker, plat::CListCtrl&) {
+        offered = availableRows(picker.m_listAvailable);
+        Click(picker, res::dlg317::IDC_CANCEL);
+    });
+    Click(*m_view->PageAt(kRxGroupPage), res::dlg316::IDC_RX_CONFIG1);
+    EXPECT_EQ(offered, (Rows{{"Group call", "2"}, {"Group call", "G3"}}));
+    EXPECT_TRUE(m_boxes.empty());
+    plat::SetModalResponder([](plat::CDialog&) { return plat::IDCANCEL; });
+}
+
+} // namespace

@@ -54,7 +54,7 @@ std::size_t ZoneEnd(int zone) {
 }
 
 TEST_F(PickerTest, ZoneShowsMembersUpToTheFirstItCannotShowAndOffersTheRestAnalogFirst) {
-    SetChannelName(fx.data().analogChannels[3].name, ""); // ends the analog part of the channel list
+    SetChannelName(fx.data().analogChannels[3].name, ""); // offered by its number, and A4 after it
     ADZone& zone = fx.data().zones[0];
     SetChannelName(zone.name, "Zone A");
     // Analog 0 twice (only its first entry shows), a digital channel, then analog 6 past the table:
@@ -75,6 +75,8 @@ TEST_F(PickerTest, ZoneShowsMembersUpToTheFirstItCannotShowAndOffersTheRestAnalo
     EXPECT_EQ(members, (Table{{"1", "analog", "A0"}, {"2", "digital", "D3"}, {"3", "digital", "D1"}}));
     EXPECT_EQ(channels, (Table{{"analog", "A1"},
                                {"analog", "A2"},
+                               {"analog", "4"},
+                               {"analog", "A4"},
                                {"digital", "D0"},
                                {"digital", "D2"},
                                {"digital", "D4"},

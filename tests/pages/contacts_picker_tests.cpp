@@ -129,13 +129,14 @@ TEST_F(PickerTest, AStoredCountPastTheSlotsReadsNoFurtherThanTheRecord) {
     Run(7, [&](CDlgSetRcvGroup& p) { EXPECT_EQ(p.m_listMember.GetItemCount(), 100); });
 }
 
-TEST_F(PickerTest, TheAvailableListStopsAtTheFirstContactWithoutAName) {
+TEST_F(PickerTest, TheAvailableListOffersAContactWithoutANameByItsNumber) {
     ImageFixture fx = WithContacts(8);
     SetContact(fx, true, 4, "   ", "104");
     SetMembers(fx, 0, "G", {2});
     Load(fx);
     Run(0, [&](CDlgSetRcvGroup& p) {
-        EXPECT_EQ(Data(p.m_listAvailable), (std::vector<DWORD_PTR>{0, 1, 3}));
+        EXPECT_EQ(Data(p.m_listAvailable), (std::vector<DWORD_PTR>{0, 1, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(p.m_listAvailable.GetItemText(3, 1), "5");
     });
 }
 
