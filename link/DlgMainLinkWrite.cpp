@@ -166,10 +166,12 @@ void CDlgMainLink::HandleADWriteData() {
             CheckTimeout(kTimerWriteData, false);
             return;
         }
-        if (got[0] != kC) {
+        const std::span<const std::uint8_t> c = OpeningC(got);
+        if (c.empty()) {
             HandleOpeningText(kTimerWriteData, got, true);
             return;
         }
+        got = c;
     }
     StopTimer(kTimerWriteData);
     CheckADWriteReply(got);
