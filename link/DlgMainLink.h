@@ -66,8 +66,8 @@ public:
     // is answered as a bad block is: the radio may never have had that answer. Well inside the
     // step's time-out, which these answers do not put off.
     static constexpr long long kReadSilenceMs = 1000;
-    // After the EOT that ends a write, how long the radio's answer is awaited, and how many times a
-    // NAK to it has the EOT sent again.
+    // After the EOT that ends a write or an upgrade, how long the radio's answer is awaited, and how
+    // many times a NAK to it has the EOT sent again.
     static constexpr long long kEotAnswerMs = 1000;
     static constexpr int kMaxEotResends = 10;
 
@@ -164,10 +164,11 @@ public:
     void ComSendADWriteData(std::span<const std::uint8_t> bytes);
     void HandleADWriteData();
     void CheckADWriteReply(std::span<const std::uint8_t> reply);
-    // A tick after the EOT: ACK, or a second of silence, completes the write; NAK has the EOT sent
-    // again (up to kMaxEotResends times); anything else, or one NAK too many, ends it with the
+    // A tick after the EOT that ends a write (timer kTimerWriteData) or an upgrade (kTimerUpgrade):
+    // ACK, or a second of silence, completes the transfer; NAK has the EOT sent again (up to
+    // kMaxEotResends times); anything else, or one NAK too many, ends it with the transfer's
     // receive-error message.
-    void HandleADWriteEnd();
+    void HandleTransferEnd(int timerId);
 
     // ---- Firmware upgrade ----------------------------------------------------------------------
     void ChooseUpgradeFile();
@@ -261,6 +262,7 @@ private:
     // loaded (after the loader's message), nothing changed.
     bool LoadReadImage();
     void EndWriteWithSuccess();
+    void EndUpgradeWithSuccess();
     void HandleQueryTick(int n);
     void ParseQuery(int n, const std::string& reply);
     // Step 0 of a read or a write answered with text instead of 'C'. True when the chain goes on.
@@ -327,7 +329,7 @@ private:
 
     int m_nWriteStep = 0;
     int m_nWriteStepCount = 0;
-    long long m_nEotSentMs = 0;           // monotonic time of the last EOT of a write
+    long long m_nEotSentMs = 0;           // monotonic time of the last EOT of a write or upgrade
     int m_nEotResends = 0;                // EOTs sent again after a NAK
     std::vector<std::uint8_t> m_sendData; // the file being written to the radio
     std::string m_strUpgradePath;

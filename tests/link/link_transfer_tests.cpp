@@ -918,6 +918,50 @@ TEST_F(LinkUpgrade, RefusalAfterABlockEndsTheUpgrade) {
     }
 }
 
+TEST_F(LinkUpgrade, TheEndOfAnUpgradeCountsOnlyWhenTheRadioTakesIt) {
+    // The answer to the EOT is judged as a write's: ACK or a quiet second is success, NAK has the EOT
+    // sent again (ten times at most), anything else is refused.
+    Choose(WriteFirmware(300));
+    struct Case {
+        const char* name;
+        int naks;  // NAKs the radio answers to EOT first
+        int reply; // then its answer: ACK, -1 nothing, or another byte
+        const char* message;
+        int eots; // EOTs sent
+    };
+    const char* const success = "writing UpgradeAPP data succeeds!";
+    const Case cases[] = {
+        {"NAK twice, then ACK", 2, xmodem::ACK, success, 3},
+        {"NAK to every EOT", 11, xmodem::ACK, "Receive error!", 11},
+        {"CAN", 0, xmodem::CAN, "Receive error!", 1},
+        {"nothing", 0, -1, success, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        Faults([&](simradio::Faults& f) {
+            f.recvEotNakTimes = c.naks;
+            f.recvEotReply = c.reply;
+        });
+        radio.ResetCounters();
+        form.OnUpgradeApp();
+        ASSERT_TRUE(
+            form.PumpUntil([&] { return Counters().eotsReceived >= c.eots || !form.IsLinkBusy(); }, 30s));
+        // Nothing is told before the radio has answered, or has had its second to.
+        form.PumpUntil([] { return false; }, 100ms);
+        if (c.reply < 0) {
+            EXPECT_TRUE(messages.texts.empty());
+            EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerUpgrade);
+            clock.Advance(CDlgMainLink::kEotAnswerMs);
+        }
+        ASSERT_TRUE(form.PumpUntilIdle(10s));
+        EXPECT_EQ(messages.texts, Messages{c.message});
+        EXPECT_EQ(Counters().eotsReceived, c.eots);
+        EXPECT_EQ(Counters().upgradesCompleted, c.message == success ? 1 : 0);
+        ExpectIdle();
+    }
+}
+
 TEST_F(LinkUpgrade, BootMenuTextsArrivingInPiecesAreStillRecognised) {
     // The prompt and the menu line come over several reads, and the boot loader's 'C' comes right
     // behind the tail of its menu.
