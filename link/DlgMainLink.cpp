@@ -136,7 +136,7 @@ void CDlgMainLink::BeginChain() {
     m_tLastSend = m_tStepStart = plat::MonotonicSeconds();
     m_nReadStep = m_nReadStepCount = m_nReadExpected = m_nReadBlocks = m_nReadBadBlocks = 0;
     m_bReadDraining = false;
-    m_nReadLastByteMs = 0;
+    m_nReadLineMs = 0;
     m_heldFeatures.reset();
     m_heldLanguages.reset();
     m_nWriteStep = m_nWriteStepCount = 0;

@@ -62,8 +62,12 @@ public:
     // block sent again is read from its start. Well above the gaps a USB-serial adapter leaves in a
     // block (its latency timer, 16 ms on common adapters).
     static constexpr long long kReadQuietMs = 100;
-    // After the EOT that ends a write, how long the radio's answer is awaited, and how many times a
-    // NAK to it has the EOT sent again.
+    // Silence this long where a block is due (after an ACK, or the 'C' that asks for the first block)
+    // is answered as a bad block is: the radio may never have had that answer. Well inside the
+    // step's time-out, which these answers do not put off.
+    static constexpr long long kReadSilenceMs = 1000;
+    // After the EOT that ends a write or an upgrade, how long the radio's answer is awaited, and how
+    // many times a NAK to it has the EOT sent again.
     static constexpr long long kEotAnswerMs = 1000;
     static constexpr int kMaxEotResends = 10;
 
@@ -160,10 +164,11 @@ public:
     void ComSendADWriteData(std::span<const std::uint8_t> bytes);
     void HandleADWriteData();
     void CheckADWriteReply(std::span<const std::uint8_t> reply);
-    // A tick after the EOT: ACK, or a second of silence, completes the write; NAK has the EOT sent
-    // again (up to kMaxEotResends times); anything else, or one NAK too many, ends it with the
+    // A tick after the EOT that ends a write (timer kTimerWriteData) or an upgrade (kTimerUpgrade):
+    // ACK, or a second of silence, completes the transfer; NAK has the EOT sent again (up to
+    // kMaxEotResends times); anything else, or one NAK too many, ends it with the transfer's
     // receive-error message.
-    void HandleADWriteEnd();
+    void HandleTransferEnd(int timerId);
 
     // ---- Firmware upgrade ----------------------------------------------------------------------
     void ChooseUpgradeFile();
@@ -257,6 +262,7 @@ private:
     // loaded (after the loader's message), nothing changed.
     bool LoadReadImage();
     void EndWriteWithSuccess();
+    void EndUpgradeWithSuccess();
     void HandleQueryTick(int n);
     void ParseQuery(int n, const std::string& reply);
     // Step 0 of a read or a write answered with text instead of 'C'. True when the chain goes on.
@@ -272,10 +278,15 @@ private:
     std::string TransferPassword(std::size_t maxLength);
     bool StoreReadBlock(std::span<const std::uint8_t> data, int index);
     void SendReadControl(std::uint8_t byte);
+    // One more bad block (or silence) in a row; past kMaxBlockRetries the read is ended, false.
+    bool CountBadBlock();
     // A bad block of the read: its NAK waits until the line has been quiet for kReadQuietMs.
     void AnswerBadBlockWhenQuiet();
-    // A tick while the read waits for the quiet line; `dropped` tells whether this poll found bytes.
-    void WaitForQuietLine(bool dropped);
+    // A tick while the read waits for the quiet line.
+    void WaitForQuietLine();
+    // A tick of a block step that found nothing: a block that stopped short, or silence where a block
+    // is due, is answered once the line has been quiet long enough.
+    void AnswerQuietLine();
     // Ends the exchange in course: its timer killed and the port closed. The message (if any) is
     // shown after the close, or before it where the user is told first and the port then closed.
     enum class Tell { AfterClose, BeforeClose };
@@ -307,10 +318,10 @@ private:
     int m_nReadStep = 0;
     int m_nReadStepCount = 0;
     int m_nReadExpected = 0;
-    int m_nReadBlocks = 0;           // sound blocks received in this read
-    int m_nReadBadBlocks = 0;        // bad blocks in a row, each answered with NAK
-    bool m_bReadDraining = false;    // a bad block came: input is dropped until the line is quiet
-    long long m_nReadLastByteMs = 0; // monotonic time of the last byte dropped (or of the bad block)
+    int m_nReadBlocks = 0;        // sound blocks received in this read
+    int m_nReadBadBlocks = 0;     // bad blocks in a row, each answered with NAK
+    bool m_bReadDraining = false; // a bad block came: input is dropped until the line is quiet
+    long long m_nReadLineMs = 0;  // monotonic time of the last byte on the line, sent or received
 
     // The feature and language replies of a chain that reads the configuration, until its image loads.
     std::optional<std::string> m_heldFeatures;
@@ -318,7 +329,7 @@ private:
 
     int m_nWriteStep = 0;
     int m_nWriteStepCount = 0;
-    long long m_nEotSentMs = 0;           // monotonic time of the last EOT of a write
+    long long m_nEotSentMs = 0;           // monotonic time of the last EOT of a write or upgrade
     int m_nEotResends = 0;                // EOTs sent again after a NAK
     std::vector<std::uint8_t> m_sendData; // the file being written to the radio
     std::string m_strUpgradePath;

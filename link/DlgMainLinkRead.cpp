@@ -77,6 +77,7 @@ void CDlgMainLink::ReadADData(int step) {
 
 void CDlgMainLink::ComSendADReadData(std::span<const std::uint8_t> bytes) {
     SendFrame(bytes);
+    m_nReadLineMs = plat::MonotonicMilliseconds();
     if (linksvc::LogEnabled()) {
         // The opening command carries the dealer password: the log shows it masked.
         std::string text = TextUpToZero(bytes);
@@ -96,6 +97,7 @@ void CDlgMainLink::ComSendADReadData(std::span<const std::uint8_t> bytes) {
 void CDlgMainLink::SendReadControl(std::uint8_t byte) {
     const std::uint8_t frame[1] = {byte};
     SendFrame(frame);
+    m_nReadLineMs = plat::MonotonicMilliseconds();
     ClearReply();
     ArmTimer(kTimerReadData, kTransferPeriodMs);
 }
@@ -122,12 +124,15 @@ void CDlgMainLink::HandleADReadData() {
         LogLine("," + cp::A("HandleADReadData：") + head + TextUpToZero(got) +
                 "\r\n HEX:" + radiolink::HexDump(got));
     }
+    if (k != 0)
+        m_nReadLineMs = plat::MonotonicMilliseconds();
     if (m_bReadDraining) {
-        WaitForQuietLine(k != 0);
+        WaitForQuietLine();
         return;
     }
     if (k == 0) {
-        CheckTimeout(kTimerReadData, true);
+        if (!CheckTimeout(kTimerReadData, true) && m_nReadStep != 0)
+            AnswerQuietLine();
         return;
     }
     if (m_nReadStep == 0) {
@@ -136,10 +141,12 @@ void CDlgMainLink::HandleADReadData() {
             CheckTimeout(kTimerReadData, false);
             return;
         }
-        if (got[0] != kC) {
+        const std::span<const std::uint8_t> c = OpeningC(got);
+        if (c.empty()) {
             HandleOpeningText(kTimerReadData, got, false);
             return;
         }
+        got = c;
     }
     std::copy(got.begin(), got.end(), m_rxBuf.begin() + m_nRxLen);
     m_nRxLen += static_cast<int>(got.size());
@@ -253,33 +260,57 @@ void CDlgMainLink::HandleADReadBlock() {
         SendReadControl(kAck);
         return;
     default:
-        if (++m_nReadBadBlocks > kMaxBlockRetries) {
-            FailTransfer(Text("fail to identity back command!", "返回命令无法识别!"));
-            return;
-        }
         AnswerBadBlockWhenQuiet();
         return;
     }
 }
 
+bool CDlgMainLink::CountBadBlock() {
+    if (++m_nReadBadBlocks > kMaxBlockRetries) {
+        FailTransfer(Text("fail to identity back command!", "返回命令无法识别!"));
+        return false;
+    }
+    return true;
+}
+
 void CDlgMainLink::AnswerBadBlockWhenQuiet() {
+    if (!CountBadBlock())
+        return;
     // As XMODEM receivers do: whatever is still coming (the rest of a block that came one byte off, a
     // burst of noise) is dropped first, so the block the NAK asks for again is read from its start.
     // One stray byte then costs one resend, not the read. The ticks go on meanwhile; nothing waits.
     m_bReadDraining = true;
-    m_nReadLastByteMs = plat::MonotonicMilliseconds();
     ClearReply();
     ArmTimer(kTimerReadData, kTransferPeriodMs);
 }
 
-void CDlgMainLink::WaitForQuietLine(bool dropped) {
-    const long long now = plat::MonotonicMilliseconds();
-    if (dropped)
-        m_nReadLastByteMs = now;
-    if (dropped || now - m_nReadLastByteMs < kReadQuietMs) {
+void CDlgMainLink::WaitForQuietLine() {
+    if (plat::MonotonicMilliseconds() - m_nReadLineMs < kReadQuietMs) {
         CheckTimeout(kTimerReadData, false); // a line that never falls quiet meets the step's deadline
         return;
     }
     m_bReadDraining = false;
     SendReadControl(kNak);
+}
+
+void CDlgMainLink::AnswerQuietLine() {
+    const long long quiet = plat::MonotonicMilliseconds() - m_nReadLineMs;
+    if (m_nRxLen > 0) {
+        // A block that stopped short (a byte of it lost on the line) is a bad block: the line has
+        // been quiet as long as a bad block's NAK waits for, so it goes out on the next tick.
+        if (quiet >= kReadQuietMs)
+            AnswerBadBlockWhenQuiet();
+        return;
+    }
+    if (quiet < kReadSilenceMs || !CountBadBlock())
+        return;
+    // Nothing where a block is due: our ACK (or 'C') may have been lost, and the radio waits for it
+    // as we wait for the block. Asked for again as XMODEM receivers do; a block already taken then
+    // comes as a repeat and is acknowledged only. The radio has still said nothing, so the step's
+    // time-out runs on from the send it has not answered.
+    const long long lastSend = m_tLastSend;
+    const long long stepStart = m_tStepStart;
+    SendReadControl(m_nReadStep == 1 ? kC : kNak);
+    m_tLastSend = lastSend;
+    m_tStepStart = stepStart;
 }

@@ -57,6 +57,15 @@ inline std::span<const std::uint8_t> WithoutPromptTail(std::span<const std::uint
     return chunk.subspan(i);
 }
 
+// The radio's 'C' in its answer to the opening command of a read or a write: the piece starts with
+// it, or ends with it behind text of the radio's own sent in the same burst, which is dropped as any
+// text before the 'C' is. Empty when the piece is other text.
+inline std::span<const std::uint8_t> OpeningC(std::span<const std::uint8_t> chunk) {
+    if (chunk.empty() || chunk.front() == kC)
+        return chunk;
+    return chunk.back() == kC ? chunk.last(1) : std::span<const std::uint8_t>();
+}
+
 // True when the text ends with the start of `word` (a word that may be arriving in pieces).
 inline bool EndsWithStartOf(const std::string& text, std::string_view word) {
     for (std::size_t n = std::min(text.size(), word.size() - 1); n > 0; --n)

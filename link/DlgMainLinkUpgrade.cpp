@@ -104,22 +104,31 @@ void CDlgMainLink::ComSendUpgradeAppData(std::span<const std::uint8_t> bytes) {
     SendFrame(bytes);
     if (linksvc::LogEnabled())
         LogLine("," + cp::A("ComSendUpgradeAppData data：") + TextUpToZero(bytes));
-    if (m_nWriteStep >= m_nWriteStepCount - 1) {
-        m_firmware.Close();
-        CloseComPort();
-        const std::string text = Text("writing UpgradeAPP data succeeds!", "写入升级主机APP成功!");
-        const unsigned chain = m_nChain;
-        ShowMessage(text);
-        if (chain == m_nChain) // else another chain started while the box was up
-            SetLinkStatusLine(text);
-        return;
-    }
     ClearReply();
     m_tLastSend = plat::MonotonicSeconds();
+    if (m_nWriteStep >= m_nWriteStepCount - 1) {
+        // The end of the transfer: the radio's answer to it is awaited as a write's is.
+        m_firmware.Close();
+        m_nEotSentMs = plat::MonotonicMilliseconds();
+    }
     ArmTimer(kTimerUpgrade, kTransferPeriodMs);
 }
 
+void CDlgMainLink::EndUpgradeWithSuccess() {
+    StopTimer(kTimerUpgrade);
+    CloseComPort();
+    const std::string text = Text("writing UpgradeAPP data succeeds!", "写入升级主机APP成功!");
+    const unsigned chain = m_nChain;
+    ShowMessage(text);
+    if (chain == m_nChain) // else another chain started while the box was up
+        SetLinkStatusLine(text);
+}
+
 void CDlgMainLink::HandleUpgradeAppData() {
+    if (m_nWriteStep >= m_nWriteStepCount - 1) {
+        HandleTransferEnd(kTimerUpgrade);
+        return;
+    }
     if (m_nWriteStep <= 1) {
         // The boot menu's texts are gathered, so a prompt split between polls is still recognised; when
         // the buffer is full its older half makes room, as only the newest text can hold the prompt.

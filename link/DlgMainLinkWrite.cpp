@@ -98,10 +98,14 @@ void CDlgMainLink::ComSendADWriteData(std::span<const std::uint8_t> bytes) {
     ArmTimer(kTimerWriteData, kTransferPeriodMs);
 }
 
-void CDlgMainLink::HandleADWriteEnd() {
+// The firmware upgrade ends here too: only the EOT's sender, the success and the refusal's message are
+// its own.
+void CDlgMainLink::HandleTransferEnd(int timerId) {
+    const bool upgrade = timerId == kTimerUpgrade;
+    const auto succeed = [&] { upgrade ? EndUpgradeWithSuccess() : EndWriteWithSuccess(); };
     if (m_bParked) {
         if (!StillParked())
-            EndWriteWithSuccess();
+            succeed();
         return;
     }
     std::array<std::uint8_t, 1024> chunk{};
@@ -109,23 +113,31 @@ void CDlgMainLink::HandleADWriteEnd() {
     if (k == 0) {
         // A radio may take the end without a word: a second of silence is its consent.
         if (plat::MonotonicMilliseconds() - m_nEotSentMs >= kEotAnswerMs && !ParkWhileForeignModal())
-            EndWriteWithSuccess();
+            succeed();
         return;
     }
     const std::uint8_t first = chunk[0];
     if (first == kAck) {
-        // The success hands the settings page's password over: not under a page's own modal window.
+        // The write's success hands the settings page's password over: not under a page's own modal
+        // window.
         if (!ParkWhileForeignModal())
-            EndWriteWithSuccess();
+            succeed();
         return;
     }
     if (first == kNak && m_nEotResends < kMaxEotResends) {
         ++m_nEotResends;
         const std::uint8_t eot[1] = {kEot};
-        ComSendADWriteData(eot);
+        if (upgrade)
+            ComSendUpgradeAppData(eot);
+        else
+            ComSendADWriteData(eot);
         return;
     }
     // A refused end (CAN, another byte, or NAK to every EOT) is no success.
+    if (upgrade) {
+        FailTransfer("Receive error!");
+        return;
+    }
     char text[64];
     std::snprintf(text, sizeof text, "Receive error: 0x%X!", first);
     FailTransfer(text);
@@ -150,7 +162,7 @@ void CDlgMainLink::EndWriteWithSuccess() {
 
 void CDlgMainLink::HandleADWriteData() {
     if (m_nWriteStep >= m_nWriteStepCount - 1) {
-        HandleADWriteEnd();
+        HandleTransferEnd(kTimerWriteData);
         return;
     }
     std::array<std::uint8_t, 1024> chunk{};
@@ -166,10 +178,12 @@ void CDlgMainLink::HandleADWriteData() {
             CheckTimeout(kTimerWriteData, false);
             return;
         }
-        if (got[0] != kC) {
+        const std::span<const std::uint8_t> c = OpeningC(got);
+        if (c.empty()) {
             HandleOpeningText(kTimerWriteData, got, true);
             return;
         }
+        got = c;
     }
     StopTimer(kTimerWriteData);
     CheckADWriteReply(got);

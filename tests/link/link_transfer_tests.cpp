@@ -216,6 +216,79 @@ TEST_F(LinkTransfer, AStrayByteOnTheLineCostsOneResend) {
     ExpectIdle();
 }
 
+TEST_F(LinkTransfer, TransfersGetOverWhatTheLineLoses) {
+    const ClockRunsWithRealTime running(clock); // the quiet the read waits for is on the link's clock
+    struct Case {
+        const char* name;
+        bool write;
+        std::function<void(simradio::Faults&)> faults;
+        int naks;   // NAKs the radio received (read)
+        int resent; // blocks the radio sent again (read)
+    };
+    const Case cases[] = {
+        // First: a read leaves the radio's configuration, which the radio's own languages do not allow
+        // writing back.
+        {"text before the write's 'C'", true, [](simradio::Faults& f) { f.textBeforeC = "cps u\r\nok "; }, 0,
+         0},
+        // The block that stops short is a bad block once the line has been quiet.
+        {"a byte of block 5 lost", false, [](simradio::Faults& f) { f.readShortBlock = 5; }, 1, 1},
+        // Silence where a block is due: asked for again; the repeat of block 10 is acknowledged and
+        // not stored twice.
+        {"the ACK of block 10 lost", false, [](simradio::Faults& f) { f.readLostAckOfBlock = 10; }, 1, 1},
+        {"the 'C' for block 1 lost", false, [](simradio::Faults& f) { f.readLostC = true; }, 0, 0},
+        // A line of text and the 'C' in one burst: the 'C' starts the transfer.
+        {"text before the read's 'C'", false, [](simradio::Faults& f) { f.textBeforeC = "Ready\r\n> "; }, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        Faults(c.faults);
+        radio.ResetCounters();
+        const std::vector<std::uint8_t> image = CommittedImage();
+        if (c.write)
+            form.OnWriteToRadio();
+        else
+            form.OnReadFromRadio();
+        ASSERT_TRUE(form.PumpUntilIdle(60s));
+        if (c.write) {
+            EXPECT_EQ(messages.texts, Messages{"writing data succeeds!"});
+            EXPECT_EQ(radio.ReceivedImage(), image);
+        } else {
+            EXPECT_EQ(messages.texts, Messages{"reading data succeeds!"});
+            ExpectTheRadiosImageLoaded();
+            EXPECT_EQ(Counters().naksReceived, c.naks);
+            EXPECT_EQ(Counters().blocksResent, c.resent);
+        }
+        ExpectIdle();
+    }
+}
+
+TEST_F(LinkTransfer, SilenceWhereABlockIsDueIsAnsweredEverySecondWithinTheTimeOut) {
+    // The radio stops after block 3: a second after the ACK the read asks for the block again, and
+    // once more a second later; the NAKs do not put the time-out off, so a radio that has gone stays
+    // given up three seconds after the ACK it did not answer.
+    Faults([](simradio::Faults& f) { f.readStopAfterBlocks = 3; });
+    form.OnReadFromRadio();
+    ASSERT_TRUE(form.PumpUntil([&] { return Counters().acksReceived >= 3; }, 30s));
+    const auto naksAfter = [&](long long ms) {
+        clock.Advance(ms);
+        form.PumpUntil([] { return false; }, 50ms);
+        return Counters().naksReceived;
+    };
+    EXPECT_EQ(naksAfter(0), 0);
+    EXPECT_EQ(naksAfter(CDlgMainLink::kReadSilenceMs - 1), 0);
+    EXPECT_EQ(naksAfter(1), 1);
+    EXPECT_EQ(naksAfter(CDlgMainLink::kReadSilenceMs), 2);
+    EXPECT_TRUE(messages.texts.empty());
+    clock.Advance(CDlgMainLink::kReadSilenceMs);
+    ASSERT_TRUE(form.PumpUntilIdle(10s));
+    EXPECT_EQ(messages.texts, Messages{"Com port reading timeout!"});
+    EXPECT_EQ(Counters().naksReceived, 2);
+    EXPECT_EQ(form.loads, 0);
+    ExpectIdle();
+}
+
 TEST_F(LinkTransfer, ReadFailuresLeaveTheImageAsItWas) {
     const ClockRunsWithRealTime running(clock); // each NAK waits for a quiet line
     int pipeReader = -1;
@@ -841,6 +914,50 @@ TEST_F(LinkUpgrade, RefusalAfterABlockEndsTheUpgrade) {
         ASSERT_TRUE(form.PumpUntilIdle(30s));
         EXPECT_EQ(messages.texts, Messages{c.message});
         EXPECT_EQ(Counters().upgradesCompleted, 0);
+        ExpectIdle();
+    }
+}
+
+TEST_F(LinkUpgrade, TheEndOfAnUpgradeCountsOnlyWhenTheRadioTakesIt) {
+    // The answer to the EOT is judged as a write's: ACK or a quiet second is success, NAK has the EOT
+    // sent again (ten times at most), anything else is refused.
+    Choose(WriteFirmware(300));
+    struct Case {
+        const char* name;
+        int naks;  // NAKs the radio answers to EOT first
+        int reply; // then its answer: ACK, -1 nothing, or another byte
+        const char* message;
+        int eots; // EOTs sent
+    };
+    const char* const success = "writing UpgradeAPP data succeeds!";
+    const Case cases[] = {
+        {"NAK twice, then ACK", 2, xmodem::ACK, success, 3},
+        {"NAK to every EOT", 11, xmodem::ACK, "Receive error!", 11},
+        {"CAN", 0, xmodem::CAN, "Receive error!", 1},
+        {"nothing", 0, -1, success, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        Faults([&](simradio::Faults& f) {
+            f.recvEotNakTimes = c.naks;
+            f.recvEotReply = c.reply;
+        });
+        radio.ResetCounters();
+        form.OnUpgradeApp();
+        ASSERT_TRUE(
+            form.PumpUntil([&] { return Counters().eotsReceived >= c.eots || !form.IsLinkBusy(); }, 30s));
+        // Nothing is told before the radio has answered, or has had its second to.
+        form.PumpUntil([] { return false; }, 100ms);
+        if (c.reply < 0) {
+            EXPECT_TRUE(messages.texts.empty());
+            EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerUpgrade);
+            clock.Advance(CDlgMainLink::kEotAnswerMs);
+        }
+        ASSERT_TRUE(form.PumpUntilIdle(10s));
+        EXPECT_EQ(messages.texts, Messages{c.message});
+        EXPECT_EQ(Counters().eotsReceived, c.eots);
+        EXPECT_EQ(Counters().upgradesCompleted, c.message == success ? 1 : 0);
         ExpectIdle();
     }
 }

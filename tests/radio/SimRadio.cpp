@@ -128,7 +128,7 @@ struct SimRadio::Engine {
     bool lineOverflow = false;
     int block = 0; // read: block last sent; receive: next block expected
     int badCrcLeft = 0;
-    bool duplicateDone = false, nakDone = false, strayDone = false;
+    bool duplicateDone = false, nakDone = false, strayDone = false, shortDone = false, answerLostDone = false;
     int eotNaks = 0; // EOTs of this transfer answered with NAK
     bool receivingFirmware = false;
     std::vector<std::uint8_t> rx;
@@ -274,7 +274,9 @@ struct SimRadio::Engine {
             OnLineByte(b);
             break;
         case State::ReadAwaitC:
-            if (b == 'C')
+            if (b == 'C' && faults.readLostC && !answerLostDone)
+                answerLostDone = true; // never reached the radio
+            else if (b == 'C')
                 SendReadBlock(1);
             else if (b == CAN)
                 CancelledByProgram();
@@ -285,7 +287,9 @@ struct SimRadio::Engine {
             OnReadReply(b);
             break;
         case State::ReadStalled:
-            if (b != ACK && b != NAK && b != 'C')
+            if (b == NAK)
+                ++counters.naksReceived; // heard, and left unanswered
+            else if (b != ACK && b != 'C')
                 Abort(b);
             break;
         case State::Receive:
@@ -349,12 +353,14 @@ struct SimRadio::Engine {
         } else if (startsWith("cps d 1 ")) {
             ++counters.readCommands;
             if (CheckPassword(text.substr(8))) {
-                Answer({'C'});
+                Answer(TransferC());
                 state = State::ReadAwaitC;
                 block = 0;
                 badCrcLeft = faults.readBadCrcTimes;
                 duplicateDone = false;
                 strayDone = false;
+                shortDone = false;
+                answerLostDone = false;
             }
         } else if (startsWith("cps u 1 ")) {
             ++counters.writeCommands;
@@ -372,6 +378,9 @@ struct SimRadio::Engine {
             Answer(Bytes("Unknown command\r\n> "));
         }
     }
+
+    // The 'C' that answers a read or write command, with the text the fault puts before it.
+    std::vector<std::uint8_t> TransferC() const { return Bytes(faults.textBeforeC + 'C'); }
 
     bool CheckPassword(const std::string& password) {
         if (password == config.password)
@@ -451,6 +460,10 @@ struct SimRadio::Engine {
         }
         b[131] = static_cast<std::uint8_t>(crc >> 8);
         b[132] = static_cast<std::uint8_t>(crc & 0xFF);
+        if (faults.readShortBlock == k && !shortDone) {
+            shortDone = true;
+            b.erase(b.begin() + 66); // a data byte: the block still starts and ends as a block does
+        }
         Send(b);
         if (faults.readStrayByteAfterBlock == k && !strayDone) {
             strayDone = true;
@@ -461,6 +474,10 @@ struct SimRadio::Engine {
     }
 
     void OnReadReply(std::uint8_t b) {
+        if (b == ACK && faults.readLostAckOfBlock == block && !answerLostDone) {
+            answerLostDone = true; // never reached the radio
+            return;
+        }
         if (b == ACK) {
             ++counters.acksReceived;
             if (faults.readDuplicateBlock == block && !duplicateDone) {
@@ -509,7 +526,7 @@ struct SimRadio::Engine {
         nakDone = false;
         eotNaks = 0;
         rx.clear();
-        Answer({'C'});
+        Answer(firmware ? std::vector<std::uint8_t>{'C'} : TransferC());
         state = State::Receive;
     }
 

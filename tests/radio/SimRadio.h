@@ -90,6 +90,13 @@ struct Faults {
                                      // as noise on the line would: every later block arrives one off
     int readStopAfterBlocks = 0;     // after this many acknowledged blocks, sends nothing more
     int readEotAfterBlocks = 0;      // after this many acknowledged blocks, sends EOT (short image)
+    int readShortBlock = 0;          // one byte of this block (its first sending) lost on the line: the
+                                     // block arrives a byte short, and the radio waits for an answer
+    int readLostAckOfBlock = 0;      // the program's first ACK of this block lost on the line: the radio
+                                     // waits on for an answer, as if none had come
+    bool readLostC = false;          // the program's first 'C' for block 1 lost on the line likewise
+    std::string textBeforeC;         // the 'C' that answers a read or write command comes behind this
+                                     // text, in the same burst (a line of the radio's own, say)
 
     // Configuration write and firmware upgrade (the radio receives).
     int recvNakAtBlock = 0;      // answers NAK the first time this block arrives

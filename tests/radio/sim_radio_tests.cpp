@@ -338,6 +338,15 @@ TEST_F(SimRadioTest, ReadFaults) {
          End::Other,
          {ok, ok, ok, ok, ok},
          5},
+        // The block comes a byte short; asked for again, it comes whole.
+        {"a byte of a block lost",
+         faults([](auto& f) { f.readShortBlock = 4; }),
+         End::Eot,
+         {ok, ok, ok, St::TooShort, ok, ok, ok, ok, ok},
+         8},
+        // The radio waits for an answer that never reached it; this client asks nothing again.
+        {"an ACK lost", faults([](auto& f) { f.readLostAckOfBlock = 3; }), End::Timeout, {ok, ok, ok}, 3},
+        {"the first 'C' lost", faults([](auto& f) { f.readLostC = true; }), End::Timeout, {}, 0},
         {"CAN instead of a block", faults([](auto& f) { f.readCanAtBlock = 4; }), End::Can, {ok, ok, ok}, 3},
         {"stops sending", faults([](auto& f) { f.readStopAfterBlocks = 2; }), End::Timeout, {ok, ok}, 2},
         {"EOT too early", faults([](auto& f) { f.readEotAfterBlocks = 3; }), End::Eot, {ok, ok, ok}, 3},
@@ -578,6 +587,18 @@ TEST_F(SimRadioTest, ReplyFaults) {
         EXPECT_TRUE(client.Collect([](const Bytes& b) { return !b.empty(); }, 300ms).empty());
         EXPECT_EQ(radio.GetCounters().readCommands, 1);
         EXPECT_EQ(radio.GetCounters().resets, 1);
+    }
+    {
+        SCOPED_TRACE("text before the 'C' of a transfer");
+        simradio::Faults f;
+        f.textBeforeC = "Ready\r\n";
+        Use({}, f);
+        Client client(3);
+        for (const char* command : {"cps d 1 k7w3p9\n", "cps u 1 k7w3p9\n"}) {
+            client.Send(command);
+            EXPECT_EQ(S(client.ReadN(8)), "Ready\r\nC");
+            client.Send(xmodem::CAN);
+        }
     }
 }
 
