@@ -39,12 +39,18 @@ const std::string& ItemText(const RadioLanguage& l, bool english) {
 }
 
 // The pages built so far that show the channel tables or the lists naming channels, shown again
-// after both tables were emptied. A page not built yet shows the image as it is when it is built.
+// after both tables were emptied. A page not built yet shows the image as it is when it is built. A
+// channel page is reset as its own Delete All leaves it: no current row, the panel emptied, so that
+// neither Add nor a save of the page (on view at the port dialog, say) takes a deleted channel back.
 void ShowEmptiedChannelTables(CDlgMainBase& main) {
-    if (CDlg04* digital = main.m_pDlg04.IfBuilt())
+    if (CDlg04* digital = main.m_pDlg04.IfBuilt()) {
+        digital->InitChannelPage();
         digital->RefreshChannelList();
-    if (CDlg05* analog = main.m_pDlg05.IfBuilt())
+    }
+    if (CDlg05* analog = main.m_pDlg05.IfBuilt()) {
+        analog->InitChannelPage();
         analog->RefreshChannelList();
+    }
     if (CDlg06* zones = main.m_pDlg06.IfBuilt())
         zones->RefreshMembers();
     if (CDlg10* scan = main.m_pDlg10.IfBuilt())
