@@ -10,6 +10,7 @@
 #include "platform/Menu.h"
 
 #include <cstdio>
+#include <unordered_set>
 
 namespace channel {
 
@@ -167,6 +168,18 @@ std::string NewChannelName(const char* zhPrefix, const char* enPrefix, int numbe
                                            : NumberedName(enPrefix, number);
 }
 
+std::string FreeChannelName(const plat::CListCtrl& list, const char* zhPrefix, const char* enPrefix) {
+    const int rows = list.GetItemCount();
+    std::unordered_set<std::string> held;
+    for (int i = 0; i < rows; ++i)
+        held.insert(list.GetItemText(i, kNameColumn));
+    for (int number = rows + 1;; ++number) {
+        std::string name = NewChannelName(zhPrefix, enPrefix, number);
+        if (!held.count(name))
+            return name;
+    }
+}
+
 // ---- records ------------------------------------------------------------------------------------
 
 void CopyChannelSettings(const ADAnalogChannel& from, ADAnalogChannel& to) {
@@ -250,6 +263,38 @@ void ResetDeletedChannel(ADAnalogChannel& ch) {
     ch.flags = 0;
     ch.tailRevert = 0;
     ch.scanList = 0;
+}
+
+// ---- what a paste follows ----------------------------------------------------------------------
+
+std::uint32_t TypedFreqWord(std::uint32_t word) {
+    const std::string text = FreqFieldText(word);
+    return IsCanonicalFreqText(text) ? word : FreqFieldWord(NormalisedFreqText(text));
+}
+
+namespace {
+
+template <typename Record> void BringFreqsIntoBand(Record& ch) {
+    ch.rxFrequency = TypedFreqWord(ch.rxFrequency);
+    ch.txFrequency = ch.txFrequency == 0 ? ch.rxFrequency.get() : TypedFreqWord(ch.txFrequency);
+}
+
+} // namespace
+
+void FollowPasteRules(ADData& image, int row, const ADDigitalChannel& before, ADDigitalChannel& ch,
+                      bool followLists) {
+    const bool simplex = ch.rxFrequency == ch.txFrequency;
+    BringFreqsIntoBand(ch);
+    // Two frequencies the band limit made one: the simplex rule takes IP Site Connect off, as when the
+    // user makes the two fields equal.
+    if (!simplex && ch.rxFrequency == ch.txFrequency)
+        ch.ipSiteConnect = 0;
+    if (followLists && before.ipSiteConnect != 0 && ch.ipSiteConnect == 0)
+        DelRoamCha(image, row);
+}
+
+void FollowPasteRules(ADData&, int, const ADAnalogChannel&, ADAnalogChannel& ch, bool) {
+    BringFreqsIntoBand(ch);
 }
 
 // ---- option lists -------------------------------------------------------------------------------

@@ -142,6 +142,11 @@ std::string NumberedName(std::string_view prefix, int number);
 // English one for any other, then the number on three digits.
 std::string NewChannelName(const char* zhPrefix, const char* enPrefix, int number);
 
+// The name Add gives a channel going in after the list's rows: NewChannelName of the first number from
+// the row count + 1 up whose name no row of the list holds, so a name freed by a Delete further up
+// never makes Add repeat the name of a later channel (which the name check would then refuse).
+std::string FreeChannelName(const plat::CListCtrl& list, const char* zhPrefix, const char* enPrefix);
+
 // ---- records ------------------------------------------------------------------------------------
 
 // What Copy takes, Paste gives and Add takes over from the previous channel: every field of the
@@ -184,6 +189,23 @@ void SetFirstChannel(ADAnalogChannel& ch);
 void ResetDeletedChannel(ADDigitalChannel& ch);
 void ResetDeletedChannel(ADAnalogChannel& ch);
 
+// ---- what a paste follows ----------------------------------------------------------------------
+
+// The word a frequency field would store after its text was typed in and the field left: the word
+// itself when its text is already what the normalisation gives (in the band of the application), else
+// the word of the normalised text (an empty field, 0, gives the band's low limit).
+std::uint32_t TypedFreqWord(std::uint32_t word);
+
+// A paste puts the copy buffer's settings into record `row` (`before` is the record as it was), then
+// holds them to the rules a channel typed in follows: both frequencies are brought into the band
+// (TypedFreqWord; an empty TX frequency takes the RX one, as leaving an empty TX field does). A digital
+// channel that the band made simplex loses IP Site Connect, and one whose IP Site Connect the paste
+// turned off leaves the roam lists (DelRoamCha, only when `followLists`), as unchecking the box does.
+void FollowPasteRules(ADData& image, int row, const ADDigitalChannel& before, ADDigitalChannel& ch,
+                      bool followLists);
+void FollowPasteRules(ADData& image, int row, const ADAnalogChannel& before, ADAnalogChannel& ch,
+                      bool followLists);
+
 // ---- the table operations -----------------------------------------------------------------------
 //
 // Row i of a page's list stands for record i of its table, and both pages add, delete, copy and
@@ -224,7 +246,7 @@ template <typename Page> void SetUpChannelPage(Page& page) {
 }
 
 // Add: nothing when the table is full. The current row is saved, a row and a record go at the end
-// with the name NewChannelName gives the new count; the first channel of an empty table gets
+// with the name FreeChannelName gives; the first channel of an empty table gets
 // SetFirstChannel and enables the panel, any other the previous channel's settings. Then the count
 // grows and the new row is selected, which saves the old row again and shows the new one. True
 // when a channel was added.
@@ -237,8 +259,8 @@ bool AddChannel(Page& page, const ChannelTable<Record>& table, const char* zhPre
     if (page.m_nCurRow >= 0)
         page.SaveData(page.m_nCurRow, -1);
 
+    const std::string name = FreeChannelName(list, zhPrefix, enPrefix);
     list.InsertItem(n, RowNumberText(n));
-    const std::string name = NewChannelName(zhPrefix, enPrefix, n + 1);
     list.SetItemText(n, kNameColumn, name);
     Record& rec = table[n];
     StoreName(rec.name, name);
@@ -316,12 +338,17 @@ void CopyCurrentChannel(Page& page, const ChannelTable<Record>& table) {
     page.m_CopyBuf.Take(table[page.m_nCurRow]);
 }
 
-// Paste: after a Copy, the buffer's settings go into the current row's record, which is shown again.
+// Paste: after a Copy, the buffer's settings go into the current row's record, held to the rules of a
+// channel typed in (FollowPasteRules; the zones and lists followed with a main form), and the record is
+// shown again.
 template <typename Page, typename Record>
 void PasteIntoCurrentChannel(Page& page, const ChannelTable<Record>& table) {
     if (page.m_nCopySrc < 0 || page.m_nCurRow < 0 || page.m_nCurRow >= page.m_listChannels.GetItemCount())
         return;
-    page.m_CopyBuf.PutInto(table[page.m_nCurRow]);
+    Record& rec = table[page.m_nCurRow];
+    const Record before = rec;
+    page.m_CopyBuf.PutInto(rec);
+    FollowPasteRules(table.image, page.m_nCurRow, before, rec, page.m_pMainDlg != nullptr);
     page.ShowChannel(page.m_nCurRow);
     page.FillChannelRow(page.m_nCurRow);
     page.m_listChannels.Invalidate();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "image/ADData.h"
+#include "pages/KeptValues.h"
 #include "pages/channels/ChannelCommon.h"
 #include "pages/channels/Dlg04Parts.h"
 #include "platform/Dialog.h"
@@ -64,8 +65,9 @@ public:
     void EnableChannelControls(bool bEnable);
     // Normalises the RX field alone.
     void StandardizedRxFreq();
-    // Simplex (RX text equal to TX text): IP Site Connect unchecked and disabled, Dual Capacity Direct
-    // Mode enabled; otherwise the other way round.
+    // Simplex (RX text equal to TX text): IP Site Connect disabled, Dual Capacity Direct Mode enabled;
+    // otherwise the other way round. The box disabled is unchecked only when the frequencies typed
+    // change the channel's mode: a channel shown keeps the check states of its bytes until then.
     void UpdateChannelModeOptions();
     // Writes columns 1..14 of an existing row from its record.
     void FillChannelRow(int nRow);
@@ -145,6 +147,12 @@ private:
 
     // What the panel shows of the current row, so that a save keeps what the user did not change.
     dlg04::ShownChannel m_shown;
+    // The IP Site Connect and Dual Capacity Direct Mode bytes of the channel shown, kept until the user
+    // clicks the box or the frequencies typed change the channel's mode, so that looking at a channel
+    // never rewrites them.
+    CKeptValues m_kept;
+    // The mode (simplex or not) the check boxes stand for.
+    bool m_bSimplexShown = true;
     channel::FreqField m_rxField{m_edtRxFreq};
     channel::FreqField m_txField{m_edtTxFreq};
     // Texts and data of the option lists, filled with the combos, so a row's texts are found

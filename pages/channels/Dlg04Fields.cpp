@@ -67,10 +67,13 @@ void CDlg04::ShowChannel(int nRow) {
     s.rxGroup = Select(m_cmbRxGroup, m_opt.rxGroup.Find(ch.rxGroup.get()));
     s.encrypt = Select(m_cmbEncrypt, m_opt.encrypt.Find(ch.encryptKey));
 
+    // The boxes show the bytes, also the one the simplex rule disables (a two-frequency channel with Dual
+    // Capacity Direct Mode on): the list shows the same, and the save writes the byte back.
     m_chkIpSiteConnect.SetCheck(ch.ipSiteConnect != 0 ? BST_CHECKED : BST_UNCHECKED);
     m_chkDualCapacity.SetCheck(ch.dualCapacityDirectMode != 0 ? BST_CHECKED : BST_UNCHECKED);
-    s.ipSiteConnect = Checked(m_chkIpSiteConnect);
-    s.dualCapacity = Checked(m_chkDualCapacity);
+    m_kept.Keep(IDC_CHECK_IP_SITE_CONNECT, ch.ipSiteConnect);
+    m_kept.Keep(IDC_CHECK_DUAL_CAPACITY, ch.dualCapacityDirectMode);
+    m_bSimplexShown = m_rxField.Text() == m_txField.Text();
     UpdateChannelModeOptions();
 
     m_cmbScanList.SetCurSel(0);
@@ -149,12 +152,10 @@ void CDlg04::SaveData(int nRow, int nMode) {
     ch.rxGroup =
         static_cast<std::uint16_t>(pick(m_cmbRxGroup, s.rxGroup, s.record.rxGroup.get(), m_opt.rxGroup));
 
-    const int ip = Checked(m_chkIpSiteConnect);
-    ch.ipSiteConnect =
-        s.valid && ip == s.ipSiteConnect ? s.record.ipSiteConnect : static_cast<std::uint8_t>(ip);
-    const int dual = Checked(m_chkDualCapacity);
+    ch.ipSiteConnect = static_cast<std::uint8_t>(
+        m_kept.Kept(IDC_CHECK_IP_SITE_CONNECT).value_or(Checked(m_chkIpSiteConnect)));
     ch.dualCapacityDirectMode =
-        s.valid && dual == s.dualCapacity ? s.record.dualCapacityDirectMode : static_cast<std::uint8_t>(dual);
+        static_cast<std::uint8_t>(m_kept.Kept(IDC_CHECK_DUAL_CAPACITY).value_or(Checked(m_chkDualCapacity)));
 
     const int scanRoam = m_cmbScanRoamList.GetCurSel();
     if (s.valid && scanRoam == s.scanRoam) {
@@ -216,15 +217,17 @@ void CDlg04::OnEnSetfocusEditDigtxfreq() {
 }
 
 void CDlg04::UpdateChannelModeOptions() {
-    if (m_rxField.Text() == m_txField.Text()) {
-        m_chkIpSiteConnect.SetCheck(BST_UNCHECKED);
-        m_chkIpSiteConnect.EnableWindow(false);
-        m_chkDualCapacity.EnableWindow(true);
-    } else {
-        m_chkIpSiteConnect.EnableWindow(true);
-        m_chkDualCapacity.SetCheck(BST_UNCHECKED);
-        m_chkDualCapacity.EnableWindow(false);
+    const bool simplex = m_rxField.Text() == m_txField.Text();
+    // Only a change of mode takes the box off: leaving a field without one leaves the stored byte be.
+    const bool modeChanged = simplex != m_bSimplexShown;
+    m_bSimplexShown = simplex;
+    CButton& off = simplex ? m_chkIpSiteConnect : m_chkDualCapacity;
+    if (modeChanged) {
+        off.SetCheck(BST_UNCHECKED);
+        m_kept.Forget(off.GetDlgCtrlID());
     }
+    off.EnableWindow(false);
+    (simplex ? m_chkDualCapacity : m_chkIpSiteConnect).EnableWindow(true);
 }
 
 // ---- option rules -------------------------------------------------------------------------------------
@@ -264,6 +267,7 @@ void CDlg04::OnCbnSelchangeScanRoamList() {
 }
 
 void CDlg04::OnBnClickedIpSiteConnect() {
+    m_kept.Forget(IDC_CHECK_IP_SITE_CONNECT);
     if (m_nCurRow <= -1)
         return;
     const bool english = IsEnglish();
@@ -283,6 +287,7 @@ void CDlg04::OnBnClickedIpSiteConnect() {
 }
 
 void CDlg04::OnBnClickedDualCapacityDirectMode() {
+    m_kept.Forget(IDC_CHECK_DUAL_CAPACITY);
     if (m_nCurRow > -1)
         SetColumnText(kColDualCapacity, Checked(m_chkDualCapacity) ? Pick(IsEnglish(), "Enable", "使能")
                                                                    : Pick(IsEnglish(), "Disable", "不使能"));

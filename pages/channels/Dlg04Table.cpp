@@ -43,9 +43,9 @@ RowTexts CDlg04::RowTextsOf(const ADDigitalChannel& ch) const {
     t[kColRxGroup] = m_opt.rxGroup.TextOf(ch.rxGroup.get());
     t[kColEncrypt] = m_opt.encrypt.TextOf(ch.encryptKey);
     t[kColTxPower] = m_opt.txPower.TextOf(ch.txPower);
-    // A simplex channel (RX word equal to TX word) has no IP Site Connect, whatever its byte holds: it
-    // shows as off, and the record follows when the channel is next saved.
-    const bool ipSiteConnect = ch.ipSiteConnect != 0 && rx != tx;
+    // The bytes as they are, also where the simplex rule would take a box off: the panel shows them so
+    // and a save keeps them until the user changes that box or the channel's mode.
+    const bool ipSiteConnect = ch.ipSiteConnect != 0;
     t[kColIpSiteConnect] =
         ipSiteConnect ? Pick(english, "Enable", "使能") : Pick(english, "Disable", "不使能");
     t[kColDualCapacity] =

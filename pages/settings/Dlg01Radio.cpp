@@ -38,13 +38,22 @@ const std::string& ItemText(const RadioLanguage& l, bool english) {
     return cp::A(english ? l.en : l.zh);
 }
 
+// A channel page after its table was emptied: reset as its own Delete All leaves it (no current row,
+// the panel emptied; its controls come with its window), so that neither Add nor a save of the page
+// (on view at the port dialog, say) takes a deleted channel back; then its list refilled.
+template <class ChannelPage> void ShowEmptiedTable(ChannelPage& page) {
+    if (page.GetSafeHwnd())
+        page.InitChannelPage();
+    page.RefreshChannelList();
+}
+
 // The pages built so far that show the channel tables or the lists naming channels, shown again
 // after both tables were emptied. A page not built yet shows the image as it is when it is built.
 void ShowEmptiedChannelTables(CDlgMainBase& main) {
     if (CDlg04* digital = main.m_pDlg04.IfBuilt())
-        digital->RefreshChannelList();
+        ShowEmptiedTable(*digital);
     if (CDlg05* analog = main.m_pDlg05.IfBuilt())
-        analog->RefreshChannelList();
+        ShowEmptiedTable(*analog);
     if (CDlg06* zones = main.m_pDlg06.IfBuilt())
         zones->RefreshMembers();
     if (CDlg10* scan = main.m_pDlg10.IfBuilt())

@@ -4,6 +4,7 @@
 #include "link/DlgSetComPort.h"
 #include "link_harness.h"
 #include "pages/channels/Dlg04.h"
+#include "pages/channels/Dlg05.h"
 #include "pages/channels/Dlg06.h"
 #include "pages/channels/Dlg10.h"
 #include "pages/settings/Dlg01.h"
@@ -11,6 +12,8 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "radio_bench.h"
+#include "res/dialogs/Dlg318.h"
+#include "res/dialogs/Dlg319.h"
 #include "res/dialogs/SettingsDialogs.h"
 #include "tests/radio/SimRadio.h"
 
@@ -424,6 +427,76 @@ TEST_F(LinkPages, TheRadiosBandEmptiesTheListsThatNamedTheChannels) {
     EXPECT_EQ(image.roamList.items[0].memberCount, 0);
     EXPECT_EQ(zones.m_list[0].GetItemCount(), 0);
     EXPECT_EQ(scan.m_list[0].GetItemCount(), 0);
+}
+
+// A radio of another band found at the port dialog while a channel page is on view, its first channel
+// shown: the page shows the emptied table with no current channel, Add gives the first channel of the
+// new band (never the deleted one back), and leaving the page and saving keeps it so.
+TEST_F(LinkPages, TheChannelPageOnViewFollowsTheRadiosBand) {
+    struct Page {
+        const char* name;
+        int treeIndex, addId, nameId;
+        std::function<plat::CListCtrl&()> list;
+        std::function<int()> curRow;
+        std::function<const ADDigitalChannel*()> digital;
+        std::function<const ADAnalogChannel*()> analog;
+    };
+    const Page pages[] = {
+        {"digital", 4, res::dlg318::IDC_BUTTON_ADD, res::dlg318::IDC_EDIT_NAME,
+         [&]() -> plat::CListCtrl& { return form.m_pDlg04->m_listChannels; },
+         [&] { return form.m_pDlg04->m_nCurRow; }, [] { return &theApp.ADData.digitalChannels[0]; },
+         [] { return nullptr; }},
+        {"analog", 5, res::dlg319::IDC_BTN_ADD, res::dlg319::IDC_EDIT_NAME,
+         [&]() -> plat::CListCtrl& { return form.m_pDlg05->m_listChannels; },
+         [&] { return form.m_pDlg05->m_nCurRow; }, [] { return nullptr; },
+         [] { return &theApp.ADData.analogChannels[0]; }},
+    };
+    ASSERT_TRUE(radio.AttachAsComPort(ports.path(), 7));
+    Configure([](simradio::Config& c) { c.band = "0"; });
+    plat::SetModalResponder([&](plat::CDialog& dlg) {
+        if (auto* port = dynamic_cast<CDlgSetComPort*>(&dlg)) {
+            port->m_comboPort.SetCurSel(0);
+            port->OnBnClickedOk();
+        }
+        return static_cast<int>(plat::IDCANCEL);
+    });
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(form.LoadImage(simradio::DefaultImage(), work.path() / "in.bin"));
+        ASSERT_EQ(form.m_nFreqBand, 2);
+        form.ShowPage(p.treeIndex);
+        plat::CDialog& page = *form.PageAt(p.treeIndex);
+        ASSERT_GT(p.list().GetItemCount(), 0);
+        ASSERT_EQ(p.curRow(), 0);
+        const std::string deleted = page.GetDlgItemText(p.nameId);
+
+        form.OnCommunicationPort();
+        ASSERT_TRUE(form.PumpUntilIdle(20s));
+        ASSERT_EQ(form.m_nFreqBand, 0);
+        EXPECT_EQ(p.list().GetItemCount(), 0);
+        EXPECT_EQ(p.curRow(), -1);
+        EXPECT_EQ(page.GetDlgItemText(p.nameId), "");
+        EXPECT_FALSE(page.GetDlgItem(p.nameId)->IsWindowEnabled());
+
+        QWidget* add = page.GetDlgItem(p.addId)->GetSafeHwnd();
+        QTest::mouseClick(add, Qt::LeftButton, Qt::NoModifier, add->rect().center());
+        ASSERT_EQ(p.list().GetItemCount(), 1);
+        EXPECT_NE(page.GetDlgItemText(p.nameId), deleted);
+        EXPECT_EQ(p.list().GetItemText(0, 2), "136.525000");
+        form.ShowPage(1);
+        const std::filesystem::path saved = work.path() / "saved.bin";
+        form.WriteConfigFile(saved.string());
+        ASSERT_TRUE(form.ReadConfigFileChecked(saved.string()));
+        const std::uint32_t rx = p.digital() ? p.digital()->rxFrequency.get() : p.analog()->rxFrequency.get();
+        const std::uint32_t tx = p.digital() ? p.digital()->txFrequency.get() : p.analog()->txFrequency.get();
+        EXPECT_EQ(rx, 0x13652500u);
+        EXPECT_EQ(tx, 0x13652500u);
+        form.ShowPage(p.treeIndex);
+        EXPECT_EQ(p.list().GetItemCount(), 1);
+        EXPECT_EQ(page.GetDlgItemText(p.nameId), p.list().GetItemText(0, 1));
+        EXPECT_NE(page.GetDlgItemText(p.nameId), deleted);
+    }
+    EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(LinkPages, TheLoadAtTheEndOfAReadWaitsWhileAPagesMessageBoxIsUp) {

@@ -200,8 +200,10 @@ TEST_F(DigitalPageTest, AScanOrRoamListTheOfferLacksIsKeptUntilTheUserPicksOne) 
     }
 }
 
-// A refresh shows a simplex channel without IP Site Connect and leaves the image alone; the record
-// follows at its next save. A frequency word of 0 reads "0.0" in the list and empty in the panel.
+// A refresh leaves the image alone, and so does looking: a box the simplex rule disables (IP Site
+// Connect on a simplex channel, Dual Capacity Direct Mode on one of two frequencies) shows its byte, in
+// the list and in the panel, and its save keeps it. A frequency word of 0 reads "0.0" in the list and
+// empty in the panel.
 TEST_F(DigitalPageTest, RefreshNeverWritesTheImage) {
     ImageFixture fx = BaseImage(3);
     fx.Set("ADDigitalChannel.txFrequency", 1, 0x40020000);
@@ -213,26 +215,27 @@ TEST_F(DigitalPageTest, RefreshNeverWritesTheImage) {
     page->InitChannelPage();
     page->RefreshChannelList();
     EXPECT_TRUE(DifferingOffsets(fx.data(), theApp.ADData).empty());
-    EXPECT_EQ(Cell(1, 13), "Disable");
-    EXPECT_EQ(Cell(1, 11), "None"); // a roam list shows only with IP Site Connect
+    EXPECT_EQ(Cell(1, 13), "Enable");
+    EXPECT_EQ(Cell(1, 11), "Roam A");
     EXPECT_EQ(Cell(2, 2), "0.0");
 
     // Shown as the main form shows the page (row 0 shown, then selected), a channel whose bytes the
-    // panel's rules would change is not written either: the rules reach the record at its save.
+    // panel's rules would change is not written either, nor by its save.
     fx.Set("ADDigitalChannel.dualCapacityDirectMode", 0, 1); // with RX and TX apart
     Load(fx);
-    EXPECT_EQ(page->m_chkDualCapacity.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(page->m_chkDualCapacity.GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(page->m_chkDualCapacity.IsWindowEnabled());
     EXPECT_TRUE(DifferingOffsets(fx.data(), theApp.ADData).empty());
     page->SavePage();
-    EXPECT_EQ(Rec(0).dualCapacityDirectMode, 0);
+    EXPECT_EQ(Rec(0).dualCapacityDirectMode, 1);
 
     page->ShowChannel(2);
     EXPECT_EQ(page->m_edtRxFreq.GetWindowText(), "");
     page->ShowChannel(1);
-    EXPECT_EQ(page->m_chkIpSiteConnect.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(page->m_chkIpSiteConnect.GetCheck(), BST_CHECKED);
     EXPECT_FALSE(page->m_chkIpSiteConnect.IsWindowEnabled());
     page->SaveData(1, -1);
-    EXPECT_EQ(Rec(1).ipSiteConnect, 0);
+    EXPECT_EQ(Rec(1).ipSiteConnect, 1);
 }
 
 // ---- frequencies --------------------------------------------------------------------------------
