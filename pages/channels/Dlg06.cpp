@@ -93,37 +93,16 @@ void CDlg06::InitZonePage() {
     }
 }
 
-bool CDlg06::NameEmpty(int zone) const {
-    return cp::Trim(m_edtName[zone].GetWindowText()).empty();
-}
-
-bool CDlg06::FrontNameEmptied(int zone) const {
-    if (!NameEmpty(zone) || cp::Trim(m_nameBefore[zone]).empty())
-        return false;
-    for (int later = zone + 1; later < kZones; ++later) {
-        if (!NameEmpty(later))
-            return true;
-    }
-    return false;
-}
-
 void CDlg06::ShowOrderMessage() {
     MessageBox(widget(),
                Pick(IsEnglish(), "The area name in front cannot be empty !", "前面的区域名称不能为空！"));
 }
 
 void CDlg06::SaveData() {
-    // Reached with the focus still in a name just emptied (a save, a write to the radio).
-    bool emptied = false;
-    for (int k = 0; k < kZones; ++k)
-        emptied = emptied || FrontNameEmptied(k);
-    if (emptied) {
+    // Reached with the focus still in a name just emptied (a save, a write to the radio): the name goes
+    // back before the message takes the focus, so its own leave check finds nothing more to say.
+    if (m_frontNames.PutBackEmptied())
         ShowOrderMessage();
-        for (int k = 0; k < kZones; ++k) {
-            if (FrontNameEmptied(k))
-                m_edtName[k].SetWindowText(m_nameBefore[k]);
-        }
-    }
     ADData& data = theApp.ADData;
     data.zoneHead.currentZone = static_cast<std::uint8_t>(m_kept.Stored(m_cmbCurrentZone, kNoCurrentZone));
     for (int k = 0; k < kZones; ++k) {
@@ -150,7 +129,7 @@ void CDlg06::RefreshZones() {
     const int zoneCount = ClippedZoneCount(data);
     for (int k = 0; k < kZones; ++k) {
         m_kept.ShowText(m_edtName[k], k < zoneCount ? ReadName(data.zones[k].name) : std::string());
-        m_nameBefore[k] = m_edtName[k].GetWindowText();
+        m_frontNames.Remember(k);
     }
     RefreshMembers();
 }
@@ -197,22 +176,22 @@ void CDlg06::OnBnClickedConfigZone(int zone) {
 
 void CDlg06::OnEnSetfocusZoneName(int zone) {
     if (zone >= 0 && zone < kZones)
-        m_nameBefore[zone] = m_edtName[zone].GetWindowText();
+        m_frontNames.Remember(zone);
 }
 
 void CDlg06::OnEnKillfocusZoneName(int zone) {
     if (zone < 0 || zone >= kZones)
         return;
-    if (FrontNameEmptied(zone)) {
+    if (m_frontNames.Emptied(zone)) {
         ShowOrderMessage();
-        m_edtName[zone].SetWindowText(m_nameBefore[zone]);
+        m_frontNames.PutBack(zone);
         m_edtName[zone].SetFocus();
         return;
     }
-    if (NameEmpty(zone))
+    if (m_frontNames.Empty(zone))
         return;
     for (int earlier = zone - 1; earlier >= 0; --earlier) {
-        if (!NameEmpty(earlier))
+        if (!m_frontNames.Empty(earlier))
             continue;
         ShowOrderMessage();
         m_edtName[zone].SetWindowText("");

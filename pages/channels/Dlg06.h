@@ -12,6 +12,7 @@
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once
 
+#include "pages/FrontNames.h"
 #include "pages/KeptValues.h"
 #include "platform/Dialog.h"
 
@@ -73,17 +74,13 @@ public:
 
     plat::CComboBox m_cmbCurrentZone; // 1160
     plat::CEdit m_edtName[kZones];    // 1169, 1187, 1200, 1222, 1232
-    plat::CListCtrl m_list[kZones];   // 1178, 1194, 1206, 1226, 1236
+    // A name cannot be emptied while a later zone is named.
+    CFrontNames m_frontNames{m_edtName};
+    plat::CListCtrl m_list[kZones]; // 1178, 1194, 1206, 1226, 1236
 
 private:
     bool IsEnglish() const;
-    bool NameEmpty(int zone) const;
-    // Zone `zone` has no name while a later zone has one, and the user emptied it: there is a name to
-    // put back.
-    bool FrontNameEmptied(int zone) const;
     void ShowOrderMessage();
-    // Each name as the last refresh showed it or as it stood when its edit last took the focus.
-    std::string m_nameBefore[kZones];
     // A stored current zone the combo cannot show, kept until the user chooses one, and what each
     // name edit showed after the last refresh (nothing past the zone count).
     CKeptValues m_kept;

@@ -42,16 +42,6 @@ std::string CDlg03::TrimmedName(int nGroup) const {
     return cp::Trim(m_editName[nGroup].GetWindowText());
 }
 
-bool CDlg03::FrontNameEmptied(int nGroup) const {
-    if (!TrimmedName(nGroup).empty() || cp::Trim(m_nameBefore[nGroup]).empty())
-        return false;
-    for (int later = nGroup + 1; later < kGroups; ++later) {
-        if (!TrimmedName(later).empty())
-            return true;
-    }
-    return false;
-}
-
 void CDlg03::ShowOrderMessage() {
     MessageBox(widget(), Pick(theApp.m_strLanguageType != "0",
                               "The previous receiving group cannot be empty!", "前面的接收组不能为空！"));
@@ -97,17 +87,10 @@ void CDlg03::InitRxGroupPage() {
 }
 
 void CDlg03::SaveData() {
-    // Reached with the focus still in a name just emptied (a save, a write to the radio).
-    bool emptied = false;
-    for (int k = 0; k < kGroups; ++k)
-        emptied = emptied || FrontNameEmptied(k);
-    if (emptied) {
+    // Reached with the focus still in a name just emptied (a save, a write to the radio): the name goes
+    // back before the message takes the focus, so its own leave check finds nothing more to say.
+    if (m_frontNames.PutBackEmptied())
         ShowOrderMessage();
-        for (int k = 0; k < kGroups; ++k) {
-            if (FrontNameEmptied(k))
-                m_editName[k].SetWindowText(m_nameBefore[k]);
-        }
-    }
     ADData& image = theApp.ADData;
     for (int k = 0; k < kGroups; ++k) {
         const std::string name = TrimmedName(k);
@@ -128,7 +111,7 @@ void CDlg03::RefreshRxGroups() {
     const bool english = IsEnglish();
     for (int k = 0; k < kGroups; ++k) {
         m_kept.ShowText(m_editName[k], "");
-        m_nameBefore[k].clear();
+        m_frontNames.Remember(k);
         m_listMembers[k].DeleteAllItems();
     }
     for (int k = 0; k < kGroups; ++k) {
@@ -139,7 +122,7 @@ void CDlg03::RefreshRxGroups() {
         // The width rule may cut the name as it goes in; the page remembers what the edit shows.
         const bool inUse = image.rcvGroupHead.groupsInUse != 0;
         m_kept.ShowText(m_editName[k], inUse ? name : std::string());
-        m_nameBefore[k] = m_editName[k].GetWindowText();
+        m_frontNames.Remember(k);
         const int count = inUse ? ClippedMemberCount(group) : 0;
         // A member the group-contact table does not hold shows without a name.
         CListCtrl& list = m_listMembers[k];
@@ -180,7 +163,7 @@ void CDlg03::OnEnChangeRxGroupName(int nGroup) {
 void CDlg03::OnEnSetfocusRxGroupName(int nGroup) {
     if (nGroup < 0 || nGroup >= kGroups)
         return;
-    m_nameBefore[nGroup] = m_editName[nGroup].GetWindowText();
+    m_frontNames.Remember(nGroup);
     if (!m_pMainDlg)
         return;
     const bool english = IsEnglish();
@@ -192,9 +175,9 @@ void CDlg03::OnEnSetfocusRxGroupName(int nGroup) {
 void CDlg03::OnEnKillfocusRxGroupName(int nGroup) {
     if (nGroup < 0 || nGroup >= kGroups)
         return;
-    if (FrontNameEmptied(nGroup)) {
+    if (m_frontNames.Emptied(nGroup)) {
         ShowOrderMessage();
-        m_editName[nGroup].SetWindowText(m_nameBefore[nGroup]);
+        m_frontNames.PutBack(nGroup);
         m_editName[nGroup].SetFocus();
         return;
     }

@@ -13,6 +13,7 @@
 // user edits that name. Texts are ANSI (GBK).
 #pragma once
 
+#include "pages/FrontNames.h"
 #include "pages/KeptValues.h"
 #include "platform/Dialog.h"
 
@@ -62,17 +63,14 @@ public:
     // The main form; null until it has created the page. The width rule and the hints need it.
     CDlgMainBase* m_pMainDlg = nullptr;
     plat::CEdit m_editName[kGroups];
+    // A name cannot be emptied while a later group is named.
+    CFrontNames m_frontNames{m_editName};
     plat::CListCtrl m_listMembers[kGroups];
 
 private:
     bool IsEnglish() const;
     std::string TrimmedName(int nGroup) const;
-    // Group `nGroup` has no name while a later group has one, and the user emptied it: there is a name
-    // to put back.
-    bool FrontNameEmptied(int nGroup) const;
     void ShowOrderMessage();
-    // Each name as the last refresh showed it or as it stood when its edit last took the focus.
-    std::string m_nameBefore[kGroups];
 
     // The names as the last refresh or save left the edits.
     CKeptValues m_kept;
