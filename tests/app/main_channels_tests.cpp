@@ -106,13 +106,11 @@ class ChannelsMainForm : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        theApp.m_strLanguageType = "1";
-        theApp.m_strTitleName = kTitleEnglish;
         m_oldMenus = plat::SetPopupMenuResponder([this](const plat::PopupMenuCall& call) {
             const plat::PopupMenuItem* item = call.Find(m_menuAnswer);
             return item && item->enabled ? m_menuAnswer : plat::UINT(0);
         });
-        StartActiveMainWindow();
+        StartActiveEnglishMainWindow();
     }
     void TearDown() override {
         plat::SetPopupMenuResponder(m_oldMenus);

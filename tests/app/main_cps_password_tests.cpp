@@ -29,14 +29,7 @@ class CpsPasswordTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        theApp.m_strLanguageType = "1";
-        theApp.m_strTitleName = kTitleEnglish;
-        StartActiveMainWindow();
-    }
-    void OpenPage(int index) {
-        m_view->m_treeCtrl.SelectItem(m_view->m_vecTreeItems[index]);
-        QTest::keyClick(m_view->m_treeCtrl.widget(), Qt::Key_Return);
-        ASSERT_EQ(m_view->m_nCurPage, index);
+        StartActiveEnglishMainWindow();
     }
     void FileCommand(int command, const std::string& name) {
         m_fileAnswers.push_back(plat::FileDialogResult{true, m_dir + name});
@@ -99,8 +92,8 @@ TEST_F(CpsPasswordTest, LookingAtTheSystemPageKeepsTheStoredPassword) {
         ASSERT_EQ(m_view->ConfigFilePath(), m_dir + "in.bin");
 
         // The user looks at another page and comes back to the system page.
-        OpenPage(kDigitalPage);
-        OpenPage(kSystemPage);
+        OpenPageFromTree(kDigitalPage);
+        OpenPageFromTree(kSystemPage);
         CDlg01& page = *m_view->m_pDlg01;
         EXPECT_EQ(page.m_cmbCpsEncrypt.GetCurSel(), c.encrypt < 2 ? c.encrypt : -1);
         EXPECT_EQ(page.m_edtCpsPassword.IsWindowEnabled(), c.enabled);

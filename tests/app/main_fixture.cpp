@@ -179,6 +179,19 @@ void MainWindowTest::StartActiveMainWindow() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
 }
 
+void MainWindowTest::StartActiveEnglishMainWindow() {
+    theApp.m_strLanguageType = "1";
+    theApp.m_strTitleName = kTitleEnglish;
+    StartActiveMainWindow();
+}
+
+void MainWindowTest::OpenPageFromTree(int treeIndex) {
+    ASSERT_NE(m_view, nullptr);
+    m_view->m_treeCtrl.SelectItem(m_view->m_vecTreeItems[static_cast<std::size_t>(treeIndex)]);
+    QTest::keyClick(m_view->m_treeCtrl.widget(), Qt::Key_Return);
+    ASSERT_EQ(m_view->m_nCurPage, treeIndex);
+}
+
 std::string MainWindowTest::Ini(const char* key) const {
     return plat::GetPrivateProfileString(kIniSection, key, "<missing>", g_strIniPath);
 }

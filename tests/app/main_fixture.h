@@ -49,6 +49,10 @@ protected:
     void StartMainWindow();
     // The same, then makes the frame the active window, as the user's keys and menus need it.
     void StartActiveMainWindow();
+    // StartActiveMainWindow in the English interface.
+    void StartActiveEnglishMainWindow();
+    // The user opens page `treeIndex` from the keyboard: its tree item selected, Return pressed.
+    void OpenPageFromTree(int treeIndex);
     // The settings file's value of a key of section "ProductInfo".
     std::string Ini(const char* key) const;
 

@@ -43,9 +43,7 @@ class PickersTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        theApp.m_strLanguageType = "1";
-        theApp.m_strTitleName = kTitleEnglish;
-        StartActiveMainWindow();
+        StartActiveEnglishMainWindow();
     }
 
     // The English default image with four digital channels D0..D3 (IP Site Connect on) and four analog
@@ -98,12 +96,6 @@ protected:
         return theApp.ADData;
     }
 
-    // The tree item selected and Return pressed, as the user opens a page from the keyboard.
-    void OpenPage(int index) {
-        m_view->m_treeCtrl.SelectItem(m_view->m_vecTreeItems[index]);
-        QTest::keyClick(m_view->m_treeCtrl.widget(), Qt::Key_Return);
-        ASSERT_EQ(m_view->m_nCurPage, index);
-    }
     static void ClickRow(plat::CListCtrl& list, int row) {
         auto* view = As<QTreeWidget>(list);
         ASSERT_NE(view, nullptr);
@@ -202,12 +194,12 @@ TEST_F(PickersTest, AChannelPickerKeepsAMemberWhoseChannelHasNoName) {
             const Members before = p.stored(theApp.ADData);
             ASSERT_EQ(before.size(), p.rows.size());
 
-            OpenPage(kDigitalPage);
+            OpenPageFromTree(kDigitalPage);
             CDlg04& channels = *m_view->m_pDlg04;
             ClickRow(channels.m_listChannels, 1);
             ASSERT_EQ(channels.m_edtName.GetWindowText(), "D1");
             Empty(channels.m_edtName);
-            OpenPage(p.page);
+            OpenPageFromTree(p.page);
             ASSERT_TRUE(m_boxes.empty()) << m_boxes.front().text;
             ASSERT_EQ(ReadName(theApp.ADData.digitalChannels[1].name), "");
 
@@ -248,12 +240,12 @@ TEST_F(PickersTest, TheRxGroupPickerKeepsAMemberWhoseContactHasNoName) {
         SCOPED_TRACE(a.what);
         Open(ImageBytes(image.data()), "in.bin");
 
-        OpenPage(kContactsPage);
+        OpenPageFromTree(kContactsPage);
         CDlg02& contacts = *m_view->m_pDlg02;
         ClickRow(contacts.m_listGroup, 1);
         ASSERT_EQ(contacts.m_editGroupName.GetWindowText(), "G2");
         Empty(contacts.m_editGroupName);
-        OpenPage(kRxGroupPage);
+        OpenPageFromTree(kRxGroupPage);
         ASSERT_TRUE(m_boxes.empty()) << m_boxes.front().text;
 
         Rows shown;
@@ -308,7 +300,7 @@ TEST_F(PickersTest, ThePickersOfferWhatComesAfterAChannelOrContactWithoutAName) 
         return rows;
     };
     Rows offered;
-    OpenPage(kScanPage);
+    OpenPageFromTree(kScanPage);
     OnPicker<CDlgSetZoneCh>([&](CDlgSetZoneCh& picker, plat::CListCtrl&) {
         offered = availableRows(picker.m_listChannel);
         Click(picker, res::dlg321::IDC_BTN_CANCEL);
@@ -324,7 +316,7 @@ TEST_F(PickersTest, ThePickersOfferWhatComesAfterAChannelOrContactWithoutAName) 
                              {"digital", "D3"}}));
 
     offered.clear();
-    OpenPage(kRxGroupPage);
+    OpenPageFromTree(kRxGroupPage);
     OnPicker<CDlgSetRcvGroup>([&](CDlgSetRcvGroup& picker, plat::CListCtrl&) {
         offered = availableRows(picker.m_listAvailable);
         Click(picker, res::dlg317::IDC_CANCEL);
