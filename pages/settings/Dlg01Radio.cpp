@@ -5,6 +5,7 @@
 #include "core/DlgMainBase.h"
 #include "image/Fixups.h"
 #include "image/ImageFile.h"
+#include "pages/channels/ChannelCommon.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/channels/Dlg06.h"
@@ -84,10 +85,16 @@ void CDlg01::OnCbnSelchangeFreqRange() {
         // Channels of another band cannot be kept: both tables are emptied without a question, and
         // the zones, scan lists and roam lists lose them as deleting every digital and then every
         // analog channel takes them out, so no list names a channel that is gone or one added
-        // later. The records stay in the image; the counts go to 0. The image ends the same
-        // whichever pages have been built.
+        // later. The records stay in the image (but for the band's frequency, below); the counts go
+        // to 0. The image ends the same whichever pages have been built.
         DelAllCha(theApp.ADData, kChannelTypeDigital);
         DelAllCha(theApp.ADData, kChannelTypeAnalog);
+        // A load reads the band from analog record 0's RX frequency, whatever the count: with the
+        // table empty that record still holds a channel of the old band, and the file saved would
+        // open in it. It gets the new band's first frequency, the one Add would give it.
+        ADAnalogChannel& bandRecord = theApp.ADData.analogChannels[0];
+        bandRecord.rxFrequency = channel::BandDefaultFreqWord(band);
+        bandRecord.txFrequency = channel::BandDefaultFreqWord(band);
         ShowEmptiedChannelTables(*m_pMainDlg);
     }
     m_pMainDlg->m_nFreqBand = band;

@@ -253,10 +253,9 @@ TEST_P(BothChannelPages, PasteBringsTheFrequenciesIntoTheBand) {
 
     ADData saved = SaveAndReopen();
     EXPECT_EQ(p.rx(saved, 0), 0x17400000u);
-    // A load takes the band from the first analog record: there the paste decides it.
-    if (p.treeIndex == kAnalog.treeIndex) {
-        EXPECT_EQ(m_view->m_nFreqBand, 0);
-    }
+    // A load takes the band from the first analog record, which the band change set in the new band
+    // on the digital page's run and the paste on the analog page's.
+    EXPECT_EQ(m_view->m_nFreqBand, 0);
     EXPECT_EQ(p.list(Show(p)).GetItemText(0, p.rxColumn), "174.000000");
 }
 
