@@ -818,8 +818,8 @@ TEST_F(LinkUpgrade, TheFirmwareIsThePathAsChosenBlanksIncluded) {
     EXPECT_EQ(radio.ReceivedFirmware(), expected);
     ExpectIdle();
 
-    // A name of blanks only is no name: nothing starts. (The EOT that ended the upgrade reaches the
-    // radio after the link has finished with it.)
+    // A name of blanks only is no name: nothing starts. (The radio has taken the EOT that ended the
+    // upgrade: the link waited for its answer.)
     ASSERT_TRUE(radio.WaitFor([](const simradio::Counters& c) { return c.upgradesCompleted == 1; }, 5s));
     radio.ResetCounters();
     messages.texts.clear();
