@@ -14,7 +14,7 @@
 // other than analog or digital, a position outside the channel table) ends the member list there,
 // and OK then writes only the members shown. A member whose channel has no name is listed by the
 // channel's number ("%d", counted from 1, as the member rows are numbered) and kept like any other:
-// only what the user removes leaves the list.
+// only what the user removes leaves the list. The channels offered are listed the same way.
 //
 // Texts are ANSI (GBK) bytes. Every operation runs on the UI thread.
 #pragma once

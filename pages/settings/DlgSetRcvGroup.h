@@ -7,7 +7,8 @@
 // data: OK writes the members from it (never by looking a name up, as two contacts may share a
 // name) and ends with IDOK; Cancel ends with IDCANCEL and writes nothing. A group has at most 15
 // members. A member whose contact has no name is listed by the contact's number ("%d", counted from
-// 1) and kept: only what the user removes leaves the group. Texts are ANSI (GBK).
+// 1) and kept: only what the user removes leaves the group; the contacts offered are listed the same
+// way. Texts are ANSI (GBK).
 #pragma once
 
 #include "pages/MemberListMoves.h"
