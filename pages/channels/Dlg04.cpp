@@ -287,7 +287,6 @@ void CDlg04::InitChannelPage() {
                 SetDlgItemText(id, Pick(english, c.en, c.zh));
     m_nCurRow = -1;
     m_shown.valid = false;
-    m_kept.Clear();
     m_edtName.SetWindowText("");
     m_rxField.Clear();
     m_txField.Clear();

@@ -13,7 +13,6 @@
 #pragma once
 
 #include "image/ADData.h"
-#include "pages/KeptValues.h"
 #include "pages/channels/ChannelCommon.h"
 #include "pages/channels/Dlg04Parts.h"
 #include "platform/Dialog.h"
@@ -147,10 +146,6 @@ private:
 
     // What the panel shows of the current row, so that a save keeps what the user did not change.
     dlg04::ShownChannel m_shown;
-    // The IP Site Connect and Dual Capacity Direct Mode bytes of the channel shown, kept until the user
-    // clicks the box or the frequencies typed change the channel's mode, so that looking at a channel
-    // never rewrites them.
-    CKeptValues m_kept;
     // The mode (simplex or not) the check boxes stand for.
     bool m_bSimplexShown = true;
     channel::FreqField m_rxField{m_edtRxFreq};

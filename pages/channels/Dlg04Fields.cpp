@@ -71,8 +71,8 @@ void CDlg04::ShowChannel(int nRow) {
     // Capacity Direct Mode on): the list shows the same, and the save writes the byte back.
     m_chkIpSiteConnect.SetCheck(ch.ipSiteConnect != 0 ? BST_CHECKED : BST_UNCHECKED);
     m_chkDualCapacity.SetCheck(ch.dualCapacityDirectMode != 0 ? BST_CHECKED : BST_UNCHECKED);
-    m_kept.Keep(IDC_CHECK_IP_SITE_CONNECT, ch.ipSiteConnect);
-    m_kept.Keep(IDC_CHECK_DUAL_CAPACITY, ch.dualCapacityDirectMode);
+    s.ipSiteConnect = Checked(m_chkIpSiteConnect);
+    s.dualCapacity = Checked(m_chkDualCapacity);
     m_bSimplexShown = m_rxField.Text() == m_txField.Text();
     UpdateChannelModeOptions();
 
@@ -152,10 +152,12 @@ void CDlg04::SaveData(int nRow, int nMode) {
     ch.rxGroup =
         static_cast<std::uint16_t>(pick(m_cmbRxGroup, s.rxGroup, s.record.rxGroup.get(), m_opt.rxGroup));
 
-    ch.ipSiteConnect = static_cast<std::uint8_t>(
-        m_kept.Kept(IDC_CHECK_IP_SITE_CONNECT).value_or(Checked(m_chkIpSiteConnect)));
+    const int ip = Checked(m_chkIpSiteConnect);
+    ch.ipSiteConnect =
+        s.valid && ip == s.ipSiteConnect ? s.record.ipSiteConnect : static_cast<std::uint8_t>(ip);
+    const int dual = Checked(m_chkDualCapacity);
     ch.dualCapacityDirectMode =
-        static_cast<std::uint8_t>(m_kept.Kept(IDC_CHECK_DUAL_CAPACITY).value_or(Checked(m_chkDualCapacity)));
+        s.valid && dual == s.dualCapacity ? s.record.dualCapacityDirectMode : static_cast<std::uint8_t>(dual);
 
     const int scanRoam = m_cmbScanRoamList.GetCurSel();
     if (s.valid && scanRoam == s.scanRoam) {
@@ -222,10 +224,8 @@ void CDlg04::UpdateChannelModeOptions() {
     const bool modeChanged = simplex != m_bSimplexShown;
     m_bSimplexShown = simplex;
     CButton& off = simplex ? m_chkIpSiteConnect : m_chkDualCapacity;
-    if (modeChanged) {
+    if (modeChanged)
         off.SetCheck(BST_UNCHECKED);
-        m_kept.Forget(off.GetDlgCtrlID());
-    }
     off.EnableWindow(false);
     (simplex ? m_chkDualCapacity : m_chkIpSiteConnect).EnableWindow(true);
 }
@@ -267,7 +267,6 @@ void CDlg04::OnCbnSelchangeScanRoamList() {
 }
 
 void CDlg04::OnBnClickedIpSiteConnect() {
-    m_kept.Forget(IDC_CHECK_IP_SITE_CONNECT);
     if (m_nCurRow <= -1)
         return;
     const bool english = IsEnglish();
@@ -287,7 +286,6 @@ void CDlg04::OnBnClickedIpSiteConnect() {
 }
 
 void CDlg04::OnBnClickedDualCapacityDirectMode() {
-    m_kept.Forget(IDC_CHECK_DUAL_CAPACITY);
     if (m_nCurRow > -1)
         SetColumnText(kColDualCapacity, Checked(m_chkDualCapacity) ? Pick(IsEnglish(), "Enable", "使能")
                                                                    : Pick(IsEnglish(), "Disable", "不使能"));

@@ -89,8 +89,8 @@ struct Options {
         txPower;
 };
 
-// What ShowChannel put into the panel: the record as it was read, and the selections it gave the
-// controls. A save writes back a stored value unchanged for every control that
+// What ShowChannel put into the panel: the record as it was read, and the selections and check
+// states it gave the controls. A save writes back a stored value unchanged for every control that
 // still shows what ShowChannel put there, so a value the control cannot show survives.
 struct ShownChannel {
     bool valid = false;
@@ -98,6 +98,7 @@ struct ShownChannel {
     std::string name; // the name edit's text
     int colorCode = -1, txAdmit = -1, slot = -1, callType = -1, groupContact = -1, privateContact = -1,
         rxGroup = -1, encrypt = -1, scanRoam = -1, txPower = -1;
+    int ipSiteConnect = 0, dualCapacity = 0; // check states
 };
 
 } // namespace dlg04
