@@ -79,6 +79,28 @@ protected:
         return form.CommittedImage(work.path() / "committed.bin");
     }
     simradio::Counters Counters() const { return radio.GetCounters(); }
+    // A transfer started by `start` (a write or an upgrade, ticking on `timer`) against a radio that
+    // answers its EOT with `naks` NAKs, then `reply` (-1: nothing). Nothing is told before the radio
+    // has answered, or has had the second the link waits for it on the clock. Returns once `eots` EOTs
+    // arrived and the link is idle again.
+    void EndAgainstEotAnswer(const std::function<void()>& start, int timer, int naks, int reply, int eots) {
+        messages.texts.clear();
+        Faults([&](simradio::Faults& f) {
+            f.recvEotNakTimes = naks;
+            f.recvEotReply = reply;
+        });
+        radio.ResetCounters();
+        start();
+        ASSERT_TRUE(
+            form.PumpUntil([&] { return Counters().eotsReceived >= eots || !form.IsLinkBusy(); }, 60s));
+        form.PumpUntil([] { return false; }, 100ms);
+        if (reply < 0) {
+            EXPECT_TRUE(messages.texts.empty());
+            EXPECT_EQ(form.RunningLinkTimer(), timer);
+            clock.Advance(CDlgMainLink::kEotAnswerMs);
+        }
+        ASSERT_TRUE(form.PumpUntilIdle(10s));
+    }
     // The image a read left is the radio's as a load of it leaves it (File Open of the same bytes):
     // what the pages rewrite on their own as they show it is part of the configuration loaded.
     void ExpectTheRadiosImageLoaded() {
@@ -387,23 +409,9 @@ TEST_F(LinkTransfer, TheEndOfAWriteCountsOnlyWhenTheRadioTakesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        messages.texts.clear();
-        Faults([&](simradio::Faults& f) {
-            f.recvEotNakTimes = c.naks;
-            f.recvEotReply = c.reply;
-        });
-        radio.ResetCounters();
-        form.OnWriteToRadio();
-        ASSERT_TRUE(
-            form.PumpUntil([&] { return Counters().eotsReceived >= c.eots || !form.IsLinkBusy(); }, 60s));
-        if (c.reply < 0) {
-            // The radio says nothing: the write waits a second for it, then counts as done.
-            form.PumpUntil([] { return false; }, 100ms);
-            EXPECT_TRUE(messages.texts.empty());
-            EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerWriteData);
-            clock.Advance(1000);
-        }
-        ASSERT_TRUE(form.PumpUntilIdle(10s));
+        // The radio that says nothing: the write waits a second for it, then counts as done.
+        ASSERT_NO_FATAL_FAILURE(EndAgainstEotAnswer([this] { form.OnWriteToRadio(); },
+                                                    CDlgMainLink::kTimerWriteData, c.naks, c.reply, c.eots));
         EXPECT_EQ(messages.texts, c.messages);
         EXPECT_EQ(Counters().eotsReceived, c.eots);
         ExpectIdle();
@@ -938,23 +946,8 @@ TEST_F(LinkUpgrade, TheEndOfAnUpgradeCountsOnlyWhenTheRadioTakesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        messages.texts.clear();
-        Faults([&](simradio::Faults& f) {
-            f.recvEotNakTimes = c.naks;
-            f.recvEotReply = c.reply;
-        });
-        radio.ResetCounters();
-        form.OnUpgradeApp();
-        ASSERT_TRUE(
-            form.PumpUntil([&] { return Counters().eotsReceived >= c.eots || !form.IsLinkBusy(); }, 30s));
-        // Nothing is told before the radio has answered, or has had its second to.
-        form.PumpUntil([] { return false; }, 100ms);
-        if (c.reply < 0) {
-            EXPECT_TRUE(messages.texts.empty());
-            EXPECT_EQ(form.RunningLinkTimer(), CDlgMainLink::kTimerUpgrade);
-            clock.Advance(CDlgMainLink::kEotAnswerMs);
-        }
-        ASSERT_TRUE(form.PumpUntilIdle(10s));
+        ASSERT_NO_FATAL_FAILURE(EndAgainstEotAnswer([this] { form.OnUpgradeApp(); },
+                                                    CDlgMainLink::kTimerUpgrade, c.naks, c.reply, c.eots));
         EXPECT_EQ(messages.texts, Messages{c.message});
         EXPECT_EQ(Counters().eotsReceived, c.eots);
         EXPECT_EQ(Counters().upgradesCompleted, c.message == success ? 1 : 0);
