@@ -73,17 +73,21 @@ struct FreqBand {
     int band; // 0 136-174 MHz, 1 350-400 MHz, 2 400-470 MHz
     double lowMHz;
     double highMHz;
+    // The RX and TX word of a channel added to an empty table of the band (136.525, 350.525 or
+    // 400.525 MHz), and of analog record 0 when the band is chosen, where a load reads the band.
+    std::uint32_t firstChannelWord;
 };
 
-// The bands by index, with their limits in MHz (both included), for everything that needs them: the
-// main form and the system settings page set the application's band limits from here, the channel
-// pages keep frequencies within those, and a loaded image's band is the first row whose limits hold
-// its first analog channel's RX frequency. The texts that name the bands to the user ("[136-174MHz]"
+// The bands by index, with their limits in MHz (both included) and their first channel's frequency,
+// for everything that needs them: the main form and the system settings page set the application's
+// band limits from here, the channel pages keep frequencies within those and give a first channel
+// its frequency from here, and a loaded image's band is the first row whose limits hold its first
+// analog channel's RX frequency. The texts that name the bands to the user ("[136-174MHz]"
 // and the radio information page's) are the system's own texts.
 inline constexpr FreqBand kFreqBands[] = {
-    {kBand136To174, 136.0, 174.0},
-    {kBand350To400, 350.0, 400.0},
-    {kBand400To470, 400.0, 470.0},
+    {kBand136To174, 136.0, 174.0, 0x13652500},
+    {kBand350To400, 350.0, 400.0, 0x35052500},
+    {kBand400To470, 400.0, 470.0, 0x40052500},
 };
 static_assert(kFreqBands[kBand136To174].band == kBand136To174 &&
                   kFreqBands[kBand350To400].band == kBand350To400 &&

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/DlgMainBase.h"
 #include "image/Codecs.h"
+#include "image/ImageFile.h"
 #include "pages/settings/SettingsText.h"
 #include "platform/AnsiText.h"
 #include "platform/CRuntime.h"
@@ -46,17 +47,6 @@ std::string NormalisedFreqText(std::string_view text) {
 
 bool IsCanonicalFreqText(std::string_view text) {
     return NormalisedFreqText(text) == text;
-}
-
-std::uint32_t BandDefaultFreqWord(int freqRangeType) {
-    switch (freqRangeType) {
-    case 0:
-        return 0x13652500;
-    case 1:
-        return 0x35052500;
-    default:
-        return 0x40052500;
-    }
 }
 
 void FreqField::Put(const std::string& text, std::uint32_t word) {
@@ -229,7 +219,7 @@ void ClearDigitalSettings(ADDigitalChannel& ch) {
 } // namespace
 
 void SetFirstChannel(ADDigitalChannel& ch) {
-    const std::uint32_t word = BandDefaultFreqWord(theApp.m_nFreqRangeType);
+    const std::uint32_t word = FreqBandLimits(theApp.m_nFreqRangeType).firstChannelWord;
     ch.rxFrequency = word;
     ch.txFrequency = word;
     ClearDigitalSettings(ch);
@@ -238,7 +228,7 @@ void SetFirstChannel(ADDigitalChannel& ch) {
 }
 
 void SetFirstChannel(ADAnalogChannel& ch) {
-    ch.rxFrequency = BandDefaultFreqWord(theApp.m_nFreqRangeType);
+    ch.rxFrequency = FreqBandLimits(theApp.m_nFreqRangeType).firstChannelWord;
     ch.txFrequency = ch.rxFrequency;
     ch.rxTone = kToneOff;
     ch.txTone = kToneOff;

@@ -46,10 +46,6 @@ std::string NormalisedFreqText(std::string_view text);
 // the 10 Hz grid).
 bool IsCanonicalFreqText(std::string_view text);
 
-// The RX and TX word of a channel added to an empty table: 136.525, 350.525 or 400.525 MHz for the
-// frequency-range type 0, 1, anything else.
-std::uint32_t BandDefaultFreqWord(int freqRangeType);
-
 // The RX and TX word of a record that Delete All resets (136.000 MHz).
 inline constexpr std::uint32_t kResetFreqWord = 0x13600000;
 
@@ -174,7 +170,7 @@ private:
 };
 
 // What Add gives the first channel of an empty table besides its name: both frequencies the band's
-// default word (BandDefaultFreqWord of the application's frequency-range type) and the settings a
+// first channel's word (the band table's, for the application's frequency-range type) and the settings a
 // new channel starts from. A digital channel starts on slot 1, group call to the all-call contact,
 // with every option at its first item and IP Site Connect and Dual Capacity Direct Mode off; an
 // analog channel with both tones off, the flags "saved" and "added" alone, no tail revert and no

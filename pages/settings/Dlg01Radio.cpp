@@ -5,7 +5,6 @@
 #include "core/DlgMainBase.h"
 #include "image/Fixups.h"
 #include "image/ImageFile.h"
-#include "pages/channels/ChannelCommon.h"
 #include "pages/channels/Dlg04.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/channels/Dlg06.h"
@@ -93,8 +92,8 @@ void CDlg01::OnCbnSelchangeFreqRange() {
         // table empty that record still holds a channel of the old band, and the file saved would
         // open in it. It gets the new band's first frequency, the one Add would give it.
         ADAnalogChannel& bandRecord = theApp.ADData.analogChannels[0];
-        bandRecord.rxFrequency = channel::BandDefaultFreqWord(band);
-        bandRecord.txFrequency = channel::BandDefaultFreqWord(band);
+        bandRecord.rxFrequency = limits.firstChannelWord;
+        bandRecord.txFrequency = limits.firstChannelWord;
         ShowEmptiedChannelTables(*m_pMainDlg);
     }
     m_pMainDlg->m_nFreqBand = band;

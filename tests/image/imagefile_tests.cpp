@@ -403,19 +403,25 @@ TEST(FreqBand, TheLimitsThePagesKeepAreTheEdgesALoadDerivesTheBandBy) {
     }
 }
 
+// A band's first channel frequency is what Add gives an empty table and what a band change puts into
+// analog record 0: a load must read it back as that band.
 TEST(FreqBand, Limits) {
     struct Case {
         int band;
         int expected;
         double low, high;
+        std::uint32_t firstWord;
     } cases[] = {
-        {0, 0, 136, 174}, {1, 1, 350, 400}, {2, 2, 400, 470}, {7, 2, 400, 470}, {-1, 2, 400, 470},
+        {0, 0, 136, 174, 0x13652500}, {1, 1, 350, 400, 0x35052500},  {2, 2, 400, 470, 0x40052500},
+        {7, 2, 400, 470, 0x40052500}, {-1, 2, 400, 470, 0x40052500},
     };
     for (const auto& c : cases) {
         FreqBand b = FreqBandLimits(c.band);
         EXPECT_EQ(b.band, c.expected);
         EXPECT_EQ(b.lowMHz, c.low);
         EXPECT_EQ(b.highMHz, c.high);
+        EXPECT_EQ(b.firstChannelWord, c.firstWord);
+        EXPECT_EQ(FreqBandOfWord(b.firstChannelWord).band, c.expected);
     }
 }
 

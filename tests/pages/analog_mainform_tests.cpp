@@ -5,6 +5,7 @@
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "image/Codecs.h"
+#include "image/ImageFile.h"
 #include "pages/channels/Dlg05.h"
 #include "pages/settings/Dlg01.h"
 #include "platform/CodePage.h"
@@ -83,7 +84,7 @@ TEST_F(AnalogMainFormTest, BandChangeOnTheSystemPageEmptiesTheTable) {
     EXPECT_FALSE(page->m_edtRxFreq.IsWindowEnabled());
     // The first channel added takes the new band's default.
     page->OnBnClickedAddChannel();
-    EXPECT_EQ(theApp.ADData.analogChannels[0].rxFrequency.get(), channel::BandDefaultFreqWord(other));
+    EXPECT_EQ(theApp.ADData.analogChannels[0].rxFrequency.get(), FreqBandLimits(other).firstChannelWord);
 }
 
 } // namespace

@@ -68,13 +68,6 @@ TEST(FreqTextTest, FieldTextAndWord) {
         EXPECT_EQ(channel::FreqFieldWord(channel::FreqFieldText(w)), w) << std::hex << w;
 }
 
-TEST(FreqTextTest, BandDefaults) {
-    EXPECT_EQ(channel::BandDefaultFreqWord(0), 0x13652500u);
-    EXPECT_EQ(channel::BandDefaultFreqWord(1), 0x35052500u);
-    EXPECT_EQ(channel::BandDefaultFreqWord(2), 0x40052500u);
-    EXPECT_EQ(channel::BandDefaultFreqWord(7), 0x40052500u);
-}
-
 TEST(ChannelRecordTest, SettingsLeaveNameAndKeptBytes) {
     ADAnalogChannel from{}, to{};
     std::memset(&from, 0x11, sizeof from);
