@@ -122,10 +122,10 @@ bool CDlgMain::LeaveFocusedField() {
         return true;
     // The field loses the focus as it would to a dialog: its own check runs, message and all, and
     // what it accepts is stored as leaving stores it. The question that follows stores every page,
-    // and must not store what the check would refuse (a duplicate name, a front name emptied).
+    // and must not store what the check would refuse (a duplicate name, a front name emptied). A
+    // refusal takes the focus back; the window has it again once the check's message box has gone.
     const QPointer<QWidget> field(focus);
-    focus->clearFocus();
-    if (QApplication::focusWidget())
+    if (!ClearFocusChecked(focus))
         return false;
     if (field && field->isVisible() && field->isEnabled()) {
         SilentFocus silent; // the user never left it: no set-focus notification

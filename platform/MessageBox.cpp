@@ -48,32 +48,40 @@ int MessageBox(QWidget* owner, const std::string& text, const char* caption, uns
     // The box reads the way the screen reader announces it: caption, then text.
     box.setAccessibleName(AnsiToQString(call.caption));
     box.setAccessibleDescription(AnsiToQString(call.text));
+    int result = IDOK;
     switch (flags & 0xF) {
-    case MB_YESNO: {
+    case MB_YESNO:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        const int r = box.exec();
         // Without a Cancel button the framework's box cannot be escaped; Qt's Esc and close give No.
-        return r == QMessageBox::Yes ? IDYES : IDNO;
-    }
+        result = box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+        break;
     case MB_YESNOCANCEL: {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         // Esc and the close box cancel.
         box.setEscapeButton(QMessageBox::Cancel);
         const int r = box.exec();
-        return r == QMessageBox::Yes ? IDYES : r == QMessageBox::No ? IDNO : IDCANCEL;
+        result = r == QMessageBox::Yes ? IDYES : r == QMessageBox::No ? IDNO : IDCANCEL;
+        break;
     }
-    case MB_OKCANCEL: {
+    case MB_OKCANCEL:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
-        return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
-    }
+        result = box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
+        break;
     default:
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
-        return IDOK;
+        break;
     }
+    // The framework's box gives the activation back to its owner's window as it closes, and with it
+    // the focus to the control the window last had (the field a check sent the user back to). Qt
+    // leaves that to the window manager, if there is one.
+    if (QWidget* window = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+        window && window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
+    return result;
 }
 
 MessageBoxResponder SetMessageBoxResponder(MessageBoxResponder responder) {

@@ -110,9 +110,10 @@ CWnd* NotificationTarget(QWidget* control) {
 // ---- focus --------------------------------------------------------------------------------------
 
 namespace {
-int g_silenced = 0;    // the layer moves the focus itself
-int g_inKillFocus = 0; // a kill-focus handler runs
-int g_focusByCode = 0; // CWnd::SetFocus moves the focus
+int g_silenced = 0;      // the layer moves the focus itself
+int g_inKillFocus = 0;   // a kill-focus handler runs
+int g_focusByCode = 0;   // CWnd::SetFocus moves the focus
+int g_leavesRefused = 0; // kill-focus handlers that moved the focus themselves
 std::optional<QPoint> g_cursor;
 
 // One check, one message. A message box takes the focus without running the leave (kill-focus)
@@ -156,6 +157,12 @@ void ClearFocusSilently(QWidget* w) {
         SilentFocus silence;
         f->clearFocus();
     }
+}
+
+bool ClearFocusChecked(QWidget* w) {
+    const int refused = detail::g_leavesRefused;
+    w->clearFocus();
+    return detail::g_leavesRefused == refused;
 }
 
 void NotifyFocusChange(QWidget* control, bool gained, Qt::FocusReason reason, int setCode, int killCode,
@@ -628,6 +635,10 @@ bool CWnd::IsWindowVisible() const {
 
 CWnd* CWnd::SetFocus() {
     CWnd* before = GetFocus();
+    // A leave check that refuses sets the focus itself: back to its control, or to the field its
+    // message is about.
+    if (g_inKillFocus > 0)
+        ++g_leavesRefused;
     if (QWidget* w = m_widget.data()) {
         // A layer control that wraps an inner focus widget gives it the focus through its proxy.
         ++g_focusByCode;

@@ -195,6 +195,12 @@ public:
 bool FocusIsSilent();
 // Clears the keyboard focus without notifications when it is on w or inside it.
 void ClearFocusSilently(QWidget* w);
+// Takes the keyboard focus from `w`, which has it, as a window taking it would: its kill-focus handler
+// runs (message box and all). False when the handler refused to let it go, which it does by setting
+// the focus itself (CWnd::SetFocus), back to its control or to the field its message is about. Told
+// from what the handler did, not from where the focus is afterwards: on a desktop the window gets the
+// focus back only once the handler's message box has closed, after this returns.
+bool ClearFocusChecked(QWidget* w);
 // Reports a focus change of `control` (from its focusInEvent / focusOutEvent) as the layer's own
 // controls do: as WM_COMMAND `setCode` / `killCode` (EN_SETFOCUS / EN_KILLFOCUS, CBN_...), or as
 // WM_NOTIFY with an NMHDR when `notify` is true (NM_SETFOCUS / NM_KILLFOCUS). Nothing for Qt's popup

@@ -11,10 +11,13 @@ QV_PACKAGES=(
   # Qt's own texts (file dialogs, standard buttons) in Chinese
   qt6-translations-l10n
 )
+# What the test command needs besides: clang-format for the format check, and a desktop of the tests'
+# own (tests/support/on_x_server.sh): the X server Xvfb, the window manager openbox and xprop
+# (x11-utils), which tells when the window manager is up. bench/startup_bench starts Xvfb too.
+QV_TEST_PACKAGES=(clang-format xvfb openbox x11-utils)
 # clang and its runtimes (libFuzzer, the sanitizers: libclang-rt-dev, only recommended by clang) for the
-# fuzz targets, and Xvfb, the display bench/startup_bench starts when there is none; optional, the
-# tests do not need them.
-QV_OPTIONAL_PACKAGES=(clang libclang-rt-dev xvfb)
+# fuzz targets; optional, the fuzz run is skipped without them.
+QV_OPTIONAL_PACKAGES=(clang libclang-rt-dev)
 
 qv_missing_packages() {
   local p

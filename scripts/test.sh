@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks the source's formatting, builds everything with the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole suite through CTest on Qt's offscreen platform. Exits
-# non-zero on any failure.
+# UndefinedBehaviorSanitizer and runs the whole suite through CTest on Qt's offscreen platform, the
+# suites that depend on focus and message boxes once more on a desktop of their own (Xvfb with a window
+# manager, Qt's xcb platform), then the fuzz targets. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-qv_install_deps clang-format "${QV_OPTIONAL_PACKAGES[@]}" || qv_install_deps clang-format
+qv_install_deps "${QV_TEST_PACKAGES[@]}" "${QV_OPTIONAL_PACKAGES[@]}" || qv_install_deps "${QV_TEST_PACKAGES[@]}"
 
 # Every source file must stand as the checked-in .clang-format lays it out.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

@@ -17,11 +17,13 @@
 #include "res/Menus.h"
 #include "res/dialogs/MainDialogs.h"
 #include "tests/support/PageTestHelpers.h"
+#include "tests/support/UserAtTheBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -30,10 +32,13 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <tuple>
+#include <utility>
 
 using namespace maintest;
 using plat::FileDialogResult;
 using testsupport::TypeText;
+using testsupport::UserAtTheBoxes;
 
 namespace {
 
@@ -175,14 +180,10 @@ protected:
             texts.push_back(box.flags == kQuestionFlags ? "<question>" : box.text);
         return texts;
     }
-};
 
-// ---- a front name cannot be emptied while a later one is named ------------------------------------
-
-// The commands that read the page while a front name has just been emptied, the focus still in it.
-// Those that load or close stop at the refusal; the others go on with the name put back.
-class FrontNameTest : public NamesTest {
 public:
+    // Commands that read the page with the focus still in a field. Those that load or close stop at a
+    // refusal of the field's check; the others go on with the value put back.
     void RunTab() { Press(Qt::Key_Tab); }
     void RunOtherPage() { DoubleClickTree(1); }
     void RunSave() {
@@ -204,14 +205,18 @@ public:
     }
 };
 
-struct FrontNameCase {
+struct CommandCase {
     const char* name;
-    void (FrontNameTest::*run)();
+    void (NamesTest::*run)();
 };
 
-void PrintTo(const FrontNameCase& c, std::ostream* os) {
+void PrintTo(const CommandCase& c, std::ostream* os) {
     *os << c.name;
 }
+
+// ---- a front name cannot be emptied while a later one is named ------------------------------------
+
+class FrontNameTest : public NamesTest {};
 
 struct FrontNamePage {
     const char* name;
@@ -231,16 +236,15 @@ const FrontNamePage kFrontNamePages[] = {
      "前面的接收组不能为空！"},
 };
 
-const FrontNameCase kFrontNameCommands[] = {
-    {"LeaveWithTab", &FrontNameTest::RunTab},  {"OtherPage", &FrontNameTest::RunOtherPage},
-    {"FileSave", &FrontNameTest::RunSave},     {"FileOpen", &FrontNameTest::RunOpen},
-    {"FileNew", &FrontNameTest::RunNew},       {"LanguageSwitch", &FrontNameTest::RunLanguage},
-    {"CloseWindow", &FrontNameTest::RunClose},
+const CommandCase kFrontNameCommands[] = {
+    {"LeaveWithTab", &NamesTest::RunTab},  {"OtherPage", &NamesTest::RunOtherPage},
+    {"FileSave", &NamesTest::RunSave},     {"FileOpen", &NamesTest::RunOpen},
+    {"FileNew", &NamesTest::RunNew},       {"LanguageSwitch", &NamesTest::RunLanguage},
+    {"CloseWindow", &NamesTest::RunClose},
 };
 
 class FrontNameCommandTest : public FrontNameTest,
-                             public ::testing::WithParamInterface<std::tuple<FrontNamePage, FrontNameCase>> {
-};
+                             public ::testing::WithParamInterface<std::tuple<FrontNamePage, CommandCase>> {};
 
 TEST_P(FrontNameCommandTest, EmptyingAFrontNameGivesTheOrderMessageAndPutsItBack) {
     const auto& [page, command] = GetParam();
@@ -400,7 +404,8 @@ template <class Page> plat::CEdit& SecondChannel(Page& page, std::string& text) 
     return page.m_edtName;
 }
 
-class FocusedFieldTest : public NamesTest, public ::testing::WithParamInterface<FieldCase> {};
+class FocusedFieldTest : public NamesTest,
+                         public ::testing::WithParamInterface<std::tuple<FieldCase, CommandCase>> {};
 
 const FieldCase kFields[] = {
     {"AnalogChannelName", kAnalogPage,
@@ -441,8 +446,16 @@ const FieldCase kFields[] = {
      "前面的接收组不能为空！"},
 };
 
-TEST_P(FocusedFieldTest, CtrlOWithTheFocusInARefusedNameShowsTheMessageAndAsksNothing) {
-    const FieldCase& field = GetParam();
+// The commands that throw the configuration away, and so first ask about edits not saved yet.
+const CommandCase kCommandsThatLoadOrClose[] = {
+    {"FileOpen", &NamesTest::RunOpen},
+    {"FileNew", &NamesTest::RunNew},
+    {"LanguageSwitch", &NamesTest::RunLanguage},
+    {"CloseWindow", &NamesTest::RunClose},
+};
+
+TEST_P(FocusedFieldTest, ARefusedNameEndsTheCommandWithTheFocusBackInTheField) {
+    const auto& [field, command] = GetParam();
     OpenThreeOfEach();
     m_view->ShowPage(field.page);
     std::string text;
@@ -451,25 +464,38 @@ TEST_P(FocusedFieldTest, CtrlOWithTheFocusInARefusedNameShowsTheMessageAndAsksNo
     ASSERT_NE(name, text);
     TypeOver(edit, plat::AnsiToQString(text));
     ASSERT_EQ(edit.GetWindowText(), text);
-    m_boxes.clear();
-    m_fileAnswers.push_back(FileDialogResult{true, m_dir + "DefaultEnglish.bin"});
+    const QPointer<QWidget> line(edit.widget());
+    std::vector<std::string> boxes;
+    {
+        UserAtTheBoxes user;
+        (this->*command.run)();
+        // The window has the focus again once the box has gone (at once offscreen, later on a desktop).
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return !m_frame->isVisible() || (line && QApplication::focusWidget() == line); }, 5000));
+        boxes = user.texts;
+    }
+    m_fileAnswers.clear(); // an Open dialog the refusal kept from showing
 
-    Press(Qt::Key_O, Qt::ControlModifier);
-
-    // The field's own message alone: no question, no Open dialog, nothing loaded.
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{A(field.message)});
+    // The field's own message alone: no question, no Open dialog, nothing loaded, the window open in
+    // its language.
+    EXPECT_EQ(boxes, std::vector<std::string>{A(field.message)});
+    ASSERT_TRUE(StillOpen());
     EXPECT_TRUE(m_fileRequests.empty());
     EXPECT_EQ(m_view->ConfigFilePath(), m_dir + "before.bin");
     // The name is back and the user is still at it.
     EXPECT_EQ(edit.GetWindowText(), name);
-    EXPECT_EQ(QApplication::focusWidget(), edit.widget());
+    EXPECT_EQ(QApplication::focusWidget(), line);
     // Nothing the check refused reached the configuration.
-    m_fileAnswers.clear();
     ExpectSavedAsBefore();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNamePage, FocusedFieldTest, ::testing::ValuesIn(kFields),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryNamePage, FocusedFieldTest,
+                         ::testing::Combine(::testing::ValuesIn(kFields),
+                                            ::testing::ValuesIn(kCommandsThatLoadOrClose)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 TEST_F(NamesTest, AFieldItsCheckAcceptsIsStoredAndTheQuestionComesAsBefore) {
     OpenThreeOfEach();

@@ -1,6 +1,8 @@
 // Focus notifications: order against clicks, moves the layer makes itself, popups, re-entrancy.
 #include "ui_fixture.h"
 
+#include "tests/support/UserAtTheBoxes.h"
+
 #include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
@@ -140,6 +142,50 @@ TEST_F(FocusTest, LosingTheWindowsActivationIsALeaveToo) {
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_GE(IndexOf("cmd", kName, EN_KILLFOCUS), 0);
+}
+
+// A command that stores the page without moving the focus first takes it from the focused control as
+// a window would, and the control's leave check runs. A check refuses by setting the focus itself (back
+// to its control, or to the field its message is about), and that is what tells a refusal, not where
+// the focus is when the check returns: its real message box has taken the window's activation, which
+// comes back only as the box closes (on a desktop, later still). Then the focus is where a refusal
+// put it.
+TEST_F(FocusTest, ALeaveCheckRefusesBySettingTheFocusWhereverTheFocusIsAfterItsBox) {
+    struct Case {
+        const char* what;
+        bool message; // the check shows a box
+        int focusTo;  // the control the check sets the focus to; 0: none
+        bool left;
+    } cases[] = {
+        {"accepts", false, 0, true},
+        {"accepts with a message", true, 0, true},
+        {"refuses, back to itself", true, kName, false},
+        {"refuses, to the field its message is about", true, kOther, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        page.onCommand = [&](int id, int code) {
+            if (id != kName || code != EN_KILLFOCUS)
+                return;
+            if (c.message)
+                MessageBox(page.widget(), "The channel name cannot be repeated!");
+            if (c.focusTo)
+                page.Edit(c.focusTo).SetFocus();
+        };
+        page.Edit(kName).SetFocus();
+        ASSERT_EQ(QApplication::focusWidget(), W(kName));
+        {
+            testsupport::UserAtTheBoxes user;
+            EXPECT_EQ(ClearFocusChecked(W(kName)), c.left);
+            EXPECT_EQ(user.texts.size(), c.message ? 1u : 0u);
+        }
+        page.onCommand = {};
+        EXPECT_TRUE(QTest::qWaitForWindowActive(host.get()));
+        if (c.focusTo) {
+            QWidget* to = W(c.focusTo);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == to; }, 5000));
+        }
+    }
 }
 
 } // namespace
