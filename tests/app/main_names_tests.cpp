@@ -205,6 +205,13 @@ public:
     }
 };
 
+// The name of a case of two tables combined: "<first's name>_<second's name>".
+struct PairName {
+    template <class Info> std::string operator()(const Info& info) const {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    }
+};
+
 struct CommandCase {
     const char* name;
     void (NamesTest::*run)();
@@ -273,10 +280,7 @@ TEST_P(FrontNameCommandTest, EmptyingAFrontNameGivesTheOrderMessageAndPutsItBack
 INSTANTIATE_TEST_SUITE_P(EveryCommand, FrontNameCommandTest,
                          ::testing::Combine(::testing::ValuesIn(kFrontNamePages),
                                             ::testing::ValuesIn(kFrontNameCommands)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+                         PairName());
 
 TEST_F(FrontNameTest, TheLastNamedZoneOrRxGroupMayStillBeEmptied) {
     OpenThreeOfEach();
@@ -492,10 +496,7 @@ TEST_P(FocusedFieldTest, ARefusedNameEndsTheCommandWithTheFocusBackInTheField) {
 INSTANTIATE_TEST_SUITE_P(EveryNamePage, FocusedFieldTest,
                          ::testing::Combine(::testing::ValuesIn(kFields),
                                             ::testing::ValuesIn(kCommandsThatLoadOrClose)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+                         PairName());
 
 TEST_F(NamesTest, AFieldItsCheckAcceptsIsStoredAndTheQuestionComesAsBefore) {
     OpenThreeOfEach();
