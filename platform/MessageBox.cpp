@@ -77,9 +77,10 @@ int MessageBox(QWidget* owner, const std::string& text, const char* caption, uns
     }
     // The framework's box gives the activation back to its owner's window as it closes, and with it
     // the focus to the control the window last had (the field a check sent the user back to). Qt
-    // leaves that to the window manager, if there is one.
-    if (QWidget* window = box.parentWidget() ? box.parentWidget()->window() : nullptr;
-        window && window->isVisible() && !window->isActiveWindow())
+    // leaves that to the window manager, if there is one. Not to a window another modal one blocks.
+    QWidget* window = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (window && window->isVisible() && !window->isActiveWindow() && (!modal || modal == window))
         window->activateWindow();
     return result;
 }
