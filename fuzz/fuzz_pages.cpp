@@ -3,10 +3,15 @@
 // Each input makes an image file: an input of the image's size or more is the image itself; a
 // shorter one is a list of patches (three bytes of offset, one byte of value) onto the default image,
 // so the fuzzer reaches the deep fields of a well-formed configuration quickly. The file is opened as
-// File Open does: every page refreshes from it. A refresh only shows: the image must be byte for byte the
-// file afterwards. Then every page saves into the image and the image is written out, as File Save does.
-// Saving is a fixed point: the saved file, opened and saved again, must come out the same but for the
-// save stamp. The sanitizers catch a page that reads or writes past a table on the way.
+// File Open does. A load stores every page as it shows the file (values in the pages' own form), so
+// the configuration loaded is the one a save would write; what the program promises of that:
+// - after the load, nothing counts as changed (the question before edits are lost would not come);
+// - after every page has been shown (leaving a page saves it, showing one refreshes it), still nothing;
+// - a file the program saved loads byte for byte unchanged: a file in the program's own form is never
+//   rewritten by a load;
+// - saving is a fixed point: the saved file, opened and saved again, comes out the same but for the
+//   save stamp.
+// The sanitizers catch a page that reads or writes past a table on the way.
 #include "app/DlgMain.h"
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
@@ -85,18 +90,28 @@ Bench& TheBench() {
     return *bench;
 }
 
-// The offset of the first byte in which two saved images differ, the save stamp (the date and time
-// of the save in the system settings) aside; the image size when they agree.
-std::size_t FirstDifferenceButTheStamp(const ADData& a, const ADData& b) {
+// The offset of the first byte in which two images differ (the save stamp, the date and time of the
+// save in the system settings, aside when `butTheStamp`); the image size when they agree.
+std::size_t FirstDifference(const ADData& a, const ADData& b, bool butTheStamp) {
     constexpr std::size_t stampFirst = offsetof(ADData, sysUserSet) + offsetof(ADSysUserSet, saveYear);
     constexpr std::size_t stampLast = offsetof(ADData, sysUserSet) + offsetof(ADSysUserSet, saveWeekday);
     const auto* pa = reinterpret_cast<const std::uint8_t*>(&a);
     const auto* pb = reinterpret_cast<const std::uint8_t*>(&b);
     for (std::size_t i = 0; i < sizeof(ADData); ++i) {
-        if (pa[i] != pb[i] && (i < stampFirst || i > stampLast))
+        if (pa[i] != pb[i] && !(butTheStamp && i >= stampFirst && i <= stampLast))
             return i;
     }
     return sizeof(ADData);
+}
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+[[noreturn]] void Fail(const char* what, std::size_t offset) {
+    std::fprintf(stderr, "%s at image offset %zu\n", what, offset);
+    std::abort();
 }
 
 } // namespace
@@ -118,21 +133,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!b.view->ReadConfigFileChecked(b.path))
         std::abort();
-    if (std::memcmp(&theApp.ADData, file.data(), file.size()) != 0) {
-        std::fprintf(stderr, "a page refresh wrote the image\n");
-        std::abort();
-    }
-    // Show each page once (leaving a page saves it, showing one refreshes it), then save all.
+    if (b.view->IsModified())
+        Fail("the load counted as a change");
     for (int page = 1; page <= 15; ++page)
         b.view->ShowPage(page);
+    if (b.view->IsModified())
+        Fail("looking at the pages counted as a change");
+
     if (!b.view->WriteConfigFileChecked(b.path))
         std::abort();
     b.saved = theApp.ADData;
-    if (!b.view->ReadConfigFileChecked(b.path) || !b.view->WriteConfigFileChecked(b.again))
+    if (!b.view->ReadConfigFileChecked(b.path))
         std::abort();
-    if (const std::size_t at = FirstDifferenceButTheStamp(b.saved, theApp.ADData); at < sizeof(ADData)) {
-        std::fprintf(stderr, "a save of the saved file differs at image offset %zu\n", at);
+    if (const std::size_t at = FirstDifference(b.saved, theApp.ADData, false); at < sizeof(ADData))
+        Fail("a load rewrote a file the program saved", at);
+    if (b.view->IsModified())
+        Fail("the load of a saved file counted as a change");
+    if (!b.view->WriteConfigFileChecked(b.again))
         std::abort();
-    }
+    if (const std::size_t at = FirstDifference(b.saved, theApp.ADData, true); at < sizeof(ADData))
+        Fail("a save of the saved file differs", at);
+    // The program goes back to its event loop between two commands: what the pages posted (deferred
+    // deletes among it) is delivered here, or it would pile up from input to input.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

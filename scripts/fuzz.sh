@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz/) with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
-# a build folder of their own, and runs each for the number of seconds given (default 30).
+# a build folder of their own, runs each on its regression inputs (fuzz/regressions/<target>/), then
+# for the number of seconds given (default 30).
 # When clang or its libFuzzer runtime is missing, says so and exits 0: the fuzz run is optional.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,10 +47,24 @@ mkdir -p "$build/artifacts"
 for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   mkdir -p "$corpus"
+  # Inputs that once found a fault (fuzz/regressions/<target>/) run first, each once, every time; then
+  # they seed the timed run.
+  regressions=()
+  if [ -d "fuzz/regressions/$t" ]; then
+    regressions=("fuzz/regressions/$t")
+    mapfile -t inputs < <(find "fuzz/regressions/$t" -type f | sort)
+    echo "fuzz: $t on its ${#inputs[@]} regression inputs"
+    if ! "$build/bin/$t" -timeout=10 -rss_limit_mb=2048 "${inputs[@]}" >"$build/$t-regressions.log" 2>&1; then
+      tail -n 60 "$build/$t-regressions.log"
+      echo "fuzz: $t FAILED on a regression input (log: $build/$t-regressions.log)"
+      exit 1
+    fi
+  fi
   echo "fuzz: $t for ${seconds}s"
   # The corpus grows from run to run in the build folder; crashes land in $build/artifacts.
   if ! "$build/bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -artifact_prefix="$build/artifacts/$t-" -print_final_stats=1 "$corpus" >"$build/$t.log" 2>&1; then
+       -artifact_prefix="$build/artifacts/$t-" -print_final_stats=1 "$corpus" "${regressions[@]}" \
+       >"$build/$t.log" 2>&1; then
     tail -n 60 "$build/$t.log"
     echo "fuzz: $t FAILED (log: $build/$t.log)"
     exit 1
