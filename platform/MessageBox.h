@@ -3,9 +3,9 @@
 // Texts and captions are ANSI (GBK) bytes, as the pages hold them. A null caption means the
 // application title "QV5208VivozeZiror". In the program the box is a real, accessible Qt message box,
 // and as it closes its owner's window gets the activation back (and its focus control the focus), as
-// with the framework's box, whether or not a window manager gives it back; a test installs a
-// responder that records each call and returns a scripted answer, so no nested event loop is ever
-// opened by a test.
+// with the framework's box, whether or not a window manager gives it back. A test installs a
+// responder that records each call and returns a scripted answer, so it opens no nested event loop
+// unless it means to (a test of focus and activation shows the real boxes and clicks them).
 #pragma once
 
 #include <functional>
