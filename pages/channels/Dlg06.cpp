@@ -99,10 +99,7 @@ void CDlg06::ShowOrderMessage() {
 }
 
 void CDlg06::SaveData() {
-    // Reached with the focus still in a name just emptied (a save, a write to the radio): the name goes
-    // back before the message takes the focus, so its own leave check finds nothing more to say.
-    if (m_frontNames.PutBackEmptied())
-        ShowOrderMessage();
+    m_frontNames.PutBackEmptied();
     ADData& data = theApp.ADData;
     data.zoneHead.currentZone = static_cast<std::uint8_t>(m_kept.Stored(m_cmbCurrentZone, kNoCurrentZone));
     for (int k = 0; k < kZones; ++k) {
@@ -180,24 +177,8 @@ void CDlg06::OnEnSetfocusZoneName(int zone) {
 }
 
 void CDlg06::OnEnKillfocusZoneName(int zone) {
-    if (zone < 0 || zone >= kZones)
-        return;
-    if (m_frontNames.Emptied(zone)) {
-        ShowOrderMessage();
-        m_frontNames.PutBack(zone);
-        m_edtName[zone].SetFocus();
-        return;
-    }
-    if (m_frontNames.Empty(zone))
-        return;
-    for (int earlier = zone - 1; earlier >= 0; --earlier) {
-        if (!m_frontNames.Empty(earlier))
-            continue;
-        ShowOrderMessage();
-        m_edtName[zone].SetWindowText("");
-        m_edtName[earlier].SetFocus();
-        return;
-    }
+    if (zone >= 0 && zone < kZones)
+        m_frontNames.CheckLeft(zone);
 }
 
 void CDlg06::OnCbnSelchangeCurrentZone() {

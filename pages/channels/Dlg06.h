@@ -75,7 +75,7 @@ public:
     plat::CComboBox m_cmbCurrentZone; // 1160
     plat::CEdit m_edtName[kZones];    // 1169, 1187, 1200, 1222, 1232
     // A name cannot be emptied while a later zone is named.
-    CFrontNames m_frontNames{m_edtName};
+    CFrontNames m_frontNames{m_edtName, [this] { ShowOrderMessage(); }};
     plat::CListCtrl m_list[kZones]; // 1178, 1194, 1206, 1226, 1236
 
 private:

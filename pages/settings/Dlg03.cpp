@@ -87,10 +87,7 @@ void CDlg03::InitRxGroupPage() {
 }
 
 void CDlg03::SaveData() {
-    // Reached with the focus still in a name just emptied (a save, a write to the radio): the name goes
-    // back before the message takes the focus, so its own leave check finds nothing more to say.
-    if (m_frontNames.PutBackEmptied())
-        ShowOrderMessage();
+    m_frontNames.PutBackEmptied();
     ADData& image = theApp.ADData;
     for (int k = 0; k < kGroups; ++k) {
         const std::string name = TrimmedName(k);
@@ -173,24 +170,8 @@ void CDlg03::OnEnSetfocusRxGroupName(int nGroup) {
 }
 
 void CDlg03::OnEnKillfocusRxGroupName(int nGroup) {
-    if (nGroup < 0 || nGroup >= kGroups)
-        return;
-    if (m_frontNames.Emptied(nGroup)) {
-        ShowOrderMessage();
-        m_frontNames.PutBack(nGroup);
-        m_editName[nGroup].SetFocus();
-        return;
-    }
-    if (TrimmedName(nGroup).empty())
-        return;
-    for (int j = nGroup - 1; j >= 0; --j) {
-        if (!TrimmedName(j).empty())
-            continue;
-        ShowOrderMessage();
-        m_editName[nGroup].SetWindowText("");
-        m_editName[j].SetFocus();
-        return;
-    }
+    if (nGroup >= 0 && nGroup < kGroups)
+        m_frontNames.CheckLeft(nGroup);
 }
 
 void CDlg03::OnCommand(int id, int code) {

@@ -64,7 +64,7 @@ public:
     CDlgMainBase* m_pMainDlg = nullptr;
     plat::CEdit m_editName[kGroups];
     // A name cannot be emptied while a later group is named.
-    CFrontNames m_frontNames{m_editName};
+    CFrontNames m_frontNames{m_editName, [this] { ShowOrderMessage(); }};
     plat::CListCtrl m_listMembers[kGroups];
 
 private:
